@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian 12 machine:
+#   ./dev.sh gallery   install what is missing, build, run the gallery
+#                      (no display: render every page to PNG and say where)
+#   ./dev.sh test      install what is missing, build, run every test through CTest
+#   ./dev.sh bench     install what is missing, build in Release, run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-}
+case "$mode" in gallery|test|bench) ;; *) echo "usage: $0 gallery|test|bench" >&2; exit 2 ;; esac
+
+packages=(cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
+          libbenchmark-dev xvfb xauth fonts-dejavu-core)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+build=${HX_BUILD_DIR:-build}
+build_type=RelWithDebInfo
+[ "$mode" = bench ] && build=${HX_BUILD_DIR:-build-release} && build_type=Release
+jobs=$(nproc)
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=$build_type ${HX_CMAKE_ARGS:-}
+cmake --build "$build" -j "$jobs"
+
+case "$mode" in
+gallery)
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+        exec "$build/examples/gallery/hxgallery"
+    fi
+    echo "no display: rendering the gallery's pages offscreen"
+    QT_QPA_PLATFORM=offscreen "$build/examples/gallery/hxgallery" --screenshot "$build/screenshots"
+    echo "the gallery's pictures are in $(cd "$build/screenshots" && pwd)"
+    ;;
+test)
+    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    ;;
+bench)
+    for b in "$build"/benchmarks/bench_*; do
+        [ -x "$b" ] || continue
+        QT_QPA_PLATFORM=offscreen "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+    done
+    ;;
+esac

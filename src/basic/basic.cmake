@@ -1,0 +1,2 @@
+hx_public_headers(toolbutton.h frameline.h qssloader.h)
+hx_sources(toolbutton.cpp frameline.cpp qssloader.cpp)

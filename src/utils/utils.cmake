@@ -1,0 +1,2 @@
+hx_public_headers(appmainwindow.h)
+hx_sources(appmainwindow.cpp)
