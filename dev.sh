@@ -26,9 +26,15 @@ fi
 
 build=${HX_BUILD_DIR:-build}
 build_type=RelWithDebInfo
+extra=()
 [ "$mode" = bench ] && build=${HX_BUILD_DIR:-build-release} && build_type=Release
+# HX_SANITIZE=1: the same commands on an AddressSanitizer/UBSan build of its own.
+if [ "${HX_SANITIZE:-0}" = 1 ]; then
+    build=${HX_BUILD_DIR:-build-asan}
+    extra+=(-DHXWIDGETS_SANITIZE=ON -DHXWIDGETS_BUILD_BENCHMARKS=OFF)
+fi
 jobs=$(nproc)
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=$build_type ${HX_CMAKE_ARGS:-}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=$build_type "${extra[@]}" ${HX_CMAKE_ARGS:-}
 cmake --build "$build" -j "$jobs"
 
 case "$mode" in

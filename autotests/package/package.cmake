@@ -6,6 +6,7 @@ add_test(NAME package_consumer
         -DHX_WORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/package_consumer
         -DHX_CONSUMER_SOURCE=${CMAKE_CURRENT_LIST_DIR}/consumer
         -DHX_CMAKE_GENERATOR=${CMAKE_GENERATOR}
+        -DHX_CONSUMER_CXX_FLAGS=$<$<BOOL:${HXWIDGETS_SANITIZE}>:-fsanitize=address,undefined>
         -P ${CMAKE_CURRENT_LIST_DIR}/consumer/run.cmake)
 set_tests_properties(package_consumer PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${HXWIDGETS_SANITIZER_ENV}" TIMEOUT 600)

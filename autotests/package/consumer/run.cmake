@@ -13,7 +13,8 @@ endfunction()
 
 run(${CMAKE_COMMAND} --install ${HX_BUILD_DIR} --prefix ${prefix})
 run(${CMAKE_COMMAND} -S ${HX_CONSUMER_SOURCE} -B ${build} -G ${HX_CMAKE_GENERATOR}
-    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release)
+    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release
+    "-DCMAKE_CXX_FLAGS=${HX_CONSUMER_CXX_FLAGS}")
 run(${CMAKE_COMMAND} --build ${build})
 file(GLOB libdirs ${prefix}/lib*)
 set(ENV{LD_LIBRARY_PATH} "${prefix}/lib:${prefix}/lib64:$ENV{LD_LIBRARY_PATH}")
