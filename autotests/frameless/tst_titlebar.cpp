@@ -1,0 +1,509 @@
+#include "titlebar.h"
+#include "toolbutton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <climits>
+#include <memory>
+
+using HX::Widgets::TitleBar;
+
+namespace {
+
+// A bar shown at a known width, so that its layout has placed every part.
+std::unique_ptr<TitleBar> shownBar(int width = 600)
+{
+    auto bar = std::make_unique<TitleBar>();
+    bar->resize(width, 24);
+    bar->show();
+    if (!QTest::qWaitForWindowExposed(bar.get()))
+        qWarning("title bar window was not exposed");
+    return bar;
+}
+
+QIcon colourIcon(Qt::GlobalColor colour)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+// Answers every text of one context with a marked copy, so that a test can
+// see both that a text was translated and in which context it was looked up.
+class MarkingTranslator : public QTranslator
+{
+public:
+    explicit MarkingTranslator(const char *context) : m_context(context) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, m_context) != 0)
+            return QString();
+        return QStringLiteral("<") + QString::fromLatin1(sourceText) + QStringLiteral(">");
+    }
+
+private:
+    const char *m_context;
+};
+
+} // namespace
+
+class tst_TitleBar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void freshBarShowsEveryButtonInOrder();
+    void buttonHooksAndToolTips_data();
+    void buttonHooksAndToolTips();
+    void unknownIdentifiersAreIgnored_data();
+    void unknownIdentifiersAreIgnored();
+    void visibilityIsTheActualOne();
+    void maximiseRestorePair_data();
+    void maximiseRestorePair();
+    void buttonClicksEmitTheirSignals();
+    void closeCheckCanVeto();
+    void emptyCloseCheckDoesNotBreakTheClick();
+    void extensionButtonsFollowTheTitle();
+    void extensionInsertIndex_data();
+    void extensionInsertIndex();
+    void nullActionAddsNothing();
+    void hitTest_data();
+    void hitTest();
+    void retranslateUsesTheBarsContext();
+    void clearCheckedUnchecksEveryButton();
+};
+
+void tst_TitleBar::freshBarShowsEveryButtonInOrder()
+{
+    auto bar = shownBar();
+    QCOMPARE(bar->height(), 24);
+    for (int id = 0; id < 5; ++id)
+        QVERIFY2(bar->isTitleButtonVisible(id), qPrintable(QString::number(id)));
+    QVERIFY(!bar->titleButton(0)->isEnabled());
+    for (int id = 1; id < 5; ++id)
+        QVERIFY(bar->titleButton(id)->isEnabled());
+
+    // Logo, title, then minimise, maximise, restore and close, left to right.
+    const int logo = bar->titleButton(0)->geometry().right();
+    const QRect title = bar->titleLabel()->geometry();
+    QVERIFY(logo < title.left());
+    int previous = title.right();
+    for (int id = 1; id < 5; ++id) {
+        const QRect r = bar->titleButton(id)->geometry();
+        QVERIFY2(previous < r.left(), qPrintable(QString::number(id)));
+        previous = r.right();
+    }
+    // The layout keeps five pixels free on either side.
+    QCOMPARE(bar->titleButton(0)->geometry().left(), 5);
+    QCOMPARE(bar->titleButton(4)->geometry().right(), bar->width() - 1 - 5);
+
+    QCOMPARE(bar->property("isTitleBar").toBool(), true);
+    QCOMPARE(bar->property("isForeground").toBool(), true);
+    QCOMPARE(bar->titleLabel()->property("isTitleBarTitle").toBool(), true);
+
+    bar->setTitle(QStringLiteral("abc"));
+    QCOMPARE(bar->title(), QStringLiteral("abc"));
+    QCOMPARE(bar->titleLabel()->text(), QStringLiteral("abc"));
+}
+
+void tst_TitleBar::buttonHooksAndToolTips_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("logo") << 0 << "isTitleBarLogoButton" << QString();
+    QTest::newRow("minimise") << 1 << "isTitleBarMinButton" << "Minimize";
+    QTest::newRow("maximise") << 2 << "isTitleBarMaxButton" << "Maximization";
+    QTest::newRow("restore") << 3 << "isTitleBarRestoreButton" << "Restore";
+    QTest::newRow("close") << 4 << "isTitleBarCloseButton" << "Close";
+}
+
+void tst_TitleBar::buttonHooksAndToolTips()
+{
+    QFETCH(int, id);
+    QFETCH(QString, property);
+    QFETCH(QString, toolTip);
+
+    TitleBar bar;
+    HX::Widgets::ToolButton *button = bar.titleButton(id);
+    QVERIFY(button);
+    QCOMPARE(button->parentWidget(), &bar);
+    QCOMPARE(button->property("isTitleBarButton").toBool(), true);
+    QCOMPARE(button->property(property.toLatin1().constData()).toBool(), true);
+    // Only its own hook: a style rule for one button must not hit another.
+    const char *hooks[] = {"isTitleBarLogoButton", "isTitleBarMinButton", "isTitleBarMaxButton",
+                           "isTitleBarRestoreButton", "isTitleBarCloseButton"};
+    for (const char *hook : hooks) {
+        if (property != QLatin1String(hook))
+            QVERIFY2(!button->property(hook).isValid(), hook);
+    }
+    QCOMPARE(button->iconSize(), QSize(30, 20));
+    QVERIFY(button->autoRaise());
+    QVERIFY(button->autoFillBackground());
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!button->isCheckable());
+    QCOMPARE(bar.titleButtonToolTip(id), toolTip);
+
+    // retranslateUi() restores the translated tip; the logo keeps what it was given.
+    bar.setTitleButtonToolTip(id, QStringLiteral("custom"));
+    QCOMPARE(bar.titleButtonToolTip(id), QStringLiteral("custom"));
+    bar.retranslateUi();
+    QCOMPARE(bar.titleButtonToolTip(id), id == 0 ? QStringLiteral("custom") : toolTip);
+
+    const QIcon icon = colourIcon(Qt::red);
+    bar.setTitleButtonIcon(id, icon);
+    QCOMPARE(bar.titleButtonIcon(id).cacheKey(), icon.cacheKey());
+    QCOMPARE(button->icon().cacheKey(), icon.cacheKey());
+}
+
+void tst_TitleBar::unknownIdentifiersAreIgnored_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("-4") << -4;
+    QTest::newRow("5") << 5;
+    QTest::newRow("7") << 7;
+    QTest::newRow("INT_MIN") << INT_MIN;
+    QTest::newRow("INT_MAX") << INT_MAX;
+}
+
+void tst_TitleBar::unknownIdentifiersAreIgnored()
+{
+    QFETCH(int, id);
+    auto bar = shownBar();
+
+    QVERIFY(!bar->titleButton(id));
+    QVERIFY(bar->titleButtonIcon(id).isNull());
+    QVERIFY(bar->titleButtonToolTip(id).isEmpty());
+    QVERIFY(!bar->isTitleButtonVisible(id));
+
+    bar->setTitleButtonIcon(id, colourIcon(Qt::blue));
+    bar->setTitleButtonToolTip(id, QStringLiteral("tip"));
+    bar->setTitleButtonVisible(id, false);
+
+    const QString tips[] = {QString(), "Minimize", "Maximization", "Restore", "Close"};
+    for (int valid = 0; valid < 5; ++valid) {
+        QVERIFY(bar->titleButton(valid)->icon().isNull());
+        QCOMPARE(bar->titleButtonToolTip(valid), tips[valid]);
+        QVERIFY(bar->isTitleButtonVisible(valid));
+    }
+}
+
+void tst_TitleBar::visibilityIsTheActualOne()
+{
+    TitleBar bar;
+    // Nothing is hidden, but a bar whose window is not shown shows nothing.
+    QVERIFY(!bar.isTitleButtonVisible(4));
+    QVERIFY(!bar.isTitleVisible());
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(bar.isTitleButtonVisible(4));
+    QVERIFY(bar.isTitleVisible());
+    bar.setTitleVisible(false);
+    QVERIFY(!bar.isTitleVisible());
+    bar.setTitleButtonVisible(4, false);
+    QVERIFY(!bar.isTitleButtonVisible(4));
+    bar.setTitleButtonVisible(4, true);
+    QVERIFY(bar.isTitleButtonVisible(4));
+}
+
+void tst_TitleBar::maximiseRestorePair_data()
+{
+    QTest::addColumn<int>("hidden");          // button hidden through setTitleButtonVisible, or -1
+    QTest::addColumn<bool>("startMaximized"); // told with setMaximized before the step
+    QTest::addColumn<QString>("step");        // "max", "normal" (setMaximized) or "switch"
+    QTest::addColumn<bool>("maxVisible");
+    QTest::addColumn<bool>("restoreVisible");
+    QTest::addColumn<QString>("signal");      // the one signal emitted, if any
+
+    QTest::newRow("set maximised") << -1 << false << "max" << false << true << "";
+    QTest::newRow("set normal") << -1 << true << "normal" << true << false << "";
+    QTest::newRow("switch from maximised") << -1 << true << "switch" << true << false << "normaled";
+    QTest::newRow("switch from normal") << -1 << false << "switch" << false << true << "maximumed";
+    QTest::newRow("hidden max, set normal") << 2 << true << "normal" << false << false << "";
+    QTest::newRow("hidden max, switch to normal") << 2 << true << "switch" << false << false << "normaled";
+    QTest::newRow("hidden restore, set maximised") << 3 << false << "max" << false << false << "";
+    QTest::newRow("hidden restore, switch to max") << 3 << false << "switch" << false << false << "maximumed";
+}
+
+void tst_TitleBar::maximiseRestorePair()
+{
+    QFETCH(int, hidden);
+    QFETCH(bool, startMaximized);
+    QFETCH(QString, step);
+    QFETCH(bool, maxVisible);
+    QFETCH(bool, restoreVisible);
+    QFETCH(QString, signal);
+
+    auto bar = shownBar();
+    bar->setMaximized(startMaximized);
+    if (hidden >= 0)
+        bar->setTitleButtonVisible(hidden, false);
+
+    QSignalSpy maximumed(bar.get(), &TitleBar::maximumed);
+    QSignalSpy normaled(bar.get(), &TitleBar::normaled);
+    QSignalSpy minimuned(bar.get(), &TitleBar::minimuned);
+    QSignalSpy closed(bar.get(), &TitleBar::closed);
+
+    if (step == QLatin1String("switch"))
+        bar->switchMaxMin();
+    else
+        bar->setMaximized(step == QLatin1String("max"));
+
+    QCOMPARE(bar->isTitleButtonVisible(2), maxVisible);
+    QCOMPARE(bar->isTitleButtonVisible(3), restoreVisible);
+    QCOMPARE(maximumed.count(), signal == QLatin1String("maximumed") ? 1 : 0);
+    QCOMPARE(normaled.count(), signal == QLatin1String("normaled") ? 1 : 0);
+    QCOMPARE(minimuned.count(), 0);
+    QCOMPARE(closed.count(), 0);
+
+    // The state moved on: a second switch emits the other signal.
+    if (step == QLatin1String("switch")) {
+        bar->switchMaxMin();
+        QCOMPARE(maximumed.count() + normaled.count(), 2);
+        QCOMPARE(maximumed.count(), 1);
+    }
+}
+
+void tst_TitleBar::buttonClicksEmitTheirSignals()
+{
+    auto bar = shownBar();
+    QSignalSpy maximumed(bar.get(), &TitleBar::maximumed);
+    QSignalSpy normaled(bar.get(), &TitleBar::normaled);
+    QSignalSpy minimuned(bar.get(), &TitleBar::minimuned);
+    QSignalSpy closed(bar.get(), &TitleBar::closed);
+
+    QTest::mouseClick(bar->titleButton(1), Qt::LeftButton);
+    QCOMPARE(minimuned.count(), 1);
+
+    // From the fresh (normal) state the maximise button asks for maximised
+    // and swaps itself for restore.
+    QTest::mouseClick(bar->titleButton(2), Qt::LeftButton);
+    QCOMPARE(maximumed.count(), 1);
+    QVERIFY(!bar->isTitleButtonVisible(2));
+    QVERIFY(bar->isTitleButtonVisible(3));
+    QTest::mouseClick(bar->titleButton(3), Qt::LeftButton);
+    QCOMPARE(normaled.count(), 1);
+    QVERIFY(bar->isTitleButtonVisible(2));
+    QVERIFY(!bar->isTitleButtonVisible(3));
+
+    // The disabled logo does nothing.
+    QTest::mouseClick(bar->titleButton(0), Qt::LeftButton);
+    QTest::mouseClick(bar->titleButton(4), Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(minimuned.count(), 1);
+    QCOMPARE(maximumed.count(), 1);
+    QCOMPARE(normaled.count(), 1);
+}
+
+void tst_TitleBar::closeCheckCanVeto()
+{
+    auto bar = shownBar();
+    QSignalSpy closed(bar.get(), &TitleBar::closed);
+    int firstCalls = 0;
+    int secondCalls = 0;
+
+    bar->appendCloseEvent([&firstCalls] { ++firstCalls; return false; });
+    QTest::mouseClick(bar->titleButton(4), Qt::LeftButton);
+    QCOMPARE(firstCalls, 1);
+    QCOMPARE(closed.count(), 0);
+
+    bar->appendCloseEvent([&secondCalls] { ++secondCalls; return true; });
+    QTest::mouseClick(bar->titleButton(4), Qt::LeftButton);
+    QCOMPARE(firstCalls, 1);
+    QCOMPARE(secondCalls, 1);
+    QCOMPARE(closed.count(), 1);
+}
+
+void tst_TitleBar::emptyCloseCheckDoesNotBreakTheClick()
+{
+    auto bar = shownBar();
+    QSignalSpy closed(bar.get(), &TitleBar::closed);
+    bar->appendCloseEvent([] { return false; });
+    bar->appendCloseEvent(std::function<bool()>());
+    QTest::mouseClick(bar->titleButton(4), Qt::LeftButton);
+    // Without a check there is nothing to veto the close.
+    QCOMPARE(closed.count(), 1);
+}
+
+void tst_TitleBar::extensionButtonsFollowTheTitle()
+{
+    auto bar = shownBar();
+    QAction first(colourIcon(Qt::green), QStringLiteral("First"));
+    first.setToolTip(QStringLiteral("first tip"));
+    QAction second(colourIcon(Qt::yellow), QStringLiteral("Second"));
+
+    QToolButton *a = bar->appendExtendTitleButton(&first, QSize(22, 20), QSize(14, 14));
+    QToolButton *b = bar->appendExtendTitleButton(&second, QSize(26, 18), QSize(12, 12));
+    QVERIFY(a && b);
+    QVERIFY(!qobject_cast<HX::Widgets::ToolButton *>(a));
+    QVERIFY(!a->property("isTitleBarButton").isValid());
+    QCOMPARE(a->parentWidget(), bar.get());
+    QCOMPARE(a->size(), QSize(22, 20));
+    QCOMPARE(a->minimumSize(), a->maximumSize());
+    QCOMPARE(a->iconSize(), QSize(14, 14));
+    QCOMPARE(b->size(), QSize(26, 18));
+    QCOMPARE(a->toolTip(), QStringLiteral("first tip"));
+    QCOMPARE(a->icon().cacheKey(), first.icon().cacheKey());
+
+    QTRY_VERIFY(a->isVisible() && b->isVisible());
+    // Between the title and the minimise button, the second right of the first,
+    // both inside the extension row's ten-pixel margins.
+    QVERIFY(bar->titleLabel()->geometry().right() + 10 < a->geometry().left());
+    QVERIFY(a->geometry().right() < b->geometry().left());
+    QVERIFY(b->geometry().right() + 10 < bar->titleButton(1)->geometry().left());
+
+    QSignalSpy triggered(&second, &QAction::triggered);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(triggered.count(), 1);
+}
+
+void tst_TitleBar::extensionInsertIndex_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("expectedPosition"); // among the three extension buttons, left to right
+    QTest::newRow("front") << 0 << 0;
+    QTest::newRow("middle") << 1 << 1;
+    QTest::newRow("end") << 2 << 2;
+    QTest::newRow("negative appends") << -1 << 2;
+    QTest::newRow("far negative appends") << INT_MIN << 2;
+    QTest::newRow("past the end appends") << 3 << 2;
+    QTest::newRow("far past the end appends") << INT_MAX << 2;
+}
+
+void tst_TitleBar::extensionInsertIndex()
+{
+    QFETCH(int, index);
+    QFETCH(int, expectedPosition);
+
+    auto bar = shownBar(800);
+    QAction one(QStringLiteral("one")), two(QStringLiteral("two")), inserted(QStringLiteral("new"));
+    QList<QToolButton *> buttons;
+    buttons << bar->appendExtendTitleButton(&one, QSize(20, 20), QSize(16, 16));
+    buttons << bar->appendExtendTitleButton(&two, QSize(20, 20), QSize(16, 16));
+    QToolButton *added = bar->insertExtendTitleButton(index, &inserted, QSize(20, 20), QSize(16, 16));
+    QVERIFY(added);
+    buttons << added;
+    QTRY_VERIFY(added->isVisible());
+    QApplication::processEvents();
+
+    std::sort(buttons.begin(), buttons.end(),
+              [](QToolButton *l, QToolButton *r) { return l->x() < r->x(); });
+    QCOMPARE(buttons.indexOf(added), expectedPosition);
+    QVERIFY(buttons.last()->geometry().right() < bar->titleButton(1)->geometry().left());
+}
+
+void tst_TitleBar::nullActionAddsNothing()
+{
+    auto bar = shownBar();
+    const int before = bar->findChildren<QToolButton *>().size();
+    QCOMPARE(bar->appendExtendTitleButton(nullptr, QSize(20, 20), QSize(16, 16)), nullptr);
+    QCOMPARE(bar->insertExtendTitleButton(0, nullptr, QSize(20, 20), QSize(16, 16)), nullptr);
+    QCOMPARE(bar->findChildren<QToolButton *>().size(), before);
+}
+
+void tst_TitleBar::hitTest_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("free");
+    QTest::newRow("left margin") << "1,1" << true;
+    QTest::newRow("right margin, bottom row") << "right-1,bottom" << true;
+    QTest::newRow("gap left of the close button") << "close-gap" << true;
+    QTest::newRow("left of the bar") << "-1,0" << false;
+    QTest::newRow("above the bar") << "1,-1" << false;
+    QTest::newRow("right of the bar") << "width,1" << false;
+    QTest::newRow("below the bar") << "1,height" << false;
+    QTest::newRow("close button") << "close" << false;
+    QTest::newRow("title label") << "title" << false;
+    QTest::newRow("disabled logo") << "logo" << false;
+    QTest::newRow("extension button") << "extension" << false;
+}
+
+void tst_TitleBar::hitTest()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, free);
+
+    auto bar = shownBar();
+    QAction action(colourIcon(Qt::cyan), QStringLiteral("x"));
+    QToolButton *extension = bar->appendExtendTitleButton(&action, QSize(20, 20), QSize(16, 16));
+    QTRY_VERIFY(extension->isVisible());
+    const int w = bar->width();
+    const int h = bar->height();
+
+    QPoint p;
+    if (where == QLatin1String("1,1"))
+        p = QPoint(1, 1);
+    else if (where == QLatin1String("right-1,bottom"))
+        p = QPoint(w - 2, h - 1);
+    else if (where == QLatin1String("close-gap"))
+        p = QPoint(bar->titleButton(4)->geometry().left() - 1, h / 2);
+    else if (where == QLatin1String("-1,0"))
+        p = QPoint(-1, 0);
+    else if (where == QLatin1String("1,-1"))
+        p = QPoint(1, -1);
+    else if (where == QLatin1String("width,1"))
+        p = QPoint(w, 1);
+    else if (where == QLatin1String("1,height"))
+        p = QPoint(1, h);
+    else if (where == QLatin1String("close"))
+        p = bar->titleButton(4)->geometry().center();
+    else if (where == QLatin1String("title"))
+        p = bar->titleLabel()->geometry().center();
+    else if (where == QLatin1String("logo"))
+        p = bar->titleButton(0)->geometry().center();
+    else if (where == QLatin1String("extension"))
+        p = extension->geometry().center();
+    else
+        QFAIL(qPrintable(where));
+
+    QCOMPARE(bar->hitTest(p.x(), p.y()), free);
+}
+
+void tst_TitleBar::retranslateUsesTheBarsContext()
+{
+    TitleBar bar;
+    MarkingTranslator translator("HX::Widgets::TitleBar");
+    QApplication::installTranslator(&translator);
+    // The bar does not react to the language change by itself.
+    QCOMPARE(bar.titleButtonToolTip(1), QStringLiteral("Minimize"));
+    bar.retranslateUi();
+    QApplication::removeTranslator(&translator);
+
+    QCOMPARE(bar.titleButtonToolTip(0), QString());
+    QCOMPARE(bar.titleButtonToolTip(1), QStringLiteral("<Minimize>"));
+    QCOMPARE(bar.titleButtonToolTip(2), QStringLiteral("<Maximization>"));
+    QCOMPARE(bar.titleButtonToolTip(3), QStringLiteral("<Restore>"));
+    QCOMPARE(bar.titleButtonToolTip(4), QStringLiteral("<Close>"));
+
+    TitleBar translatedAtBirth;
+    QApplication::installTranslator(&translator);
+    TitleBar built;
+    QApplication::removeTranslator(&translator);
+    QCOMPARE(built.titleButtonToolTip(4), QStringLiteral("<Close>"));
+    QCOMPARE(translatedAtBirth.titleButtonToolTip(4), QStringLiteral("Close"));
+}
+
+void tst_TitleBar::clearCheckedUnchecksEveryButton()
+{
+    TitleBar bar;
+    for (int id = 0; id < 5; ++id) {
+        bar.titleButton(id)->setCheckable(true);
+        bar.titleButton(id)->setChecked(true);
+    }
+    bar.clearChecked();
+    for (int id = 0; id < 5; ++id)
+        QVERIFY2(!bar.titleButton(id)->isChecked(), qPrintable(QString::number(id)));
+}
+
+QTEST_MAIN(tst_TitleBar)
+#include "tst_titlebar.moc"

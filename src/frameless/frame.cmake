@@ -1,0 +1,2 @@
+hx_public_headers(titlebar.h)
+hx_sources(titlebar.cpp)

@@ -1,0 +1,270 @@
+#include "titlebar.h"
+
+#include "toolbutton.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVariant>
+
+#include <vector>
+
+namespace HX {
+namespace Widgets {
+
+namespace {
+
+enum ButtonId { Logo = 0, Min = 1, Max = 2, Restore = 3, Close = 4, ButtonCount = 5 };
+
+// Identifiers arrive as plain ints from application code; comparing them as
+// unsigned turns every negative value into an out-of-range one.
+bool isValidId(const int &id)
+{
+    return static_cast<unsigned>(id) < static_cast<unsigned>(ButtonCount);
+}
+
+} // namespace
+
+class TitleBarPrivate
+{
+public:
+    explicit TitleBarPrivate(TitleBar *bar);
+
+    void applyToolTips();
+
+    TitleBar *q;
+    QLabel *titleLabel = nullptr;
+    bool maximized = false;
+    std::vector<ToolButton *> buttons;
+    std::vector<bool> buttonVisible;
+    QHBoxLayout *extendLayout = nullptr;
+    std::function<bool()> closeFunciton;
+};
+
+TitleBarPrivate::TitleBarPrivate(TitleBar *bar)
+    : q(bar)
+    , closeFunciton([] { return true; })
+{
+    titleLabel = new QLabel(q);
+    titleLabel->setProperty("isTitleBarTitle", true);
+
+    buttonVisible.resize(ButtonCount);
+    buttons.reserve(ButtonCount);
+    for (int id = 0; id < ButtonCount; ++id) {
+        auto *button = new ToolButton(q);
+        button->setIconSize(QSize(30, 20));
+        button->setAutoRaise(true);
+        button->setAutoFillBackground(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCheckable(false);
+        button->setProperty("isTitleBarButton", true);
+        buttons.push_back(button);
+        buttonVisible[id] = true;
+    }
+    buttons[Min]->setProperty("isTitleBarMinButton", true);
+    buttons[Max]->setProperty("isTitleBarMaxButton", true);
+    buttons[Restore]->setProperty("isTitleBarRestoreButton", true);
+    buttons[Close]->setProperty("isTitleBarCloseButton", true);
+    buttons[Logo]->setProperty("isTitleBarLogoButton", true);
+    buttons[Logo]->setEnabled(false);
+
+    maximized = false;
+    extendLayout = new QHBoxLayout;
+    extendLayout->setContentsMargins(10, 0, 10, 0);
+    extendLayout->setSpacing(2);
+    applyToolTips();
+}
+
+void TitleBarPrivate::applyToolTips()
+{
+    buttons[Min]->setToolTip(TitleBar::tr("Minimize"));
+    buttons[Max]->setToolTip(TitleBar::tr("Maximization"));
+    buttons[Restore]->setToolTip(TitleBar::tr("Restore"));
+    buttons[Close]->setToolTip(TitleBar::tr("Close"));
+}
+
+TitleBar::TitleBar(QWidget *parent)
+    : QFrame(parent)
+    , d(new TitleBarPrivate(this))
+{
+    createWidgets();
+    createConnects();
+}
+
+TitleBar::~TitleBar() = default;
+
+void TitleBar::createWidgets()
+{
+    setFixedHeight(24);
+    setProperty("isTitleBar", true);
+    setProperty("isForeground", true);
+
+    mainLayout = new QHBoxLayout;
+    mainLayout->addWidget(d->buttons[Logo]);
+    mainLayout->addWidget(d->titleLabel);
+    mainLayout->addLayout(d->extendLayout);
+    mainLayout->addWidget(d->buttons[Min]);
+    mainLayout->addWidget(d->buttons[Max]);
+    mainLayout->addWidget(d->buttons[Restore]);
+    mainLayout->addWidget(d->buttons[Close]);
+    mainLayout->setContentsMargins(5, 0, 5, 0);
+    mainLayout->setSpacing(2);
+    setLayout(mainLayout);
+}
+
+void TitleBar::createConnects()
+{
+    connect(d->buttons[Close], &QToolButton::clicked, this, [this] {
+        // An empty check (one handed over without a target) vetoes nothing.
+        if (!d->closeFunciton || d->closeFunciton())
+            Q_EMIT closed();
+    });
+    connect(d->buttons[Min], SIGNAL(clicked()), this, SIGNAL(minimuned()));
+    connect(d->buttons[Max], SIGNAL(clicked()), this, SLOT(switchMaxMin()));
+    connect(d->buttons[Restore], SIGNAL(clicked()), this, SLOT(switchMaxMin()));
+}
+
+QHBoxLayout *TitleBar::getTitleVBarMainLayout()
+{
+    return mainLayout;
+}
+
+void TitleBar::setTitle(const QString &title)
+{
+    d->titleLabel->setText(title);
+}
+
+QString TitleBar::title() const
+{
+    return d->titleLabel->text();
+}
+
+QLabel *TitleBar::titleLabel()
+{
+    return d->titleLabel;
+}
+
+void TitleBar::setTitleAlignment(Qt::Alignment alignment)
+{
+    d->titleLabel->setAlignment(alignment);
+}
+
+void TitleBar::setTitleVisible(bool visible)
+{
+    d->titleLabel->setVisible(visible);
+}
+
+bool TitleBar::isTitleVisible()
+{
+    return d->titleLabel->isVisible();
+}
+
+ToolButton *TitleBar::titleButton(const int &id)
+{
+    return isValidId(id) ? d->buttons[id] : nullptr;
+}
+
+void TitleBar::setTitleButtonIcon(const int &id, const QIcon &icon)
+{
+    if (isValidId(id))
+        d->buttons[id]->setIcon(icon);
+}
+
+QIcon TitleBar::titleButtonIcon(const int &id) const
+{
+    return isValidId(id) ? d->buttons[id]->icon() : QIcon();
+}
+
+void TitleBar::setTitleButtonToolTip(const int &id, const QString &toolTip)
+{
+    if (isValidId(id))
+        d->buttons[id]->setToolTip(toolTip);
+}
+
+QString TitleBar::titleButtonToolTip(const int &id)
+{
+    return isValidId(id) ? d->buttons[id]->toolTip() : QString();
+}
+
+void TitleBar::setTitleButtonVisible(const int &id, bool visible)
+{
+    if (!isValidId(id))
+        return;
+    d->buttons[id]->setVisible(visible);
+    d->buttonVisible[id] = visible;
+}
+
+bool TitleBar::isTitleButtonVisible(const int &id)
+{
+    return isValidId(id) && d->buttons[id]->isVisible();
+}
+
+void TitleBar::setMaximized(bool maximized)
+{
+    d->maximized = maximized;
+    if (d->buttonVisible[Max])
+        d->buttons[Max]->setVisible(!maximized);
+    if (d->buttonVisible[Restore])
+        d->buttons[Restore]->setVisible(maximized);
+}
+
+void TitleBar::switchMaxMin()
+{
+    const bool old = d->maximized;
+    if (d->buttonVisible[Max])
+        d->buttons[Max]->setVisible(old);
+    if (d->buttonVisible[Restore])
+        d->buttons[Restore]->setVisible(!old);
+    if (old)
+        Q_EMIT normaled();
+    else
+        Q_EMIT maximumed();
+    d->maximized = !old;
+}
+
+void TitleBar::clearChecked()
+{
+    for (ToolButton *button : d->buttons)
+        button->setChecked(false);
+}
+
+void TitleBar::appendCloseEvent(std::function<bool()> check)
+{
+    d->closeFunciton = std::move(check);
+}
+
+QToolButton *TitleBar::insertExtendTitleButton(int index, QAction *action, QSize buttonSize, QSize iconSize)
+{
+    if (!action)
+        return nullptr;
+    auto *button = new QToolButton(this);
+    button->setIcon(action->icon());
+    button->setIconSize(iconSize);
+    button->setFixedSize(buttonSize);
+    button->setToolTip(action->toolTip());
+    button->setDefaultAction(action);
+    const int count = d->extendLayout->count();
+    if (index < 0 || index > count)
+        index = count;
+    d->extendLayout->insertWidget(index, button, 0, Qt::Alignment());
+    return button;
+}
+
+QToolButton *TitleBar::appendExtendTitleButton(QAction *action, QSize buttonSize, QSize iconSize)
+{
+    return insertExtendTitleButton(d->extendLayout->count(), action, buttonSize, iconSize);
+}
+
+bool TitleBar::hitTest(const int &x, const int &y) const
+{
+    return rect().contains(x, y) && !childAt(x, y);
+}
+
+void TitleBar::retranslateUi()
+{
+    d->applyToolTips();
+}
+
+} // namespace Widgets
+} // namespace HX
