@@ -1,0 +1,1 @@
+hx_add_fuzz_target(qssloader fuzz_qssloader.cpp)
