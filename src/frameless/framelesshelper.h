@@ -1,0 +1,79 @@
+#ifndef HXWIDGETS_FRAMELESSHELPER_H
+#define HXWIDGETS_FRAMELESSHELPER_H
+
+#include "hxwidgets_global.h"
+
+#include <QObject>
+
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+class QWidget;
+QT_END_NAMESPACE
+
+namespace HX {
+namespace Widgets {
+
+class FramelessHelperState;
+
+/// Lets the user move and resize frameless top-level widgets with the mouse.
+///
+/// A press in the title area (the top titleHeight() + 10 rows) followed by a
+/// drag moves a served widget; a press on one of its border bands (borderWidth()
+/// + 1 pixels deep, the right and bottom bands reaching one pixel past the
+/// frame) followed by a drag resizes it; hovering a band shows the matching
+/// resize cursor. Optionally the move or resize drags a rubber band and the
+/// widget takes its geometry on release.
+///
+/// The helper works through an event filter and swallows every mouse press,
+/// release, move, leave and hover move of the widgets it serves, whatever the
+/// button. It does not make a widget frameless: setting Qt::FramelessWindowHint
+/// is the caller's task; activation only remembers the window flags so that
+/// removal can hand them back.
+///
+/// Border width and title height are shared by every helper in the process.
+class HXWIDGETS_EXPORT FramelessHelper : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FramelessHelper(QObject *parent = nullptr);
+    /// Gives every widget still served back its flags and attributes.
+    ~FramelessHelper() override;
+
+    /// Starts serving \a widget; does nothing for a null or already served widget.
+    void activateOn(QWidget *widget);
+    /// Stops serving \a widget and restores its window flags (which, as
+    /// QWidget::setWindowFlags() does, hides a visible widget), mouse tracking
+    /// and hover attribute. Does nothing for a widget that is not served.
+    void removeFrom(QWidget *widget);
+
+    void setWidgetMovable(bool movable);
+    bool widgetMovable();
+    void setWidgetResizable(bool resizable);
+    bool widgetResizable();
+    void setRubberBandOnMove(bool movable);
+    bool rubberBandOnMove();
+    void setRubberBandOnResize(bool resizable);
+    /// Whether resizes drag a rubber band. The misspelt name is part of the
+    /// library's interface and kept on purpose.
+    bool rubberBandOnResisze();
+
+    /// Sets the border width for all helpers; 0 is ignored.
+    void setBorderWidth(unsigned int width);
+    unsigned int borderWidth();
+    /// Sets the title height for all helpers; 0 is ignored.
+    void setTitleHeight(unsigned int height);
+    unsigned int titleHeight();
+
+    /// Handles the mouse events of served widgets.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Q_DISABLE_COPY(FramelessHelper)
+    std::unique_ptr<FramelessHelperState> d;
+};
+
+} // namespace Widgets
+} // namespace HX
+
+#endif // HXWIDGETS_FRAMELESSHELPER_H

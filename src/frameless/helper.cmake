@@ -1,0 +1,2 @@
+hx_public_headers(framelesshelper.h)
+hx_sources(framelesshelper.cpp framelesshelper_p.h)
