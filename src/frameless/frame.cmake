@@ -1,2 +1,2 @@
-hx_public_headers(titlebar.h)
-hx_sources(titlebar.cpp)
+hx_public_headers(titlebar.h framelesswindow.h)
+hx_sources(titlebar.cpp framelesswindow.cpp)

@@ -1,0 +1,1 @@
+hx_add_test(tst_framelesswindow tst_framelesswindow.cpp)

@@ -1,0 +1,457 @@
+#include "framelesswindow.h"
+#include "titlebar.h"
+#include "toolbutton.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMetaEnum>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <memory>
+
+using HX::Widgets::FramelessWindow;
+using HX::Widgets::TitleBar;
+
+namespace {
+
+// A shown 800 x 500 window at (100, 100) whose centre is a plain label, so
+// that presses anywhere below the title row reach the window itself.
+std::unique_ptr<FramelessWindow> shownWindow(bool startMaximized = false)
+{
+    auto window = std::make_unique<FramelessWindow>(startMaximized);
+    window->setCentralWidget(new QLabel(QStringLiteral("content")));
+    window->setGeometry(100, 100, 800, 500);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("window was not exposed");
+    return window;
+}
+
+// Hides the four window buttons so that the whole title row is free: presses
+// there pass through the bar to the window, as on the bar's margins.
+void freeTheTitleRow(FramelessWindow *window)
+{
+    for (int id = 1; id < 5; ++id)
+        window->getTitleBar()->setTitleButtonVisible(id, false);
+    QApplication::processEvents();
+}
+
+// Sends a mouse event straight to the window's handlers, at a point that a
+// child might otherwise cover; used where the window's own rule is tested.
+void sendToWindow(QWidget *window, QEvent::Type type, const QPoint &local, Qt::MouseButton button)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                     : type == QEvent::MouseMove        ? Qt::MouseButtons(Qt::LeftButton)
+                                                                        : Qt::MouseButtons(button);
+    QMouseEvent event(type, local, window->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(window, &event);
+}
+
+// Drags with the left button from a point local to the window by \a delta,
+// through the platform window, so that the event reaches whatever lies under
+// the mouse first, exactly as a user's would.
+void dragBy(FramelessWindow *window, const QPoint &from, const QPoint &delta)
+{
+    QWindow *handle = window->windowHandle();
+    const QPoint globalStart = window->mapToGlobal(from);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 3; ++step) {
+        const QPoint global = globalStart + delta * step / 3;
+        QTest::mouseMove(handle, global - window->geometry().topLeft());
+    }
+    const QPoint end = globalStart + delta - window->geometry().topLeft();
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, end);
+}
+
+} // namespace
+
+class tst_FramelessWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void centralWidgetSitsBelowTheTitleBar();
+    void centralWidgetWithoutTitleBar();
+    void secondCentralWidgetKeepsTheTitleBar_data();
+    void secondCentralWidgetKeepsTheTitleBar();
+    void nullCentralWidget();
+    void pressStripAndDoubleClickStrip_data();
+    void pressStripAndDoubleClickStrip();
+    void dragByTheTitleRowMovesTheWindow();
+    void dragBelowTheTitleRowMovesTheWindow();
+    void maximisedWindowDoesNotMove();
+    void doubleClickInTheTitleRowToggles();
+    void f11TogglesAndEscapeCloses();
+    void titleBarButtonsDriveTheWindow();
+    void titleAndIconGoToTheTitleBar();
+    void startMaximizedRoad();
+    void cursorStyle_data();
+    void cursorStyle();
+    void metaObject();
+};
+
+void tst_FramelessWindow::centralWidgetSitsBelowTheTitleBar()
+{
+    FramelessWindow window;
+    auto *content = new QLabel(QStringLiteral("content"));
+    window.setCentralWidget(content);
+
+    QVERIFY(window.testAttribute(Qt::WA_StyledBackground));
+    QVERIFY(window.testAttribute(Qt::WA_TranslucentBackground));
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags & Qt::FramelessWindowHint);
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QCOMPARE(window.contentsMargins(), QMargins(0, 0, 0, 0));
+
+    QCOMPARE(window.centralWidget(), content);
+    auto *container = qobject_cast<QFrame *>(window.QMainWindow::centralWidget());
+    QVERIFY(container);
+    QVERIFY(container != content);
+    QCOMPARE(container->property("isFramelessCentralWidget").toBool(), true);
+    auto *layout = qobject_cast<QVBoxLayout *>(container->layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->spacing(), 0);
+    QCOMPARE(layout->contentsMargins(), QMargins(0, 0, 0, 0));
+    QCOMPARE(layout->count(), 2);
+    QCOMPARE(layout->itemAt(0)->widget(), window.getTitleBar());
+    QCOMPARE(layout->itemAt(1)->widget(), content);
+    QCOMPARE(window.getTitleBar()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(window.getTitleBar()->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(content->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(content->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+
+    window.resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect bar = window.getTitleBar()->geometry();
+    QCOMPARE(bar.topLeft(), QPoint(0, 0));
+    QCOMPARE(bar.width(), 600);
+    QCOMPARE(content->geometry().top(), bar.bottom() + 1);
+}
+
+void tst_FramelessWindow::centralWidgetWithoutTitleBar()
+{
+    FramelessWindow window;
+    auto *content = new QLabel(QStringLiteral("alone"));
+    window.setCentralWidget(content, false);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(!window.getTitleBar()->isVisible());
+    QVERIFY(!window.isAncestorOf(window.getTitleBar()));
+    QCOMPARE(window.QMainWindow::centralWidget()->layout()->count(), 1);
+    QCOMPARE(content->geometry().topLeft(), QPoint(0, 0));
+}
+
+void tst_FramelessWindow::secondCentralWidgetKeepsTheTitleBar_data()
+{
+    QTest::addColumn<bool>("firstWithBar");
+    QTest::addColumn<bool>("secondWithBar");
+    QTest::addColumn<bool>("sameWidget");
+    QTest::newRow("bar, then none") << true << false << false;
+    QTest::newRow("bar, then bar") << true << true << false;
+    QTest::newRow("none, then bar") << false << true << false;
+    QTest::newRow("same widget again") << true << true << true;
+}
+
+void tst_FramelessWindow::secondCentralWidgetKeepsTheTitleBar()
+{
+    QFETCH(bool, firstWithBar);
+    QFETCH(bool, secondWithBar);
+    QFETCH(bool, sameWidget);
+
+    FramelessWindow window;
+    QPointer<QWidget> first = new QLabel(QStringLiteral("first"));
+    window.setCentralWidget(first, firstWithBar);
+    window.resize(500, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QPointer<TitleBar> bar = window.getTitleBar();
+    QPointer<QWidget> oldContainer = window.QMainWindow::centralWidget();
+    QPointer<QWidget> second = sameWidget ? first.data() : new QLabel(QStringLiteral("second"));
+    window.setCentralWidget(second, secondWithBar);
+    // QMainWindow disposes of the previous container later, from the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(!oldContainer);
+    QVERIFY(bar);
+    QCOMPARE(window.getTitleBar(), bar.data());
+    QVERIFY(second);
+    QCOMPARE(window.centralWidget(), second.data());
+    QTRY_COMPARE(window.getTitleBar()->isVisible(), secondWithBar);
+    QCOMPARE(window.isAncestorOf(bar), secondWithBar);
+
+    // The window keeps using its bar: the title and F11 still go through it.
+    window.setWindowTitle(QStringLiteral("still here"));
+    QCOMPARE(bar->title(), QStringLiteral("still here"));
+    QSignalSpy maximumed(bar.data(), &TitleBar::maximumed);
+    QTest::keyClick(&window, Qt::Key_F11);
+    QCOMPARE(maximumed.count(), 1);
+}
+
+void tst_FramelessWindow::nullCentralWidget()
+{
+    FramelessWindow window;
+    window.setCentralWidget(nullptr);
+    QCOMPARE(window.centralWidget(), nullptr);
+    QCOMPARE(window.QMainWindow::centralWidget()->layout()->count(), 1);
+    QCOMPARE(window.QMainWindow::centralWidget()->layout()->itemAt(0)->widget(), window.getTitleBar());
+}
+
+void tst_FramelessWindow::pressStripAndDoubleClickStrip_data()
+{
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<bool>("pressDrags");
+    QTest::addColumn<bool>("doubleClickToggles");
+    // The title bar is 800 pixels wide and 24 high: presses and moves leave the
+    // right 119 pixels of the title row to the buttons, double-clicks 120.
+    QTest::newRow("681,10") << QPoint(681, 10) << false << false;
+    QTest::newRow("680,10") << QPoint(680, 10) << true << false;
+    QTest::newRow("679,10") << QPoint(679, 10) << true << true;
+    QTest::newRow("799,0") << QPoint(799, 0) << false << false;
+    QTest::newRow("799,23 last title row") << QPoint(799, 23) << false << false;
+    QTest::newRow("799,24 below the title row") << QPoint(799, 24) << true << false;
+    QTest::newRow("10,10") << QPoint(10, 10) << true << true;
+    QTest::newRow("300,200") << QPoint(300, 200) << true << false;
+}
+
+void tst_FramelessWindow::pressStripAndDoubleClickStrip()
+{
+    QFETCH(QPoint, pos);
+    QFETCH(bool, pressDrags);
+    QFETCH(bool, doubleClickToggles);
+
+    auto window = shownWindow();
+    QCOMPARE(window->getTitleBar()->width(), 800);
+    QCOMPARE(window->getTitleBar()->height(), 24);
+
+    const QPoint start = window->pos();
+    sendToWindow(window.get(), QEvent::MouseButtonPress, pos, Qt::LeftButton);
+    // A move to the left and down, out of the strip, as a drag would go.
+    sendToWindow(window.get(), QEvent::MouseMove, pos + QPoint(-200, 100), Qt::NoButton);
+    sendToWindow(window.get(), QEvent::MouseButtonRelease, pos + QPoint(-200, 100), Qt::LeftButton);
+    QCOMPARE(window->pos(), pressDrags ? start + QPoint(-200, 100) : start);
+
+    window->move(start);
+    QSignalSpy maximumed(window->getTitleBar(), &TitleBar::maximumed);
+    sendToWindow(window.get(), QEvent::MouseButtonDblClick, pos, Qt::LeftButton);
+    QCOMPARE(maximumed.count(), doubleClickToggles ? 1 : 0);
+    QCOMPARE(window->isMaximized(), doubleClickToggles);
+}
+
+void tst_FramelessWindow::dragByTheTitleRowMovesTheWindow()
+{
+    auto window = shownWindow();
+    freeTheTitleRow(window.get());
+    const QPoint start = window->pos();
+    // On the title label, which leaves the mouse to the window.
+    const QPoint onTitle = window->getTitleBar()->titleLabel()->geometry().center();
+    QVERIFY(onTitle.y() < 24);
+    dragBy(window.get(), onTitle, QPoint(60, 45));
+    QCOMPARE(window->pos(), start + QPoint(60, 45));
+
+    // A press on the strip at the right end, now free of buttons, does not drag.
+    dragBy(window.get(), QPoint(790, 5), QPoint(-300, 50));
+    QCOMPARE(window->pos(), start + QPoint(60, 45));
+}
+
+void tst_FramelessWindow::dragBelowTheTitleRowMovesTheWindow()
+{
+    auto window = shownWindow();
+    const QPoint start = window->pos();
+    dragBy(window.get(), QPoint(300, 200), QPoint(-40, 25));
+    QCOMPARE(window->pos(), start + QPoint(-40, 25));
+
+    // A right-button drag does not move it.
+    QWindow *handle = window->windowHandle();
+    QTest::mousePress(handle, Qt::RightButton, Qt::NoModifier, QPoint(300, 200));
+    QTest::mouseMove(handle, QPoint(350, 250));
+    QTest::mouseRelease(handle, Qt::RightButton, Qt::NoModifier, QPoint(350, 250));
+    QCOMPARE(window->pos(), start + QPoint(-40, 25));
+}
+
+void tst_FramelessWindow::maximisedWindowDoesNotMove()
+{
+    auto window = shownWindow();
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    // The platform hands the window the screen's geometry after the state change.
+    const QRect screen = window->windowHandle()->screen()->availableGeometry();
+    QTRY_COMPARE(window->geometry(), screen);
+    const QPoint start = window->pos();
+    dragBy(window.get(), QPoint(300, 200), QPoint(-40, 25));
+    QCOMPARE(window->pos(), start);
+    QVERIFY(window->isMaximized());
+}
+
+void tst_FramelessWindow::doubleClickInTheTitleRowToggles()
+{
+    auto window = shownWindow();
+    freeTheTitleRow(window.get());
+    QWindow *handle = window->windowHandle();
+    const QPoint onTitle = window->getTitleBar()->titleLabel()->geometry().center();
+
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, onTitle);
+    QTRY_VERIFY(window->isMaximized());
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, onTitle);
+    QTRY_VERIFY(!window->isMaximized());
+
+    // Below the title row a double-click does nothing.
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    QApplication::processEvents();
+    QVERIFY(!window->isMaximized());
+}
+
+void tst_FramelessWindow::f11TogglesAndEscapeCloses()
+{
+    auto window = shownWindow();
+    QWindow *handle = window->windowHandle();
+    QTest::keyClick(handle, Qt::Key_F11);
+    QTRY_VERIFY(window->isMaximized());
+    QVERIFY(window->getTitleBar()->isTitleButtonVisible(3));
+    QTest::keyClick(handle, Qt::Key_F11);
+    QTRY_VERIFY(!window->isMaximized());
+
+    // Also with the maximise button hidden by the application.
+    window->getTitleBar()->setTitleButtonVisible(2, false);
+    window->getTitleBar()->setTitleButtonVisible(3, false);
+    QTest::keyClick(handle, Qt::Key_F11);
+    QTRY_VERIFY(window->isMaximized());
+
+    QTest::keyClick(handle, Qt::Key_A);
+    QVERIFY(window->isVisible());
+    QTest::keyClick(handle, Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+}
+
+void tst_FramelessWindow::titleBarButtonsDriveTheWindow()
+{
+    auto window = shownWindow();
+    TitleBar *bar = window->getTitleBar();
+    QTest::mouseClick(bar->titleButton(2), Qt::LeftButton);
+    QTRY_VERIFY(window->isMaximized());
+    QTest::mouseClick(bar->titleButton(3), Qt::LeftButton);
+    QTRY_VERIFY(!window->isMaximized());
+
+    // Whatever the bar believes, the window toggles from its real state.
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    QVERIFY(bar->isTitleButtonVisible(2));
+    QTest::mouseClick(bar->titleButton(2), Qt::LeftButton);
+    QTRY_VERIFY(!window->isMaximized());
+
+    QTest::mouseClick(bar->titleButton(1), Qt::LeftButton);
+    QTRY_VERIFY(window->isMinimized());
+    window->showNormal();
+
+    bar->appendCloseEvent([] { return false; });
+    QTest::mouseClick(bar->titleButton(4), Qt::LeftButton);
+    QVERIFY(window->isVisible());
+    bar->appendCloseEvent([] { return true; });
+    QTest::mouseClick(bar->titleButton(4), Qt::LeftButton);
+    QTRY_VERIFY(!window->isVisible());
+}
+
+void tst_FramelessWindow::titleAndIconGoToTheTitleBar()
+{
+    FramelessWindow window;
+    window.setCentralWidget(new QLabel);
+    QWidget *asWidget = &window;
+
+    window.setWindowTitle(QStringLiteral("abc"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("abc"));
+    QCOMPARE(window.getTitleBar()->title(), QStringLiteral("abc"));
+    QCOMPARE(asWidget->windowTitle(), QString());
+
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::magenta);
+    const QIcon icon(pixmap);
+    window.setWindowIcon(icon);
+    QCOMPARE(window.windowIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(window.getTitleBar()->titleButtonIcon(0).cacheKey(), icon.cacheKey());
+    QVERIFY(!asWidget->windowIcon().isNull());
+
+    window.setWindowIconText(QStringLiteral("short"));
+    QCOMPARE(window.windowIconText(), QStringLiteral("short"));
+}
+
+void tst_FramelessWindow::startMaximizedRoad()
+{
+    FramelessWindow window(true);
+    QVERIFY(!(window.windowFlags() & Qt::FramelessWindowHint));
+    window.move(200, 150);
+    window.setCentralWidget(new QLabel(QStringLiteral("content")));
+    QCOMPARE(window.pos(), QPoint(0, 0));
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.getTitleBar()->isTitleButtonVisible(3));
+    QVERIFY(!window.getTitleBar()->isTitleButtonVisible(2));
+    // The bar shows maximised; the window itself was not maximised.
+    QVERIFY(!window.isMaximized());
+}
+
+void tst_FramelessWindow::cursorStyle_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<Qt::CursorShape>("shape");
+    QTest::newRow("left") << int(FramelessWindow::eLeft) << Qt::SizeHorCursor;
+    QTest::newRow("right") << int(FramelessWindow::eRight) << Qt::SizeHorCursor;
+    QTest::newRow("top") << int(FramelessWindow::eTop) << Qt::SizeVerCursor;
+    QTest::newRow("bottom") << int(FramelessWindow::eBottom) << Qt::SizeVerCursor;
+    QTest::newRow("normal") << int(FramelessWindow::eNormal) << Qt::ArrowCursor;
+    QTest::newRow("unknown") << 42 << Qt::ArrowCursor;
+    QTest::newRow("negative") << -3 << Qt::ArrowCursor;
+}
+
+void tst_FramelessWindow::cursorStyle()
+{
+    QFETCH(int, direction);
+    QFETCH(Qt::CursorShape, shape);
+    FramelessWindow window;
+    window.setCursor(Qt::CrossCursor);
+    window.setCursorStyle(static_cast<FramelessWindow::eDirection>(direction));
+    QCOMPARE(window.cursor().shape(), shape);
+}
+
+void tst_FramelessWindow::metaObject()
+{
+    FramelessWindow window;
+    const QMetaObject *meta = window.metaObject();
+    QCOMPARE(meta->className(), "HX::Widgets::FramelessWindow");
+    QCOMPARE(meta->superClass(), &HX::Utils::AppMainWindow::staticMetaObject);
+    QVERIFY(qobject_cast<HX::Utils::AppMainWindow *>(&window));
+    QVERIFY(meta->indexOfSignal("Hidden()") >= 0);
+    QVERIFY(meta->indexOfSlot("swithMaxNormal()") >= 0);
+
+    const QMetaEnum direction = QMetaEnum::fromType<FramelessWindow::eDirection>();
+    QVERIFY(direction.isValid());
+    QCOMPARE(direction.keyCount(), 5);
+    QCOMPARE(direction.valueToKey(0), "eLeft");
+    QCOMPARE(direction.valueToKey(1), "eTop");
+    QCOMPARE(direction.valueToKey(2), "eRight");
+    QCOMPARE(direction.valueToKey(3), "eBottom");
+    QCOMPARE(direction.valueToKey(4), "eNormal");
+
+    // The slot works through the meta-object too.
+    window.show();
+    QVERIFY(QMetaObject::invokeMethod(&window, "swithMaxNormal"));
+    QTRY_VERIFY(window.isMaximized());
+}
+
+QTEST_MAIN(tst_FramelessWindow)
+#include "tst_framelesswindow.moc"

@@ -1,0 +1,261 @@
+#include "framelesswindow.h"
+
+#include "titlebar.h"
+#include "toolbutton.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QVariant>
+
+namespace HX {
+namespace Widgets {
+
+struct FramelessWindowState
+{
+    // Guarded: until setCentralWidget() places it the bar has no parent and the
+    // window deletes it itself; once placed, Qt's ownership may delete it first.
+    QPointer<TitleBar> titleBar;
+    QFrame *container = nullptr;
+    QWidget *centralWidget = nullptr;
+    QPoint dragOffset;
+    bool pressed = false;
+};
+
+namespace {
+
+constexpr Qt::WindowFlags framelessFlags = Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
+    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+
+// The window buttons sit at the right end of the title row; presses and
+// moves there belong to them, and a double-click there does not toggle.
+constexpr int pressStripWidth = 119;
+constexpr int doubleClickStripWidth = 120;
+
+} // namespace
+
+FramelessWindow::FramelessWindow(QWidget *parent)
+    : FramelessWindow(false, parent)
+{
+}
+
+FramelessWindow::FramelessWindow(bool startMaximized, QWidget *parent)
+    : HX::Utils::AppMainWindow(parent)
+    , d(new FramelessWindowState)
+    , startMaximized(startMaximized)
+{
+    createWidgets();
+    createConnects();
+}
+
+FramelessWindow::~FramelessWindow()
+{
+    if (d->titleBar && !d->titleBar->parent())
+        delete d->titleBar.data();
+}
+
+void FramelessWindow::createWidgets()
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    if (!startMaximized)
+        setWindowFlags(windowFlags() | framelessFlags);
+    setContentsMargins(0, 0, 0, 0);
+    d->titleBar = new TitleBar(nullptr);
+}
+
+void FramelessWindow::createConnects()
+{
+    connect(d->titleBar, SIGNAL(closed()), this, SLOT(close()));
+    connect(d->titleBar, SIGNAL(minimuned()), this, SLOT(showMinimized()));
+    connect(d->titleBar, SIGNAL(maximumed()), this, SLOT(swithMaxNormal()));
+    connect(d->titleBar, SIGNAL(normaled()), this, SLOT(swithMaxNormal()));
+}
+
+void FramelessWindow::setCentralWidget(QWidget *widget, bool withTitleBar)
+{
+    // QMainWindow deletes the previous container with everything still in it;
+    // the title bar must outlive it, so it leaves that container first.
+    if (d->titleBar->parent())
+        d->titleBar->setParent(nullptr);
+
+    d->centralWidget = widget;
+    auto *container = new QFrame(this);
+    container->setProperty("isFramelessCentralWidget", true);
+
+    auto *layout = new QVBoxLayout;
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (withTitleBar)
+        layout->addWidget(d->titleBar);
+    if (widget)
+        layout->addWidget(widget);
+
+    d->titleBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (widget)
+        widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    container->setLayout(layout);
+    d->container = container;
+    QMainWindow::setCentralWidget(container);
+
+    if (startMaximized) {
+        move(0, 0);
+        setWindowFlags(windowFlags() | framelessFlags);
+        d->titleBar->setMaximized(true);
+    }
+}
+
+void FramelessWindow::setCentralWidget(QWidget *widget)
+{
+    setCentralWidget(widget, true);
+}
+
+QWidget *FramelessWindow::centralWidget() const
+{
+    return d->centralWidget;
+}
+
+TitleBar *FramelessWindow::getTitleBar()
+{
+    return d->titleBar;
+}
+
+void FramelessWindow::setWindowTitle(const QString &title)
+{
+    d->titleBar->setTitle(title);
+}
+
+QString FramelessWindow::windowTitle() const
+{
+    return d->titleBar->title();
+}
+
+void FramelessWindow::setWindowIcon(const QIcon &icon)
+{
+    d->titleBar->setTitleButtonIcon(0, icon);
+    QWidget::setWindowIcon(icon);
+}
+
+QIcon FramelessWindow::windowIcon() const
+{
+    return d->titleBar->titleButtonIcon(0);
+}
+
+void FramelessWindow::setCursorStyle(eDirection direction)
+{
+    switch (direction) {
+    case eLeft:
+    case eRight:
+        setCursor(Qt::SizeHorCursor);
+        break;
+    case eTop:
+    case eBottom:
+        setCursor(Qt::SizeVerCursor);
+        break;
+    default:
+        setCursor(Qt::ArrowCursor);
+        break;
+    }
+}
+
+void FramelessWindow::swithMaxNormal()
+{
+    if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
+}
+
+namespace {
+
+bool inTitleRow(const QPoint &pos, const TitleBar *bar)
+{
+    return pos.y() <= bar->height() - 1;
+}
+
+bool inButtonStrip(const QPoint &pos, const TitleBar *bar, int stripWidth)
+{
+    return inTitleRow(pos, bar) && pos.x() >= bar->width() - stripWidth;
+}
+
+} // namespace
+
+void FramelessWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    if (inButtonStrip(event->pos(), d->titleBar, pressStripWidth)) {
+        d->pressed = false;
+        event->accept();
+        return;
+    }
+    d->dragOffset = event->globalPos() - frameGeometry().topLeft();
+    d->pressed = true;
+    event->accept();
+}
+
+void FramelessWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (isMaximized() || inButtonStrip(event->pos(), d->titleBar, pressStripWidth)) {
+        event->ignore();
+        return;
+    }
+    if (d->pressed) {
+        move(event->globalPos() - d->dragOffset);
+        event->accept();
+    }
+}
+
+void FramelessWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    d->pressed = false;
+    d->titleBar->clearChecked();
+    event->accept();
+}
+
+void FramelessWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (inTitleRow(event->pos(), d->titleBar)
+        && !inButtonStrip(event->pos(), d->titleBar, doubleClickStripWidth)) {
+        d->titleBar->switchMaxMin();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void FramelessWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        close();
+        break;
+    case Qt::Key_F11:
+        // Through the button, also while it is hidden, so that the bar's
+        // state and the window's stay in step exactly as with a click.
+        d->titleBar->titleButton(2)->click();
+        break;
+    default:
+        break;
+    }
+}
+
+void FramelessWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+}
+
+void FramelessWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+}
+
+} // namespace Widgets
+} // namespace HX

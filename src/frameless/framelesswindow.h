@@ -1,0 +1,96 @@
+#ifndef HXWIDGETS_FRAMELESSWINDOW_H
+#define HXWIDGETS_FRAMELESSWINDOW_H
+
+#include "hxwidgets_global.h"
+#include "appmainwindow.h"
+
+#include <QIcon>
+#include <QString>
+
+#include <memory>
+
+namespace HX {
+namespace Widgets {
+
+class TitleBar;
+struct FramelessWindowState;
+
+/// A main window without the native frame. Its central widget sits below a
+/// TitleBar inside a container frame (property "isFramelessCentralWidget").
+///
+/// The window moves itself when the user drags a part of it that does not
+/// take the mouse (the title bar's free parts, labels, frames), except in the
+/// button strip at the right end of the title row and while maximised. A
+/// double-click in the title row and F11 toggle maximised and normal, Escape
+/// closes the window. It does not resize by mouse.
+///
+/// Title and icon go to the title bar: setWindowTitle(), windowTitle(),
+/// setWindowIcon(), windowIcon() and centralWidget() hide the QWidget and
+/// QMainWindow functions of the same name, which are not virtual; a call
+/// through a base-class pointer reaches the base function.
+class HXWIDGETS_EXPORT FramelessWindow : public HX::Utils::AppMainWindow
+{
+    Q_OBJECT
+public:
+    enum eDirection { eLeft = 0, eTop = 1, eRight = 2, eBottom = 3, eNormal = 4 };
+    Q_ENUM(eDirection)
+
+    explicit FramelessWindow(QWidget *parent = nullptr);
+    /// With \a startMaximized the window stays framed until setCentralWidget(),
+    /// which then moves it to (0, 0), makes it frameless and shows the title
+    /// bar in the maximised state; it does not maximise the window itself.
+    explicit FramelessWindow(bool startMaximized, QWidget *parent = nullptr);
+    ~FramelessWindow() override;
+
+    /// Places \a widget in a new container, below the title bar when
+    /// \a withTitleBar is true. As with QMainWindow, a second call deletes the
+    /// previous container and the widget it held (unless that same widget is
+    /// given again); the title bar is kept.
+    void setCentralWidget(QWidget *widget, bool withTitleBar);
+    void setCentralWidget(QWidget *widget);
+    /// The widget given to setCentralWidget(), not the container around it.
+    QWidget *centralWidget() const;
+    TitleBar *getTitleBar();
+
+    /// Sets the title bar's title; the native window title stays unchanged.
+    void setWindowTitle(const QString &title);
+    QString windowTitle() const;
+    /// Sets the icon of the title bar's logo button and the native window icon.
+    void setWindowIcon(const QIcon &icon);
+    /// The icon of the title bar's logo button.
+    QIcon windowIcon() const;
+
+    /// Horizontal resize cursor for eLeft and eRight, vertical for eTop and
+    /// eBottom, the arrow for anything else.
+    void setCursorStyle(eDirection direction);
+
+Q_SIGNALS:
+    /// Offered to applications; the window never emits it itself.
+    void Hidden();
+
+public Q_SLOTS:
+    /// Restores a maximised window, maximises any other.
+    void swithMaxNormal();
+
+protected:
+    void createWidgets();
+    void createConnects();
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Q_DISABLE_COPY(FramelessWindow)
+    std::unique_ptr<FramelessWindowState> d;
+    bool startMaximized = false;
+};
+
+} // namespace Widgets
+} // namespace HX
+
+#endif // HXWIDGETS_FRAMELESSWINDOW_H
