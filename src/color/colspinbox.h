@@ -1,0 +1,26 @@
+#ifndef HXWIDGETS_COLSPINBOX_H
+#define HXWIDGETS_COLSPINBOX_H
+
+#include "hxwidgets_global.h"
+
+#include <QSpinBox>
+
+namespace HX {
+namespace Widgets {
+
+/// A spin box for one colour number, ranging 0..255.
+class HXWIDGETS_AUTOTEST_EXPORT ColSpinBox : public QSpinBox
+{
+    Q_OBJECT
+public:
+    explicit ColSpinBox(QWidget *parent = nullptr);
+    ~ColSpinBox() override;
+
+private:
+    Q_DISABLE_COPY(ColSpinBox)
+};
+
+} // namespace Widgets
+} // namespace HX
+
+#endif // HXWIDGETS_COLSPINBOX_H
