@@ -1,0 +1,645 @@
+#include "framelessdialog.h"
+#include "framelesshelper.h"
+#include "titlebar.h"
+#include "toolbutton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <climits>
+#include <memory>
+
+using HX::Widgets::FramelessDialog;
+using HX::Widgets::FramelessHelper;
+using HX::Widgets::TitleBar;
+
+namespace {
+
+// Reaches the members that derived dialogs use, and records the virtual
+// calls that derived dialogs rely on.
+class ProbeDialog : public FramelessDialog
+{
+public:
+    explicit ProbeDialog(bool solid = false)
+    {
+        if (solid) {
+            m_shadowBorder = false;
+            m_mainLayout->setContentsMargins(1, 1, 1, 1);
+        }
+    }
+
+    TitleBar *titleBar() const { return m_titleBar; }
+    QVBoxLayout *mainLayout() const { return m_mainLayout; }
+    QHBoxLayout *titleLayout() const { return m_titleLayout; }
+    QHBoxLayout *bottomLayout() const { return m_bottomLayout; }
+    QWidget *bottomBar() const { return m_bottomBar; }
+    QFrame *topLine() const { return m_topLine; }
+    QFrame *bottomLine() const { return m_bottomLine; }
+    QPushButton *okButton() const { return m_okButton; }
+    QPushButton *cancelButton() const { return m_cancelButton; }
+    QPushButton *applyButton() const { return m_applyButton; }
+    FramelessHelper *helper() const { return m_framelessHelper; }
+
+    void reTranslateUI() override { ++retranslations; }
+    void accept() override
+    {
+        ++accepts;
+        FramelessDialog::accept();
+    }
+
+    int retranslations = 0;
+    int accepts = 0;
+};
+
+std::unique_ptr<ProbeDialog> shownDialog(bool solid = false, const QSize &size = QSize(400, 300))
+{
+    auto dialog = std::make_unique<ProbeDialog>(solid);
+    dialog->setGeometry(QRect(QPoint(100, 100), size));
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get()))
+        qWarning("dialog was not exposed");
+    return dialog;
+}
+
+// A left-button drag through the platform window: the events reach whatever
+// lies under the mouse first, exactly as a user's would. \a from is local to
+// the dialog at the press.
+void dragBy(QWidget *dialog, const QPoint &from, const QPoint &delta)
+{
+    QWindow *handle = dialog->windowHandle();
+    const QPoint globalStart = dialog->mapToGlobal(from);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(handle, globalStart + delta * step / 4 - handle->position());
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, globalStart + delta - handle->position());
+}
+
+QImage grabbed(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Answers every text of one context with a marked copy.
+class MarkingTranslator : public QTranslator
+{
+public:
+    explicit MarkingTranslator(const char *context) : m_context(context) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, m_context) != 0)
+            return QString();
+        return QStringLiteral("<") + QString::fromLatin1(sourceText) + QStringLiteral(">");
+    }
+
+private:
+    const char *m_context;
+};
+
+} // namespace
+
+class tst_FramelessDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void freshDialogShowsOnlyLogoTitleAndClose();
+    void rowsOfTheMainLayout();
+    void titleHeightIsLibraryWide();
+    void setLayoutInsertsBelowTheTopLine();
+    void contentHolderIsCreatedOnce();
+    void titleAndIconGoToTheTitleBar();
+    void titleButtonIconIgnoresUnknownIds_data();
+    void titleButtonIconIgnoresUnknownIds();
+    void barsAndButtons();
+    void shadowBorderPixels_data();
+    void shadowBorderPixels();
+    void solidBorderPixels();
+    void dragByTheTitleAreaMoves_data();
+    void dragByTheTitleAreaMoves();
+    void resizesByItsBordersOnlyWhenResizable_data();
+    void resizesByItsBordersOnlyWhenResizable();
+    void maxButtonsAndShowFamilyKeepTheBarInStep();
+    void titleBarCloseAndMinimise();
+    void okAcceptsThroughTheVirtualCancelRejects();
+    void execReturnsTheResult();
+    void languageChangeReachesReTranslateUI();
+    void extensionButtonsPassThrough();
+};
+
+void tst_FramelessDialog::freshDialogShowsOnlyLogoTitleAndClose()
+{
+    auto dialog = shownDialog();
+    TitleBar *bar = dialog->titleBar();
+    QVERIFY(bar->isTitleButtonVisible(0));
+    QVERIFY(!bar->isTitleButtonVisible(1));
+    QVERIFY(!bar->isTitleButtonVisible(2));
+    QVERIFY(!bar->isTitleButtonVisible(3));
+    QVERIFY(bar->isTitleButtonVisible(4));
+    QVERIFY(dialog->getCloseButtonVisible());
+    QVERIFY(bar->isTitleVisible());
+    QCOMPARE(bar->titleLabel()->alignment(), Qt::AlignCenter);
+
+    QVERIFY(dialog->okButton()->isDefault());
+    QVERIFY(dialog->okButton()->isVisible());
+    QVERIFY(dialog->cancelButton()->isVisible());
+    QVERIFY(!dialog->applyButton()->isVisible());
+    QCOMPARE(dialog->okButton()->text(), QStringLiteral("OK"));
+    QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("Cancel"));
+    QCOMPARE(dialog->applyButton()->text(), QStringLiteral("Apply"));
+
+    QVERIFY(dialog->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(dialog->windowFlags() & Qt::BypassWindowManagerHint);
+    QVERIFY(dialog->testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(dialog->property("isFramelessDialog").toBool(), true);
+    QCOMPARE(bar->property("isFramelessDialogTitleBar").toBool(), true);
+
+    QCOMPARE(dialog->helper()->parent(), dialog.get());
+    QVERIFY(dialog->helper()->widgetMovable());
+    QVERIFY(!dialog->helper()->widgetResizable());
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    QCOMPARE(dialog->maximumSize(), screen->availableGeometry().size());
+
+    FramelessDialog hidden;
+    QVERIFY(!hidden.getCloseButtonVisible());
+}
+
+void tst_FramelessDialog::rowsOfTheMainLayout()
+{
+    ProbeDialog dialog;
+    QVBoxLayout *main = dialog.mainLayout();
+    QCOMPARE(dialog.QWidget::layout(), main);
+    QCOMPARE(main->spacing(), 0);
+    QCOMPARE(main->contentsMargins(), QMargins(10, 10, 10, 10));
+    QCOMPARE(main->count(), 4);
+    QCOMPARE(main->itemAt(0)->layout(), dialog.titleLayout());
+    QCOMPARE(main->itemAt(1)->widget(), dialog.topLine());
+    QCOMPARE(main->itemAt(2)->widget(), dialog.bottomLine());
+    QCOMPARE(main->itemAt(3)->widget(), dialog.bottomBar());
+
+    QCOMPARE(dialog.titleLayout()->count(), 1);
+    QCOMPARE(dialog.titleLayout()->itemAt(0)->widget(), dialog.titleBar());
+    QCOMPARE(dialog.titleLayout()->spacing(), 0);
+    QCOMPARE(dialog.titleLayout()->contentsMargins(), QMargins(1, 0, 1, 0));
+
+    for (QFrame *line : {dialog.topLine(), dialog.bottomLine()}) {
+        QCOMPARE(line->parentWidget(), &dialog);
+        QCOMPARE(line->property("isBackgroundSeparator").toBool(), true);
+        QCOMPARE(line->minimumHeight(), 2);
+        QCOMPARE(line->maximumHeight(), 2);
+    }
+
+    QHBoxLayout *bottom = dialog.bottomLayout();
+    QCOMPARE(dialog.bottomBar()->layout(), bottom);
+    QCOMPARE(bottom->spacing(), 20);
+    QCOMPARE(bottom->contentsMargins(), QMargins(20, 10, 20, 10));
+    QCOMPARE(bottom->count(), 4);
+    QVERIFY(bottom->itemAt(0)->spacerItem());
+    QCOMPARE(bottom->itemAt(1)->widget(), dialog.okButton());
+    QCOMPARE(bottom->itemAt(2)->widget(), dialog.cancelButton());
+    QCOMPARE(bottom->itemAt(3)->widget(), dialog.applyButton());
+    QCOMPARE(dialog.okButton()->parentWidget(), dialog.bottomBar());
+
+    QCOMPARE(dialog.contentsMargins(), QMargins(0, 0, 0, 0));
+    QCOMPARE(dialog.getMainLayout(), main);
+    QCOMPARE(dialog.layout(), nullptr);
+    QCOMPARE(dialog.metaObject()->className(), "HX::Widgets::FramelessDialog");
+}
+
+void tst_FramelessDialog::titleHeightIsLibraryWide()
+{
+    FramelessHelper other;
+    other.setTitleHeight(48);
+    QCOMPARE(other.titleHeight(), 48u);
+    FramelessDialog dialog;
+    QCOMPARE(other.titleHeight(), 24u);
+    QCOMPARE(dialog.noCentralHeight(), 78);
+}
+
+void tst_FramelessDialog::setLayoutInsertsBelowTheTopLine()
+{
+    ProbeDialog dialog;
+    auto *first = new QVBoxLayout;
+    first->setContentsMargins(5, 5, 5, 5);
+    auto *second = new QHBoxLayout;
+    second->setContentsMargins(0, 3, 7, 4);
+    dialog.setLayout(first);
+    QCOMPARE(first->contentsMargins(), QMargins(6, 5, 6, 5));
+    QCOMPARE(dialog.layout(), first);
+    dialog.setLayout(second);
+    QCOMPARE(second->contentsMargins(), QMargins(1, 3, 8, 4));
+    QCOMPARE(dialog.layout(), second);
+
+    QVBoxLayout *main = dialog.mainLayout();
+    QCOMPARE(dialog.QWidget::layout(), main);
+    QCOMPARE(main->count(), 6);
+    QCOMPARE(main->itemAt(1)->widget(), dialog.topLine());
+    QCOMPARE(main->itemAt(2)->layout(), second);
+    QCOMPARE(main->itemAt(3)->layout(), first);
+    QCOMPARE(main->itemAt(4)->widget(), dialog.bottomLine());
+    QCOMPARE(main->itemAt(5)->widget(), dialog.bottomBar());
+
+    // A null layout changes nothing.
+    dialog.setLayout(nullptr);
+    QCOMPARE(main->count(), 6);
+    QCOMPARE(dialog.layout(), second);
+
+    // The content shows between the lines.
+    auto *label = new QLabel(QStringLiteral("content"));
+    first->addWidget(label);
+    dialog.resize(400, 300);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(label->parentWidget(), &dialog);
+    QVERIFY(label->geometry().top() > dialog.topLine()->geometry().bottom());
+    QVERIFY(label->geometry().bottom() < dialog.bottomLine()->geometry().top());
+}
+
+void tst_FramelessDialog::contentHolderIsCreatedOnce()
+{
+    ProbeDialog dialog;
+    QWidget *holder = dialog.getContentHolder();
+    QVERIFY(holder);
+    QCOMPARE(dialog.getContentHolder(), holder);
+    QCOMPARE(holder->parentWidget(), &dialog);
+    QCOMPARE(holder->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(holder->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(dialog.mainLayout()->count(), 5);
+    QCOMPARE(dialog.mainLayout()->itemAt(2)->widget(), holder);
+    QCOMPARE(dialog.mainLayout()->itemAt(3)->widget(), dialog.bottomLine());
+
+    QCOMPARE(dialog.layout(), nullptr);
+    auto *inner = new QVBoxLayout(holder);
+    QCOMPARE(dialog.layout(), inner);
+}
+
+void tst_FramelessDialog::titleAndIconGoToTheTitleBar()
+{
+    ProbeDialog dialog;
+    QWidget *asWidget = &dialog;
+    dialog.setWindowTitle(QStringLiteral("abc"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("abc"));
+    QCOMPARE(dialog.titleBar()->title(), QStringLiteral("abc"));
+    QCOMPARE(asWidget->windowTitle(), QString());
+
+    dialog.setWindowTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QCOMPARE(dialog.titleBar()->titleLabel()->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::magenta);
+    const QIcon icon(pixmap);
+    dialog.setWindowIcon(icon);
+    QCOMPARE(dialog.windowIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(dialog.titleBar()->titleButtonIcon(0).cacheKey(), icon.cacheKey());
+    QVERIFY(!asWidget->windowIcon().isNull());
+}
+
+void tst_FramelessDialog::titleButtonIconIgnoresUnknownIds_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("logo") << 0 << true;
+    QTest::newRow("close") << 4 << true;
+    QTest::newRow("-1") << -1 << false;
+    QTest::newRow("5") << 5 << false;
+    QTest::newRow("INT_MIN") << INT_MIN << false;
+    QTest::newRow("INT_MAX") << INT_MAX << false;
+}
+
+void tst_FramelessDialog::titleButtonIconIgnoresUnknownIds()
+{
+    QFETCH(int, id);
+    QFETCH(bool, valid);
+    ProbeDialog dialog;
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::green);
+    dialog.setTitleButtonIcon(id, QIcon(pixmap));
+    int changed = 0;
+    for (int button = 0; button < 5; ++button)
+        changed += dialog.titleBar()->titleButtonIcon(button).isNull() ? 0 : 1;
+    QCOMPARE(changed, valid ? 1 : 0);
+    if (valid)
+        QVERIFY(!dialog.titleBar()->titleButtonIcon(id).isNull());
+}
+
+void tst_FramelessDialog::barsAndButtons()
+{
+    auto dialog = shownDialog();
+    dialog->setBottomBarVisible(false);
+    QVERIFY(dialog->topLine()->isVisible());
+    QVERIFY(!dialog->bottomLine()->isVisible());
+    QVERIFY(!dialog->bottomBar()->isVisible());
+    dialog->setBottomBarVisible(true);
+    QVERIFY(dialog->bottomLine()->isVisible());
+    QVERIFY(dialog->bottomBar()->isVisible());
+
+    dialog->setHorizontalLineHeight(5);
+    QCOMPARE(dialog->topLine()->maximumHeight(), 5);
+    QCOMPARE(dialog->bottomLine()->minimumHeight(), 5);
+    dialog->setHorizontalLineHeight(-3);
+    QCOMPARE(dialog->topLine()->maximumHeight(), 0);
+    QCOMPARE(dialog->bottomLine()->maximumHeight(), 0);
+
+    dialog->setApplyButtonVisible(true);
+    dialog->setOKButtonVisible(false);
+    dialog->setCancelButtonVisible(false);
+    QVERIFY(dialog->applyButton()->isVisible());
+    QVERIFY(!dialog->okButton()->isVisible());
+    QVERIFY(!dialog->cancelButton()->isVisible());
+
+    dialog->setOKButtonDefault(false);
+    QVERIFY(!dialog->okButton()->isDefault());
+
+    dialog->setMinButtonVisible(true);
+    QVERIFY(dialog->titleBar()->isTitleButtonVisible(1));
+    dialog->setCloseButtonVisible(false);
+    QVERIFY(!dialog->getCloseButtonVisible());
+}
+
+void tst_FramelessDialog::shadowBorderPixels_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("400 x 300") << QSize(400, 300);
+    QTest::newRow("260 x 180") << QSize(260, 180);
+}
+
+void tst_FramelessDialog::shadowBorderPixels()
+{
+    QFETCH(QSize, size);
+    auto dialog = shownDialog(false, size);
+    QCOMPARE(dialog->size(), size);
+    const QImage image = grabbed(dialog.get());
+    QCOMPARE(image.size(), size);
+    const int w = size.width();
+    const int h = size.height();
+    const QColor body(69, 69, 69, 255);
+    QCOMPARE(FramelessDialog::m_defaultBackgroundColor, body);
+
+    // The body: x 10 .. w - 11, y 10 .. h - 11, opaque, on every side.
+    const int midX = w / 2;
+    const int midY = h / 2;
+    QCOMPARE(image.pixelColor(10, midY), body);
+    QCOMPARE(image.pixelColor(w - 11, midY), body);
+    QCOMPARE(image.pixelColor(midX, 10), body);
+    QCOMPARE(image.pixelColor(midX, h - 11), body);
+    QCOMPARE(image.pixelColor(10, h - 11), body);
+    QCOMPARE(image.pixelColor(w - 11, 10), body);
+
+    // The rings fade outward one pixel at a time, from ring 10 next to the
+    // body to ring 1 on the window's edge; they are black.
+    const int alphas[10] = {150, 100, 79, 63, 50, 38, 27, 17, 8, 0};
+    for (int step = 0; step < 10; ++step) {
+        const QPoint samples[] = {
+            {9 - step, midY}, {w - 10 + step, midY}, {midX, 9 - step}, {midX, h - 10 + step},
+            {9 - step, 9 - step}, {w - 10 + step, h - 10 + step},
+        };
+        for (const QPoint &p : samples) {
+            const QColor c = image.pixelColor(p);
+            QVERIFY2(c.alpha() == alphas[step],
+                     qPrintable(QStringLiteral("ring %1 at (%2, %3): alpha %4, expected %5")
+                                    .arg(10 - step).arg(p.x()).arg(p.y()).arg(c.alpha()).arg(alphas[step])));
+            if (c.alpha() > 0)
+                QCOMPARE(qRgb(c.red(), c.green(), c.blue()), qRgb(0, 0, 0));
+        }
+    }
+}
+
+void tst_FramelessDialog::solidBorderPixels()
+{
+    auto dialog = shownDialog(true);
+    const QImage image = grabbed(dialog.get());
+    const int w = 400;
+    const int h = 300;
+    const QColor line(56, 56, 56, 255);
+    const QColor body(69, 69, 69, 255);
+    QCOMPARE(FramelessDialog::m_defaultBorderColor, line);
+
+    const QPoint edge[] = {{0, 150}, {w - 1, 150}, {200, 0}, {200, h - 1}, {0, 0}, {w - 1, h - 1}, {w - 1, 0}, {0, h - 1}};
+    for (const QPoint &p : edge)
+        QVERIFY2(image.pixelColor(p) == line, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+    const QPoint inside[] = {{1, 150}, {w - 2, 150}, {200, 1}, {200, h - 2}, {1, 1}, {w - 2, h - 2}};
+    for (const QPoint &p : inside)
+        QVERIFY2(image.pixelColor(p) == body, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+}
+
+void tst_FramelessDialog::dragByTheTitleAreaMoves_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("title label") << "title" << true;
+    QTest::newRow("title bar margin") << "bar" << true;
+    QTest::newRow("below the title area") << "below" << false;
+    QTest::newRow("immovable dialog") << "immovable" << false;
+}
+
+void tst_FramelessDialog::dragByTheTitleAreaMoves()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, moves);
+    auto dialog = shownDialog();
+    TitleBar *bar = dialog->titleBar();
+    QPoint from;
+    if (where == QLatin1String("title") || where == QLatin1String("immovable"))
+        from = bar->mapTo(dialog.get(), bar->titleLabel()->geometry().center());
+    else if (where == QLatin1String("bar"))
+        from = bar->mapTo(dialog.get(), QPoint(bar->width() - 2, bar->height() / 2));
+    else
+        from = QPoint(200, 150);
+    if (where == QLatin1String("immovable"))
+        dialog->setDialogtMovable(false);
+
+    const QPoint start = dialog->pos();
+    dragBy(dialog.get(), from, QPoint(70, 35));
+    QCOMPARE(dialog->pos(), moves ? start + QPoint(70, 35) : start);
+    QCOMPARE(dialog->size(), QSize(400, 300));
+}
+
+void tst_FramelessDialog::resizesByItsBordersOnlyWhenResizable_data()
+{
+    QTest::addColumn<bool>("resizable");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<QRect>("expected"); // frame geometry after the drag
+    // Frame from (100, 100) to (499, 399). The right and bottom edges follow
+    // the mouse, the left and top ones go where it is.
+    QTest::newRow("bottom right corner") << true << QPoint(398, 298) << QPoint(50, 40)
+                                         << QRect(QPoint(100, 100), QPoint(548, 438));
+    QTest::newRow("right edge") << true << QPoint(399, 150) << QPoint(-60, 30)
+                                << QRect(QPoint(100, 100), QPoint(439, 399));
+    QTest::newRow("left edge") << true << QPoint(1, 150) << QPoint(-30, 0)
+                               << QRect(QPoint(71, 100), QPoint(499, 399));
+    QTest::newRow("top edge") << true << QPoint(200, 0) << QPoint(0, 25)
+                              << QRect(QPoint(100, 125), QPoint(499, 399));
+    QTest::newRow("not resizable") << false << QPoint(398, 298) << QPoint(50, 40)
+                                   << QRect(100, 100, 400, 300);
+}
+
+void tst_FramelessDialog::resizesByItsBordersOnlyWhenResizable()
+{
+    QFETCH(bool, resizable);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, delta);
+    QFETCH(QRect, expected);
+    auto dialog = shownDialog();
+    if (resizable)
+        dialog->setDialogResizable(true);
+    dragBy(dialog.get(), from, delta);
+    QCOMPARE(dialog->frameGeometry(), expected);
+}
+
+void tst_FramelessDialog::maxButtonsAndShowFamilyKeepTheBarInStep()
+{
+    auto dialog = shownDialog();
+    TitleBar *bar = dialog->titleBar();
+    dialog->setMaxButtonVisible(true);
+    QVERIFY(bar->isTitleButtonVisible(2));
+    QVERIFY(!bar->isTitleButtonVisible(3));
+    // Offering the maximise button does not make the dialog resizable.
+    QVERIFY(!dialog->helper()->widgetResizable());
+    dragBy(dialog.get(), QPoint(398, 298), QPoint(30, 30));
+    QCOMPARE(dialog->size(), QSize(400, 300));
+
+    QTest::mouseClick(bar->titleButton(2), Qt::LeftButton);
+    QTRY_VERIFY(dialog->isMaximized());
+    QVERIFY(!bar->isTitleButtonVisible(2));
+    QVERIFY(bar->isTitleButtonVisible(3));
+    QTest::mouseClick(bar->titleButton(3), Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isMaximized());
+    QVERIFY(bar->isTitleButtonVisible(2));
+    QVERIFY(!bar->isTitleButtonVisible(3));
+
+    // The show slots, also when called by name through the meta-object.
+    QVERIFY(QMetaObject::invokeMethod(dialog.get(), "showMaximized"));
+    QTRY_VERIFY(dialog->isMaximized());
+    QVERIFY(bar->isTitleButtonVisible(3));
+    QVERIFY(QMetaObject::invokeMethod(dialog.get(), "showNormal"));
+    QTRY_VERIFY(!dialog->isMaximized());
+    QVERIFY(bar->isTitleButtonVisible(2));
+    dialog->swithMaxNormal();
+    QTRY_VERIFY(dialog->isMaximized());
+    QVERIFY(bar->isTitleButtonVisible(3));
+    dialog->swithMaxNormal();
+    QTRY_VERIFY(!dialog->isMaximized());
+    QVERIFY(!bar->isTitleButtonVisible(3));
+
+    // Hiding the pair again takes resizing away.
+    dialog->setDialogResizable(true);
+    dialog->setMaxButtonVisible(false);
+    QVERIFY(!dialog->helper()->widgetResizable());
+    QVERIFY(!bar->isTitleButtonVisible(2));
+    QVERIFY(!bar->isTitleButtonVisible(3));
+}
+
+void tst_FramelessDialog::titleBarCloseAndMinimise()
+{
+    auto dialog = shownDialog();
+    dialog->setMinButtonVisible(true);
+    QTest::mouseClick(dialog->titleBar()->titleButton(1), Qt::LeftButton);
+    QTRY_VERIFY(dialog->isMinimized());
+    dialog->showNormal();
+    QTRY_VERIFY(!dialog->isMinimized());
+
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
+    QTest::mouseClick(dialog->titleBar()->titleButton(4), Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(dialog->accepts, 0);
+}
+
+void tst_FramelessDialog::okAcceptsThroughTheVirtualCancelRejects()
+{
+    auto dialog = shownDialog();
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    QCOMPARE(dialog->accepts, 1);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(dialog->accepts, 1);
+
+    // Apply is connected to nothing.
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->setApplyButtonVisible(true);
+    QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+    QVERIFY(dialog->isVisible());
+}
+
+void tst_FramelessDialog::execReturnsTheResult()
+{
+    FramelessDialog dialog;
+    QTimer::singleShot(0, [] {
+        auto *modal = qobject_cast<FramelessDialog *>(QApplication::activeModalWidget());
+        QVERIFY(modal);
+        const auto buttons = modal->findChildren<QPushButton *>();
+        for (QPushButton *button : buttons) {
+            if (button->text() == QLatin1String("OK"))
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+}
+
+void tst_FramelessDialog::languageChangeReachesReTranslateUI()
+{
+    MarkingTranslator translator("HX::Widgets::FramelessDialog");
+    QApplication::installTranslator(&translator);
+    ProbeDialog translated;
+    QApplication::removeTranslator(&translator);
+    QCOMPARE(translated.okButton()->text(), QStringLiteral("<OK>"));
+    QCOMPARE(translated.cancelButton()->text(), QStringLiteral("<Cancel>"));
+    QCOMPARE(translated.applyButton()->text(), QStringLiteral("<Apply>"));
+
+    ProbeDialog dialog;
+    QCOMPARE(dialog.retranslations, 0);
+    QApplication::installTranslator(&translator); // sends LanguageChange to every widget
+    QApplication::processEvents();
+    QCOMPARE(dialog.retranslations, 1);
+    // Its own texts are left to the derived dialog.
+    QCOMPARE(dialog.okButton()->text(), QStringLiteral("OK"));
+    QApplication::removeTranslator(&translator);
+    QApplication::processEvents();
+    QCOMPARE(dialog.retranslations, 2);
+}
+
+void tst_FramelessDialog::extensionButtonsPassThrough()
+{
+    auto dialog = shownDialog();
+    QAction first(QStringLiteral("first"));
+    QAction second(QStringLiteral("second"));
+    QToolButton *a = dialog->appendExtendTitleButton(&first, QSize(20, 20), QSize(16, 16));
+    QToolButton *b = dialog->insertExtendTitleButton(0, &second, QSize(22, 20), QSize(16, 16));
+    QVERIFY(a && b);
+    QCOMPARE(a->parentWidget(), dialog->titleBar());
+    QCOMPARE(b->size(), QSize(22, 20));
+    QTRY_VERIFY(a->isVisible() && b->isVisible());
+    QVERIFY(b->x() < a->x());
+    QCOMPARE(dialog->appendExtendTitleButton(nullptr, QSize(20, 20), QSize(16, 16)), nullptr);
+
+    QSignalSpy triggered(&first, &QAction::triggered);
+    QTest::mouseClick(a, Qt::LeftButton);
+    QCOMPARE(triggered.count(), 1);
+}
+
+QTEST_MAIN(tst_FramelessDialog)
+#include "tst_framelessdialog.moc"

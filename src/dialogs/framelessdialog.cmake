@@ -1,0 +1,2 @@
+hx_public_headers(framelessdialog.h)
+hx_sources(framelessdialog.cpp)

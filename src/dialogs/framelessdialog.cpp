@@ -1,0 +1,405 @@
+#include "framelessdialog.h"
+
+#include "framelesshelper.h"
+#include "frameline.h"
+#include "titlebar.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariant>
+
+#include <cmath>
+
+namespace HX {
+namespace Widgets {
+
+QColor FramelessDialog::m_defaultBackgroundColor = QColor::fromRgba(0xff454545);
+QColor FramelessDialog::m_defaultBorderColor = QColor::fromRgba(0xff383838);
+QColor FramelessDialog::m_defaultSpecialBackgroungColor = QColor::fromRgba(0xff222126);
+QColor FramelessDialog::m_defaultNormalBackgroungColor = QColor::fromRgba(0xff383a3f);
+
+namespace {
+
+constexpr int shadowWidth = 10;
+constexpr int contentIndex = 2;
+
+// The one-pixel frame that surrounds \a inner.
+QPainterPath frameOutside(const QRectF &inner)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addRect(inner.adjusted(-1, -1, 1, 1));
+    path.addRect(inner);
+    return path;
+}
+
+} // namespace
+
+FramelessDialog::FramelessDialog(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags | Qt::BypassWindowManagerHint)
+{
+    createWidgets();
+    createConnects();
+    m_titleBar->setTitleButtonVisible(1, false);
+    setMaxButtonVisible(false);
+}
+
+FramelessDialog::~FramelessDialog() = default;
+
+void FramelessDialog::createWidgets()
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setProperty("isFramelessDialog", true);
+
+    m_titleBar = new TitleBar(this);
+    m_titleBar->setProperty("isFramelessDialogTitleBar", true);
+    m_titleBar->setTitleAlignment(Qt::AlignCenter);
+
+    m_titleLayout = new QHBoxLayout;
+    m_titleLayout->setSpacing(0);
+    m_titleLayout->setContentsMargins(1, 0, 1, 0);
+    m_titleLayout->addWidget(m_titleBar);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setMaximumSize(screen->availableGeometry().size());
+    setContentsMargins(0, 0, 0, 0);
+    installEventFilter(m_titleBar);
+
+    m_mainLayout = new QVBoxLayout;
+    m_mainLayout->setSpacing(0);
+    const int margin = m_shadowBorder ? shadowWidth : 1;
+    m_mainLayout->setContentsMargins(margin, margin, margin, margin);
+    m_mainLayout->addLayout(m_titleLayout);
+
+    m_topLine = FrameLine::createHorizontalLine(QStringLiteral("isBackgroundSeparator"), this, 2, m_lineMargin, 0);
+    m_mainLayout->addWidget(m_topLine);
+    m_bottomLine = FrameLine::createHorizontalLine(QStringLiteral("isBackgroundSeparator"), this, 2, m_lineMargin, 0);
+    m_mainLayout->addWidget(m_bottomLine);
+
+    m_bottomBar = new QWidget(this);
+    m_bottomLayout = new QHBoxLayout(m_bottomBar);
+    m_bottomLayout->setSpacing(20);
+    m_bottomLayout->setContentsMargins(20, 10, 20, 10);
+    m_bottomLayout->addStretch();
+
+    m_okButton = new QPushButton(tr("OK"), m_bottomBar);
+    m_cancelButton = new QPushButton(tr("Cancel"), m_bottomBar);
+    m_applyButton = new QPushButton(tr("Apply"), m_bottomBar);
+    m_okButton->setDefault(true);
+    // Through the virtual functions, so that derived dialogs' overrides run.
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_applyButton->hide();
+
+    m_bottomLayout->addWidget(m_okButton);
+    m_bottomLayout->addWidget(m_cancelButton);
+    m_bottomLayout->addWidget(m_applyButton);
+    m_mainLayout->addWidget(m_bottomBar);
+    QDialog::setLayout(m_mainLayout);
+
+    m_framelessHelper = new FramelessHelper(this);
+    m_framelessHelper->activateOn(this);
+    m_framelessHelper->setTitleHeight(static_cast<unsigned int>(m_titleBar->height()));
+}
+
+void FramelessDialog::createConnects()
+{
+    connect(m_titleBar, &TitleBar::closed, this, &QWidget::close);
+    connect(m_titleBar, &TitleBar::minimuned, this, &FramelessDialog::showMinimized);
+    connect(m_titleBar, &TitleBar::maximumed, this, &FramelessDialog::swithMaxNormal);
+    connect(m_titleBar, &TitleBar::normaled, this, &FramelessDialog::swithMaxNormal);
+}
+
+void FramelessDialog::setWindowTitle(const QString &title)
+{
+    m_titleBar->setTitle(title);
+}
+
+QString FramelessDialog::windowTitle() const
+{
+    return m_titleBar->title();
+}
+
+void FramelessDialog::setWindowTitleAlignment(Qt::Alignment alignment)
+{
+    m_titleBar->setTitleAlignment(alignment);
+}
+
+void FramelessDialog::setWindowIcon(const QIcon &icon)
+{
+    m_titleBar->setTitleButtonIcon(0, icon);
+    QDialog::setWindowIcon(icon);
+}
+
+QIcon FramelessDialog::windowIcon() const
+{
+    return m_titleBar->titleButtonIcon(0);
+}
+
+void FramelessDialog::setTitleButtonIcon(const int &id, const QIcon &icon)
+{
+    m_titleBar->setTitleButtonIcon(id, icon);
+}
+
+void FramelessDialog::setMinButtonVisible(bool visible)
+{
+    m_titleBar->setTitleButtonVisible(1, visible);
+}
+
+void FramelessDialog::setMaxButtonVisible(bool visible)
+{
+    m_titleBar->setTitleButtonVisible(2, visible);
+    m_titleBar->setTitleButtonVisible(3, visible);
+    if (visible)
+        m_titleBar->setMaximized(isMaximized());
+    else
+        m_framelessHelper->setWidgetResizable(false);
+}
+
+void FramelessDialog::setCloseButtonVisible(bool visible)
+{
+    m_titleBar->setTitleButtonVisible(4, visible);
+}
+
+bool FramelessDialog::getCloseButtonVisible() const
+{
+    return m_titleBar && m_titleBar->isTitleButtonVisible(4);
+}
+
+QToolButton *FramelessDialog::appendExtendTitleButton(QAction *action, QSize buttonSize, QSize iconSize)
+{
+    return m_titleBar->appendExtendTitleButton(action, buttonSize, iconSize);
+}
+
+QToolButton *FramelessDialog::insertExtendTitleButton(int index, QAction *action, QSize buttonSize, QSize iconSize)
+{
+    return m_titleBar->insertExtendTitleButton(index, action, buttonSize, iconSize);
+}
+
+void FramelessDialog::setDialogMovable(bool movable)
+{
+    m_framelessHelper->setWidgetMovable(movable);
+}
+
+void FramelessDialog::setDialogtMovable(bool movable)
+{
+    setDialogMovable(movable);
+}
+
+void FramelessDialog::setDialogResizable(bool resizable)
+{
+    m_framelessHelper->setWidgetResizable(resizable);
+}
+
+void FramelessDialog::setRubberBandOnMove(bool on)
+{
+    m_framelessHelper->setRubberBandOnMove(on);
+}
+
+void FramelessDialog::setRubberBandOnResize(bool on)
+{
+    m_framelessHelper->setRubberBandOnResize(on);
+}
+
+void FramelessDialog::setLayout(QLayout *layout)
+{
+    if (!layout)
+        return;
+    QMargins margins = layout->contentsMargins();
+    margins.setLeft(margins.left() + 1);
+    margins.setRight(margins.right() + 1);
+    layout->setContentsMargins(margins);
+    m_contentLayout = layout;
+    m_mainLayout->insertLayout(contentIndex, layout, 0);
+}
+
+QLayout *FramelessDialog::layout() const
+{
+    if (m_contentLayout)
+        return m_contentLayout;
+    if (m_contentHolder)
+        return m_contentHolder->layout();
+    return nullptr;
+}
+
+QWidget *FramelessDialog::getContentHolder()
+{
+    if (!m_contentHolder) {
+        m_contentHolder = new QWidget(this);
+        m_contentHolder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_mainLayout->insertWidget(contentIndex, m_contentHolder, 0, Qt::Alignment());
+    }
+    return m_contentHolder;
+}
+
+QVBoxLayout *FramelessDialog::getMainLayout()
+{
+    return m_mainLayout;
+}
+
+int FramelessDialog::noCentralHeight()
+{
+    return m_titleBar->height() + 54;
+}
+
+void FramelessDialog::setHorizontalLineHeight(int height)
+{
+    height = qBound(0, height, QWIDGETSIZE_MAX);
+    if (m_topLine)
+        m_topLine->setFixedHeight(height);
+    if (m_bottomLine)
+        m_bottomLine->setFixedHeight(height);
+}
+
+void FramelessDialog::setBottomBarVisible(bool visible)
+{
+    m_bottomLine->setVisible(visible);
+    m_bottomBar->setVisible(visible);
+}
+
+void FramelessDialog::setOKButtonVisible(bool visible)
+{
+    m_okButton->setVisible(visible);
+}
+
+void FramelessDialog::setCancelButtonVisible(bool visible)
+{
+    m_cancelButton->setVisible(visible);
+}
+
+void FramelessDialog::setApplyButtonVisible(bool visible)
+{
+    m_applyButton->setVisible(visible);
+}
+
+void FramelessDialog::setOKButtonDefault(bool isDefault)
+{
+    m_okButton->setDefault(isDefault);
+}
+
+void FramelessDialog::show()
+{
+    QDialog::show();
+    m_titleBar->setMaximized(isMaximized());
+}
+
+void FramelessDialog::showMinimized()
+{
+    QDialog::showMinimized();
+}
+
+void FramelessDialog::showMaximized()
+{
+    QDialog::showMaximized();
+    m_titleBar->setMaximized(true);
+}
+
+void FramelessDialog::showFullScreen()
+{
+    QDialog::showFullScreen();
+}
+
+void FramelessDialog::showNormal()
+{
+    QDialog::showNormal();
+    m_titleBar->setMaximized(false);
+}
+
+void FramelessDialog::swithMaxNormal()
+{
+    if (isMaximized()) {
+        QDialog::showNormal();
+        m_titleBar->setMaximized(false);
+    } else {
+        QDialog::showMaximized();
+        m_titleBar->setMaximized(true);
+    }
+}
+
+void FramelessDialog::open()
+{
+    QDialog::open();
+}
+
+int FramelessDialog::exec()
+{
+    return QDialog::exec();
+}
+
+void FramelessDialog::reTranslateUI()
+{
+}
+
+bool FramelessDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    return QDialog::eventFilter(watched, event);
+}
+
+void FramelessDialog::paintEvent(QPaintEvent *event)
+{
+    if (m_shadowBorder)
+        drawShadowBorder(event);
+    else
+        drawSolidBorder(event);
+}
+
+void FramelessDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        reTranslateUI();
+}
+
+void FramelessDialog::drawShadowBorder(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const qreal w = width();
+    const qreal h = height();
+
+    QPainterPath body;
+    body.setFillRule(Qt::WindingFill);
+    body.addRect(shadowWidth, shadowWidth, w - 2 * shadowWidth, h - 2 * shadowWidth);
+    QColor fill = m_defaultBackgroundColor;
+    fill.setAlpha(255);
+    painter.fillPath(body, fill);
+
+    // Ring k outlines the rectangle inset by k. A one-pixel pen on the exact
+    // edge would smear each ring over two half-covered pixels, so each ring is
+    // laid as the one-pixel frame just outside that rectangle: the shadow then
+    // fades one clean step per pixel from the body (ring 10, alpha 150) to the
+    // window's edge (ring 1, alpha 0).
+    for (int k = shadowWidth; k >= 1; --k) {
+        const int alpha = static_cast<int>(150 - 50 * std::sqrt(static_cast<double>(shadowWidth - k)));
+        painter.fillPath(frameOutside(QRectF(k, k, w - 2 * k, h - 2 * k)), QColor(0, 0, 0, alpha));
+    }
+}
+
+void FramelessDialog::drawSolidBorder(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QColor fill = m_defaultBackgroundColor;
+    fill.setAlpha(255);
+    painter.fillRect(QRectF(1, 1, width() - 2, height() - 2), fill);
+
+    QColor line = m_defaultBorderColor;
+    line.setAlpha(255);
+    // The outline of the whole widget, on its outermost pixels rather than
+    // smeared half over them and half over nothing.
+    painter.fillPath(frameOutside(QRectF(1, 1, width() - 2, height() - 2)), line);
+}
+
+} // namespace Widgets
+} // namespace HX

@@ -1,0 +1,181 @@
+#ifndef HXWIDGETS_FRAMELESSDIALOG_H
+#define HXWIDGETS_FRAMELESSDIALOG_H
+
+#include "hxwidgets_global.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QIcon>
+#include <QSize>
+#include <QString>
+
+QT_BEGIN_NAMESPACE
+class QAction;
+class QFrame;
+class QHBoxLayout;
+class QLayout;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+QT_END_NAMESPACE
+
+namespace HX {
+namespace Widgets {
+
+class FramelessHelper;
+class TitleBar;
+
+/// A dialog without the native frame. Top to bottom it stacks a TitleBar, a
+/// separator line, the content, a second separator line and a bottom bar with
+/// "OK" (the default button, accepts), "Cancel" (rejects) and a hidden
+/// "Apply" that is connected to nothing.
+///
+/// The dialog paints its own background on a translucent window: an opaque
+/// body in a ten-pixel soft shadow, or, with m_shadowBorder false, an opaque
+/// body inside a one-pixel line. It can be dragged by its title area; it
+/// resizes by its borders only after setDialogResizable(true).
+///
+/// A new dialog shows only the logo, the title and the close button. Building
+/// one sets the title height shared by every FramelessHelper to the title
+/// bar's height.
+///
+/// Derived dialogs use the protected members directly and fill the content
+/// area through setLayout() or getContentHolder(). The title, icon, layout and
+/// show functions hide the QWidget functions of the same name, which are not
+/// virtual: they act only when called through a FramelessDialog (or by name
+/// through the meta-object, for the show slots).
+///
+/// Style sheet hooks (boolean properties set to true): "isFramelessDialog" on
+/// the dialog, "isFramelessDialogTitleBar" on its title bar,
+/// "isBackgroundSeparator" on the two lines.
+class HXWIDGETS_EXPORT FramelessDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FramelessDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~FramelessDialog() override;
+
+    /// Sets the title bar's title; the native window title stays unchanged.
+    void setWindowTitle(const QString &title);
+    QString windowTitle() const;
+    /// Alignment of the title in the title bar; centred at first.
+    void setWindowTitleAlignment(Qt::Alignment alignment);
+    /// Sets the logo button's icon, then the native window icon.
+    void setWindowIcon(const QIcon &icon);
+    /// The logo button's icon.
+    QIcon windowIcon() const;
+    /// The title button identifiers are those of TitleBar: 0 logo,
+    /// 1 minimise, 2 maximise, 3 restore, 4 close; others are ignored.
+    void setTitleButtonIcon(const int &id, const QIcon &icon);
+    void setMinButtonVisible(bool visible);
+    /// Shows or hides the maximise/restore pair. Hiding it also makes the
+    /// dialog not resizable; showing it does not make it resizable again.
+    void setMaxButtonVisible(bool visible);
+    void setCloseButtonVisible(bool visible);
+    /// The close button's actual visibility: false while the dialog is hidden.
+    bool getCloseButtonVisible() const;
+    /// Adds a title button for \a action; see TitleBar::appendExtendTitleButton().
+    QToolButton *appendExtendTitleButton(QAction *action, QSize buttonSize, QSize iconSize);
+    /// Inserts a title button for \a action; see TitleBar::insertExtendTitleButton().
+    QToolButton *insertExtendTitleButton(int index, QAction *action, QSize buttonSize, QSize iconSize);
+
+    /// Whether a drag in the title area moves the dialog.
+    void setDialogMovable(bool movable);
+    /// The same as setDialogMovable(), under a second name.
+    void setDialogtMovable(bool movable);
+    /// Whether a drag on the borders resizes the dialog; off at first.
+    void setDialogResizable(bool resizable);
+    /// Moves drag a rubber band; the dialog takes its place on release.
+    void setRubberBandOnMove(bool on);
+    /// Resizes drag a rubber band; the dialog takes its geometry on release.
+    void setRubberBandOnResize(bool on);
+
+    /// Takes \a layout as the content, directly below the top line, widening
+    /// its left and right margins by one pixel. It does not install the layout
+    /// on the dialog (whose own layout stays the main layout), does not take
+    /// out an earlier content layout, and the dialog takes ownership of it.
+    void setLayout(QLayout *layout);
+    /// The last content layout given to setLayout(); else the content holder's
+    /// layout, if there is a holder; else null. Never the main layout.
+    QLayout *layout() const;
+    /// The content widget, created and placed below the top line on the first
+    /// call; later calls return the same widget.
+    QWidget *getContentHolder();
+    QVBoxLayout *getMainLayout();
+    /// The height the dialog needs besides its content: title bar, lines,
+    /// margins and bottom bar.
+    int noCentralHeight();
+    /// Fixed height of both separator lines; negative values count as 0.
+    void setHorizontalLineHeight(int height);
+    /// Shows or hides the bottom bar with the line above it; the top line stays.
+    void setBottomBarVisible(bool visible);
+    void setOKButtonVisible(bool visible);
+    void setCancelButtonVisible(bool visible);
+    void setApplyButtonVisible(bool visible);
+    void setOKButtonDefault(bool isDefault);
+
+    /// Toggles between maximised and normal and tells the title bar.
+    void swithMaxNormal();
+
+    /// Colour of the dialog's body in both border modes.
+    static QColor m_defaultBackgroundColor;
+    /// Colour of the one-pixel line of the solid border.
+    static QColor m_defaultBorderColor;
+    /// Offered to applications for their own special backgrounds.
+    static QColor m_defaultSpecialBackgroungColor;
+    /// Offered to applications for their own normal backgrounds.
+    static QColor m_defaultNormalBackgroungColor;
+
+public Q_SLOTS:
+    /// Shows the dialog and tells the title bar whether it is maximised.
+    void show();
+    void showMinimized();
+    /// Maximises the dialog and switches the title bar to restore.
+    void showMaximized();
+    void showFullScreen();
+    /// Restores the dialog and switches the title bar to maximise.
+    void showNormal();
+    void open() override;
+    int exec() override;
+
+public:
+    /// Called on a language change; does nothing here. Derived dialogs set
+    /// their texts again in it.
+    virtual void reTranslateUI();
+
+protected:
+    void createWidgets();
+    void createConnects();
+    void drawShadowBorder(QPaintEvent *event);
+    void drawSolidBorder(QPaintEvent *event);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+    TitleBar *m_titleBar = nullptr;
+    QVBoxLayout *m_mainLayout = nullptr;
+    QHBoxLayout *m_bottomLayout = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_applyButton = nullptr;
+    QHBoxLayout *m_titleLayout = nullptr;
+    QFrame *m_topLine = nullptr;
+    QFrame *m_bottomLine = nullptr;
+    unsigned int m_lineMargin = 0;
+    /// True: soft shadow; false: solid one-pixel border. The main layout's
+    /// margins (10 or 1) are chosen from it at construction only.
+    bool m_shadowBorder = true;
+    QWidget *m_contentHolder = nullptr;
+    QWidget *m_bottomBar = nullptr;
+    QLayout *m_contentLayout = nullptr;
+    FramelessHelper *m_framelessHelper = nullptr;
+
+private:
+    Q_DISABLE_COPY(FramelessDialog)
+};
+
+} // namespace Widgets
+} // namespace HX
+
+#endif // HXWIDGETS_FRAMELESSDIALOG_H
