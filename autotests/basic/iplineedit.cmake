@@ -1,0 +1,1 @@
+hx_add_test(tst_iplineedit tst_iplineedit.cpp)

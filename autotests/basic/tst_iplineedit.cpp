@@ -1,0 +1,437 @@
+#include "iplineedit.h"
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using HX::Widgets::IPLineEdit;
+
+namespace {
+
+const char invalidWarning[] = "void HX::Widgets::IPLineEdit::setText(const QString&) Your IP Address is Invalid!";
+
+// The editor in a shown, active window, with its segments in address order.
+struct Fixture {
+    QWidget window;
+    IPLineEdit *edit = nullptr;
+    QLineEdit *other = nullptr; // somewhere for the focus to go
+    QLineEdit *segments[4] = {};
+
+    Fixture()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        edit = new IPLineEdit(&window);
+        other = new QLineEdit(&window);
+        layout->addWidget(edit);
+        layout->addWidget(other);
+        edit->setMinimumWidth(240);
+        for (QLineEdit *child : edit->findChildren<QLineEdit *>()) {
+            const int i = edit->getIndex(child);
+            if (i >= 0)
+                segments[i] = child;
+        }
+    }
+
+    bool show()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    QStringList texts() const
+    {
+        QStringList all;
+        for (QLineEdit *s : segments)
+            all << s->text();
+        return all;
+    }
+
+    int focusedSegment() const
+    {
+        for (int i = 0; i < 4; ++i) {
+            if (segments[i]->hasFocus())
+                return i;
+        }
+        return -1;
+    }
+
+    void fill(const QStringList &values)
+    {
+        for (int i = 0; i < 4; ++i)
+            segments[i]->setText(values.value(i));
+    }
+};
+
+// Types \a script key by key into whichever widget has the focus, as a user
+// would: '<' is Left, '>' is Right, '#' is Backspace, '\n' is Return, '\t'
+// is Tab; any other character is typed as it stands.
+void type(const QString &script)
+{
+    for (const QChar c : script) {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        switch (c.unicode()) {
+        case '<': QTest::keyClick(target, Qt::Key_Left); break;
+        case '>': QTest::keyClick(target, Qt::Key_Right); break;
+        case '#': QTest::keyClick(target, Qt::Key_Backspace); break;
+        case '\n': QTest::keyClick(target, Qt::Key_Return); break;
+        case '\t': QTest::keyClick(target, Qt::Key_Tab); break;
+        default: QTest::keyClick(target, c.toLatin1()); break;
+        }
+    }
+}
+
+// Records the warnings logged while it lives and hands every message on to
+// the handler before it (QtTest's, which honours ignoreMessage()).
+class WarningRecorder
+{
+public:
+    WarningRecorder()
+    {
+        s_warnings.clear();
+        s_previous = qInstallMessageHandler(&WarningRecorder::handle);
+    }
+    ~WarningRecorder() { qInstallMessageHandler(s_previous); }
+    QStringList warnings() const { return s_warnings; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg)
+            s_warnings << QString::fromLatin1(context.category) + QLatin1Char(':') + message;
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static QtMessageHandler s_previous;
+    static QStringList s_warnings;
+};
+QtMessageHandler WarningRecorder::s_previous = nullptr;
+QStringList WarningRecorder::s_warnings;
+
+} // namespace
+
+class tst_IPLineEdit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rowOfSegmentsAndDots();
+    void emptyEditor();
+    void setText_data();
+    void setText();
+    void clearEmptiesEverySegment();
+    void isTextValid_data();
+    void isTextValid();
+    void typing_data();
+    void typing();
+    void finishingNormalises_data();
+    void finishingNormalises();
+    void isModifiedAnswersTrueOnce();
+    void setPropertyReachesTheSegments();
+    void setIPFocusFocusesTheFirstSegment();
+};
+
+void tst_IPLineEdit::rowOfSegmentsAndDots()
+{
+    Fixture f;
+    QVERIFY(f.show());
+    QCOMPARE(f.edit->objectName(), QStringLiteral("ipLineEdit"));
+    QVERIFY(f.edit->isReadOnly());
+    for (QLineEdit *s : f.segments) {
+        QVERIFY(s);
+        QCOMPARE(s->maxLength(), 3);
+        QVERIFY(!s->hasFrame());
+    }
+
+    const QList<QFrame *> dots = f.edit->findChildren<QFrame *>(QStringLiteral("ipLineEditDot"));
+    QCOMPARE(dots.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QFrame *dot = dots.at(i);
+        QCOMPARE(dot->property("ipLineEditDot"), QVariant(true));
+        QCOMPARE(dot->size(), QSize(2, 2));
+        // Each dot sits between its two segments, at the bottom like a full stop.
+        const QRect left = f.segments[i]->geometry();
+        const QRect right = f.segments[i + 1]->geometry();
+        QVERIFY2(left.right() < dot->x() && dot->geometry().right() < right.left(),
+                 qPrintable(QStringLiteral("dot %1 at x %2").arg(i).arg(dot->x())));
+        QCOMPARE(dot->geometry().bottom(), left.bottom());
+    }
+    QCOMPARE(f.edit->getIndex(f.other), -1);
+    QCOMPARE(f.edit->getIndex(nullptr), -1);
+}
+
+void tst_IPLineEdit::emptyEditor()
+{
+    IPLineEdit edit;
+    QCOMPARE(edit.text(), QStringLiteral("..."));
+    QVERIFY(!edit.isModified());
+    QVERIFY(IPLineEdit::isTextValid(QString()));
+}
+
+void tst_IPLineEdit::setText_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("segments");
+    QTest::addColumn<bool>("warns");
+
+    const QStringList before{"11", "22", "33", "44"};
+    QTest::newRow("address") << "192.168.1.10" << QStringList{"192", "168", "1", "10"} << false;
+    QTest::newRow("zeros") << "0.0.0.0" << QStringList{"0", "0", "0", "0"} << false;
+    QTest::newRow("three parts keep the last segment") << "10.20.30" << QStringList{"10", "20", "30", "44"} << false;
+    QTest::newRow("empty") << "" << before << false;
+    QTest::newRow("multicast") << "224.0.0.1" << before << true;
+    QTest::newRow("word") << "abc" << before << true;
+    QTest::newRow("number too big") << "1.2.3.256" << before << true;
+    QTest::newRow("five parts") << "1.2.3.4.5" << before << true;
+    QTest::newRow("IPv6 loopback") << "::1" << before << true;
+    QTest::newRow("IPv6 with IPv4 tail") << "::ffff:1.2.3.4" << before << true;
+    QTest::newRow("hexadecimal part") << "0x7f.0.0.1" << before << true;
+    QTest::newRow("part of four digits") << "1.2.1000" << before << true;
+    QTest::newRow("leading space") << " 1.2.3.4" << before << true;
+}
+
+void tst_IPLineEdit::setText()
+{
+    QFETCH(QString, input);
+    QFETCH(QStringList, segments);
+    QFETCH(bool, warns);
+
+    Fixture f;
+    f.fill({"11", "22", "33", "44"});
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, invalidWarning);
+    QStringList warnings;
+    {
+        WarningRecorder recorder;
+        f.edit->setText(input);
+        warnings = recorder.warnings();
+    }
+    QCOMPARE(f.texts(), segments);
+    QCOMPARE(f.edit->text(), segments.join(QLatin1Char('.')));
+    QCOMPARE(warnings, warns ? QStringList{QStringLiteral("default:") + QLatin1String(invalidWarning)} : QStringList());
+    for (QLineEdit *s : f.segments)
+        QVERIFY(!s->isModified());
+}
+
+void tst_IPLineEdit::clearEmptiesEverySegment()
+{
+    Fixture f;
+    f.edit->setText(QStringLiteral("10.0.0.1"));
+    f.edit->clear();
+    QCOMPARE(f.texts(), QStringList({"", "", "", ""}));
+    QCOMPARE(f.edit->text(), QStringLiteral("..."));
+}
+
+void tst_IPLineEdit::isTextValid_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("10.0.0.1") << "10.0.0.1" << true;
+    QTest::newRow("255.255.255.255") << "255.255.255.255" << true;
+    QTest::newRow("first number up to 299") << "299.1.1.1" << true;
+    QTest::newRow("first number 300") << "300.1.1.1" << false;
+    QTest::newRow("first number 1") << "1.0.0.0" << true;
+    QTest::newRow("first number 0") << "0.1.1.1" << false;
+    QTest::newRow("first number 8") << "8.8.8.8" << false;
+    QTest::newRow("other number 256") << "1.256.1.1" << false;
+    QTest::newRow("leading zero") << "1.05.1.1" << true;
+    QTest::newRow("three numbers") << "1.2.3" << false;
+    QTest::newRow("five numbers") << "1.2.3.4.5" << false;
+    QTest::newRow("any separator") << "1x2x3x4" << true;
+    QTest::newRow("newline separator") << "1\n2\n3\n4" << true;
+    QTest::newRow("trailing newline") << "1.2.3.4\n" << false;
+    QTest::newRow("trailing space") << "1.2.3.4 " << false;
+    QTest::newRow("leading space") << " 1.2.3.4" << false;
+    QTest::newRow("non-Latin digit") << QString::fromUtf8("1.\u0662.3.4") << true;
+}
+
+void tst_IPLineEdit::isTextValid()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QCOMPARE(IPLineEdit::isTextValid(text), valid);
+}
+
+void tst_IPLineEdit::typing_data()
+{
+    QTest::addColumn<QStringList>("start");
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<int>("cursorAfter"); // -1: not checked
+
+    const QStringList empty{"", "", "", ""};
+    const QStringList full{"192", "168", "1", "10"};
+
+    QTest::newRow("address with dots") << empty << 0 << 0 << "192.168.1.10"
+                                       << full << 3 << 2;
+    QTest::newRow("192 then 1") << empty << 0 << 0 << "1921"
+                                << QStringList{"192", "", "", ""} << 1 << 0;
+    QTest::newRow("192 then 1 then 168") << empty << 0 << 0 << "1921168"
+                                         << QStringList{"192", "168", "", ""} << 1 << 3;
+    QTest::newRow("26 then a digit") << empty << 1 << 0 << "263"
+                                     << QStringList{"", "26", "", ""} << 2 << 0;
+    QTest::newRow("26 in the last segment stays") << empty << 3 << 0 << "263"
+                                                  << QStringList{"", "", "", "26"} << 3 << 2;
+    QTest::newRow("25 then 0") << empty << 1 << 0 << "250"
+                               << QStringList{"", "250", "", ""} << 1 << 3;
+    QTest::newRow("25 with cursor in the middle then 0") << QStringList{"", "25", "", ""} << 1 << 1 << "0"
+                                                         << QStringList{"", "205", "", ""} << 1 << -1;
+    QTest::newRow("26 then a digit before the end") << QStringList{"", "26", "", ""} << 1 << 0 << "1"
+                                                    << QStringList{"", "126", "", ""} << 2 << 0;
+    // The inserted 0 bypasses the validator, which would refuse 019.
+    QTest::newRow("19 with the cursor at the start then 0") << QStringList{"", "19", "", ""} << 1 << 0 << "0"
+                                                            << QStringList{"", "019", "", ""} << 1 << -1;
+    QTest::newRow("first segment refuses 3") << empty << 0 << 0 << "3"
+                                             << empty << 0 << 0;
+    QTest::newRow("dot moves on and selects") << full << 0 << 3 << "."
+                                              << full << 1 << -1;
+    QTest::newRow("dot then digit replaces the selection") << full << 0 << 3 << ".7"
+                                                           << QStringList{"192", "7", "1", "10"} << 1 << 1;
+    QTest::newRow("dot in the last segment") << full << 3 << 2 << "."
+                                             << full << 3 << 2;
+    QTest::newRow("left at the start") << full << 2 << 0 << "<"
+                                       << full << 1 << 3;
+    QTest::newRow("left inside") << full << 1 << 2 << "<"
+                                 << full << 1 << 1;
+    QTest::newRow("left at the start of the first") << full << 0 << 0 << "<"
+                                                    << full << 0 << 0;
+    QTest::newRow("right at the end") << full << 1 << 3 << ">"
+                                      << full << 2 << 0;
+    QTest::newRow("right inside") << full << 1 << 1 << ">"
+                                  << full << 1 << 2;
+    QTest::newRow("right at the end of the last") << full << 3 << 2 << ">"
+                                                  << full << 3 << 2;
+    QTest::newRow("backspace at the start") << full << 2 << 0 << "#"
+                                            << full << 1 << 3;
+    QTest::newRow("backspace at the start, then again") << full << 2 << 0 << "##"
+                                                        << QStringList{"192", "16", "1", "10"} << 1 << 2;
+    QTest::newRow("backspace at the start of an unfinished 05") << QStringList{"192", "168", "05", "10"} << 2 << 0 << "#"
+                                                              << QStringList{"192", "168", "5", "10"} << 1 << 3;
+    QTest::newRow("backspace at the start of the first") << full << 0 << 0 << "#"
+                                                         << full << 0 << 0;
+    QTest::newRow("backspace inside") << full << 1 << 2 << "#"
+                                      << QStringList{"192", "18", "1", "10"} << 1 << 1;
+}
+
+void tst_IPLineEdit::typing()
+{
+    QFETCH(QStringList, start);
+    QFETCH(int, segment);
+    QFETCH(int, cursor);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, texts);
+    QFETCH(int, focus);
+    QFETCH(int, cursorAfter);
+
+    Fixture f;
+    f.fill(start);
+    QVERIFY(f.show());
+    f.segments[segment]->setFocus(Qt::OtherFocusReason);
+    f.segments[segment]->setCursorPosition(cursor);
+    QTRY_COMPARE(f.focusedSegment(), segment);
+
+    type(keys);
+
+    QCOMPARE(f.texts(), texts);
+    QCOMPARE(f.focusedSegment(), focus);
+    if (cursorAfter >= 0)
+        QCOMPARE(f.segments[focus]->cursorPosition(), cursorAfter);
+    if (QTest::currentDataTag() == QByteArray("dot moves on and selects"))
+        QCOMPARE(f.segments[1]->selectedText(), QStringLiteral("168"));
+}
+
+void tst_IPLineEdit::finishingNormalises_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("finish");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("05 and Return") << "05" << "\n" << "5";
+    QTest::newRow("00 and Return") << "00" << "\n" << "0";
+    QTest::newRow("05 and Tab") << "05" << "\t" << "5";
+    QTest::newRow("105 and Return") << "105" << "\n" << "105";
+}
+
+void tst_IPLineEdit::finishingNormalises()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, finish);
+    QFETCH(QString, shown);
+
+    Fixture f;
+    f.fill({"10", "", "007", ""}); // set, not typed: not modified
+    QVERIFY(f.show());
+    f.segments[1]->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(f.focusedSegment(), 1);
+    type(typed + finish);
+
+    QCOMPARE(f.segments[1]->text(), shown);
+    QVERIFY(f.segments[1]->isModified());
+    // Every segment is normalised, and one that was not typed into stays
+    // unmodified.
+    QCOMPARE(f.segments[2]->text(), QStringLiteral("7"));
+    QVERIFY(!f.segments[2]->isModified());
+    QCOMPARE(f.segments[3]->text(), QString());
+}
+
+void tst_IPLineEdit::isModifiedAnswersTrueOnce()
+{
+    Fixture f;
+    f.edit->setText(QStringLiteral("10.0.0.1"));
+    QVERIFY(!f.edit->isModified()); // filled, but nothing typed
+    QVERIFY(f.show());
+
+    f.segments[3]->clear();
+    f.segments[3]->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(f.focusedSegment(), 3);
+    type(QStringLiteral("4"));
+    QVERIFY(f.edit->isModified());
+    QVERIFY(!f.edit->isModified());
+    for (QLineEdit *s : f.segments)
+        QVERIFY(!s->isModified());
+
+    // A modified editor with an empty segment is not reported, and keeps
+    // its flags for later.
+    type(QStringLiteral("#"));
+    QCOMPARE(f.segments[3]->text(), QString());
+    QVERIFY(!f.edit->isModified());
+    type(QStringLiteral("9"));
+    QVERIFY(f.edit->isModified());
+}
+
+void tst_IPLineEdit::setPropertyReachesTheSegments()
+{
+    Fixture f;
+    // A declared property: the result is the fourth segment's, true.
+    QVERIFY(f.edit->setProperty("placeholderText", QStringLiteral("0")));
+    // A dynamic property: QObject answers false for those.
+    QVERIFY(!f.edit->setProperty("isWrong", true));
+    for (QLineEdit *s : f.segments) {
+        QCOMPARE(s->placeholderText(), QStringLiteral("0"));
+        QCOMPARE(s->property("isWrong"), QVariant(true));
+    }
+    QCOMPARE(f.edit->placeholderText(), QString());
+    QVERIFY(!f.edit->QObject::property("isWrong").isValid());
+}
+
+void tst_IPLineEdit::setIPFocusFocusesTheFirstSegment()
+{
+    Fixture f;
+    QVERIFY(f.show());
+    f.other->setFocus();
+    QTRY_VERIFY(f.other->hasFocus());
+    f.edit->setIPFocus();
+    QTRY_COMPARE(f.focusedSegment(), 0);
+}
+
+QTEST_MAIN(tst_IPLineEdit)
+#include "tst_iplineedit.moc"

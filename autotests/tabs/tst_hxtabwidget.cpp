@@ -1,0 +1,402 @@
+#include "hxtabwidget.h"
+
+#include "hxtabbar.h"
+
+#include <QtTest>
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QStyle>
+
+using HX::Widgets::HXTabBar;
+using HX::Widgets::HXTabWidget;
+using HX::Widgets::TabBarRd;
+
+namespace {
+
+// Page n is a plain QWidget named "Pn" under the tab captioned "Pn", so that
+// tab i shows page i exactly when the names line up.
+QWidget *page(const QString &name)
+{
+    auto *w = new QWidget;
+    w->setObjectName(name);
+    return w;
+}
+
+struct Fixture {
+    HXTabWidget tabs;
+    QStringList misaligned; // what currentChanged() receivers saw go wrong
+
+    explicit Fixture(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("P%1").arg(i);
+            tabs.addTab(page(name), name);
+        }
+        tabs.resize(500, 300);
+        // Whoever listens to currentChanged() must find the page in place.
+        QObject::connect(&tabs, &HXTabWidget::currentChanged, &tabs, [this](int index) {
+            QWidget *shown = tabs.getStackWidget()->currentWidget();
+            const QString tab = tabs.tabText(index);
+            if (index >= 0 && (!shown || shown->objectName() != tab || tabs.currentWidget() != shown))
+                misaligned << QStringLiteral("tab %1 (%2) with page %3").arg(index).arg(tab, shown ? shown->objectName() : QStringLiteral("none"));
+        });
+    }
+
+    bool show()
+    {
+        tabs.show();
+        return QTest::qWaitForWindowExposed(&tabs);
+    }
+
+    QStringList tabOrder() const
+    {
+        QStringList order;
+        for (int i = 0; i < tabs.count(); ++i)
+            order << tabs.tabText(i);
+        return order;
+    }
+
+    QStringList pageOrder()
+    {
+        QStringList order;
+        for (int i = 0; i < tabs.getStackWidget()->count(); ++i)
+            order << tabs.widget(i)->objectName();
+        return order;
+    }
+
+    TabBarRd *strip() { return tabs.getTabBar()->getTabBar(); }
+
+    QWidget *closeButton(int index)
+    {
+        const auto side = static_cast<QTabBar::ButtonPosition>(
+            strip()->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, strip()));
+        return tabs.getTabBar()->tabButton(index, side);
+    }
+};
+
+// Drags tab \a from with the mouse and drops it on the centre of tab \a to.
+void dragTab(QTabBar *bar, int from, int to)
+{
+    const QPoint start = bar->tabRect(from).center();
+    const QPoint end = bar->tabRect(to).center() + QPoint(to > from ? 5 : -5, 0);
+    QTest::mousePress(bar, Qt::LeftButton, {}, start);
+    const int steps = 10;
+    for (int s = 1; s <= steps; ++s) {
+        const QPoint p = start + (end - start) * s / steps;
+        QMouseEvent move(QEvent::MouseMove, p, bar->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
+}
+
+} // namespace
+
+class tst_HXTabWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addTabShowsTheNewPage();
+    void insertAtZeroShowsTheLastTab();
+    void pagesFollowTheTabs_data();
+    void pagesFollowTheTabs();
+    void closingTheOnlyTabKeepsIt();
+    void closingRemovesTabThenRelays();
+    void setCurrentWidgetSelectsItsTab();
+    void pageAreaColour_data();
+    void pageAreaColour();
+    void setTabTextToolTip_data();
+    void setTabTextToolTip();
+    void resizeCapsTheStrip();
+    void storedValues();
+};
+
+void tst_HXTabWidget::addTabShowsTheNewPage()
+{
+    Fixture f(0);
+    QVERIFY(f.show());
+    QSignalSpy spy(&f.tabs, &HXTabWidget::currentChanged);
+    QWidget *first = page(QStringLiteral("P0"));
+    QCOMPARE(f.tabs.addTab(first, QStringLiteral("P0")), 0);
+    QCOMPARE(f.tabs.currentIndex(), 0);
+    QCOMPARE(f.tabs.currentWidget(), first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->parentWidget(), f.tabs.getStackWidget());
+
+    QWidget *second = page(QStringLiteral("P1"));
+    QCOMPARE(f.tabs.addTab(second, QIcon(), QStringLiteral("P1")), 1);
+    QCOMPARE(f.tabs.currentIndex(), 1);
+    QCOMPARE(f.tabs.currentWidget(), second);
+    QVERIFY(second->isVisible());
+    QVERIFY(!first->isVisible());
+    QCOMPARE(spy.size(), 2);
+    QCOMPARE(f.misaligned, QStringList());
+}
+
+void tst_HXTabWidget::insertAtZeroShowsTheLastTab()
+{
+    Fixture f(2);
+    f.tabs.setCurrentIndex(0);
+    QVERIFY(f.show());
+    QWidget *inserted = page(QStringLiteral("new"));
+    QCOMPARE(f.tabs.insertTab(0, inserted, QStringLiteral("new")), 0);
+    QCOMPARE(f.tabOrder(), QStringList({"new", "P0", "P1"}));
+    QCOMPARE(f.pageOrder(), f.tabOrder());
+    QCOMPARE(f.tabs.currentIndex(), 2);
+    QCOMPARE(f.tabs.getStackWidget()->currentIndex(), 2);
+    QCOMPARE(f.tabs.currentWidget()->objectName(), QStringLiteral("P1"));
+    QVERIFY(!inserted->isVisible());
+    QCOMPARE(f.misaligned, QStringList());
+}
+
+void tst_HXTabWidget::pagesFollowTheTabs_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("shown");
+
+    // Four tabs P0 to P3.
+    QTest::newRow("remove before the current") << 2 << "remove" << 0 << 0 << QStringList{"P1", "P2", "P3"} << "P2";
+    QTest::newRow("remove the current") << 1 << "remove" << 1 << 0 << QStringList{"P0", "P2", "P3"} << "P2";
+    QTest::newRow("remove the current last") << 3 << "remove" << 3 << 0 << QStringList{"P0", "P1", "P2"} << "P2";
+    QTest::newRow("remove after the current") << 1 << "remove" << 3 << 0 << QStringList{"P0", "P1", "P2"} << "P1";
+    QTest::newRow("remove a tab that is not there") << 1 << "remove" << 7 << 0 << QStringList{"P0", "P1", "P2", "P3"} << "P1";
+    QTest::newRow("close before the current") << 2 << "close" << 0 << 0 << QStringList{"P1", "P2", "P3"} << "P2";
+    QTest::newRow("close the current") << 2 << "close" << 2 << 0 << QStringList{"P0", "P1", "P3"} << "P3";
+    QTest::newRow("close after the current") << 0 << "close" << 3 << 0 << QStringList{"P0", "P1", "P2"} << "P0";
+    QTest::newRow("insert before the current") << 1 << "insert" << 1 << 0 << QStringList{"P0", "new", "P1", "P2", "P3"} << "P3";
+    QTest::newRow("insert at the end") << 1 << "insert" << 4 << 0 << QStringList{"P0", "P1", "P2", "P3", "new"} << "new";
+    QTest::newRow("move the current forward") << 0 << "move" << 0 << 2 << QStringList{"P1", "P2", "P0", "P3"} << "P0";
+    QTest::newRow("move a tab over the current") << 2 << "move" << 3 << 0 << QStringList{"P3", "P0", "P1", "P2"} << "P2";
+    QTest::newRow("move behind the current") << 1 << "move" << 2 << 3 << QStringList{"P0", "P1", "P3", "P2"} << "P1";
+    QTest::newRow("drag the current forward") << 0 << "drag" << 0 << 2 << QStringList{"P1", "P2", "P0", "P3"} << "P0";
+    QTest::newRow("drag a tab back") << 1 << "drag" << 3 << 1 << QStringList{"P0", "P3", "P1", "P2"} << "P3";
+}
+
+void tst_HXTabWidget::pagesFollowTheTabs()
+{
+    QFETCH(int, current);
+    QFETCH(QString, operation);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QStringList, order);
+    QFETCH(QString, shown);
+
+    Fixture f(4);
+    f.tabs.setTabsClosable(true);
+    f.tabs.setMovable(true);
+    f.tabs.setCurrentIndex(current);
+    QVERIFY(f.show());
+
+    if (operation == QLatin1String("remove")) {
+        f.tabs.removeTab(a);
+    } else if (operation == QLatin1String("close")) {
+        QWidget *button = f.closeButton(a);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    } else if (operation == QLatin1String("insert")) {
+        f.tabs.insertTab(a, page(QStringLiteral("new")), QStringLiteral("new"));
+    } else if (operation == QLatin1String("move")) {
+        f.tabs.getTabBar()->moveTab(a, b);
+    } else if (operation == QLatin1String("drag")) {
+        dragTab(f.strip(), a, b);
+    }
+
+    QTRY_COMPARE(f.tabOrder(), order);
+    QCOMPARE(f.pageOrder(), order);
+    QCOMPARE(f.tabs.tabText(f.tabs.currentIndex()), shown);
+    QWidget *visible = f.tabs.getStackWidget()->currentWidget();
+    QVERIFY(visible);
+    QCOMPARE(visible->objectName(), shown);
+    QCOMPARE(f.tabs.currentWidget(), visible);
+    for (int i = 0; i < f.tabs.getStackWidget()->count(); ++i)
+        QCOMPARE(f.tabs.widget(i)->isVisible(), f.tabs.widget(i) == visible);
+    QCOMPARE(f.misaligned, QStringList());
+}
+
+void tst_HXTabWidget::closingTheOnlyTabKeepsIt()
+{
+    Fixture f(1);
+    f.tabs.setTabsClosable(true);
+    QVERIFY(f.show());
+    QSignalSpy spy(&f.tabs, &HXTabWidget::tabCloseRequested);
+    QWidget *button = f.closeButton(0);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 0);
+    QCOMPARE(f.tabs.count(), 1);
+    QCOMPARE(f.tabs.getStackWidget()->count(), 1);
+    QVERIFY(f.tabs.currentWidget()->isVisible());
+}
+
+void tst_HXTabWidget::closingRemovesTabThenRelays()
+{
+    Fixture f(3);
+    f.tabs.setTabsClosable(true);
+    QVERIFY(f.show());
+    QWidget *closed = f.tabs.widget(1);
+    QList<int> countsAtRelay;
+    connect(&f.tabs, &HXTabWidget::tabCloseRequested, this, [&](int index) {
+        QCOMPARE(index, 1);
+        countsAtRelay << f.tabs.count() << f.tabs.getStackWidget()->count();
+    });
+    QWidget *button = f.closeButton(1);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QCOMPARE(countsAtRelay, QList<int>({2, 2}));
+    QCOMPARE(f.tabOrder(), QStringList({"P0", "P2"}));
+    // The page is not destroyed: it stays a hidden child of the stack.
+    QCOMPARE(closed->parentWidget(), f.tabs.getStackWidget());
+    QVERIFY(!closed->isVisible());
+    QCOMPARE(f.tabs.indexOf(closed), -1);
+
+    // removeTab() has no one-tab rule.
+    f.tabs.removeTab(0);
+    f.tabs.removeTab(0);
+    QCOMPARE(f.tabs.count(), 0);
+    QCOMPARE(f.tabs.getStackWidget()->count(), 0);
+    QCOMPARE(f.tabs.currentWidget(), nullptr);
+}
+
+void tst_HXTabWidget::setCurrentWidgetSelectsItsTab()
+{
+    Fixture f(3);
+    QVERIFY(f.show());
+    f.tabs.setCurrentWidget(f.tabs.widget(0));
+    QCOMPARE(f.tabs.currentIndex(), 0);
+    QCOMPARE(f.tabs.getStackWidget()->currentIndex(), 0);
+
+    f.tabs.setCurrentIndex(1);
+    QCOMPARE(f.tabs.currentWidget()->objectName(), QStringLiteral("P1"));
+
+    QTest::mouseClick(f.strip(), Qt::LeftButton, {}, f.strip()->tabRect(2).center());
+    QCOMPARE(f.tabs.currentWidget()->objectName(), QStringLiteral("P2"));
+    QVERIFY(f.tabs.currentWidget()->isVisible());
+    QCOMPARE(f.misaligned, QStringList());
+}
+
+void tst_HXTabWidget::pageAreaColour_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<QString>("styleSheet");
+    QTest::newRow("default white") << QColor() << "" << ".QWidget{background-color:#ffffff;}";
+    QTest::newRow("red before the pages") << QColor(255, 0, 0) << "before pages" << ".QWidget{background-color:#ff0000;}";
+    QTest::newRow("red after the pages") << QColor(255, 0, 0) << "after pages" << ".QWidget{background-color:#ff0000;}";
+    QTest::newRow("teal once shown") << QColor(0x20, 0x80, 0x90) << "after show" << ".QWidget{background-color:#208090;}";
+}
+
+void tst_HXTabWidget::pageAreaColour()
+{
+    QFETCH(QColor, color);
+    QFETCH(QString, when);
+    QFETCH(QString, styleSheet);
+
+    HXTabWidget tabs;
+    const QColor expected = color.isValid() ? color : QColor(Qt::white);
+    if (when == QLatin1String("before pages"))
+        tabs.setStackedWidgetColor(color);
+    auto *plain = new QWidget;
+    auto *frame = new QFrame; // a derived class, not selected by ".QWidget"
+    tabs.addTab(plain, QStringLiteral("plain"));
+    tabs.addTab(frame, QStringLiteral("frame"));
+    if (when == QLatin1String("after pages"))
+        tabs.setStackedWidgetColor(color);
+    tabs.resize(300, 200);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    if (when == QLatin1String("after show"))
+        tabs.setStackedWidgetColor(color);
+    QCOMPARE(tabs.getStackWidget()->styleSheet(), styleSheet);
+
+    QStackedWidget *stack = tabs.getStackWidget();
+    const QPoint inPageArea = stack->geometry().center();
+    tabs.setCurrentIndex(0);
+    QCOMPARE(tabs.grab().toImage().pixelColor(inPageArea), expected);
+    tabs.setCurrentIndex(1);
+    QVERIFY(tabs.grab().toImage().pixelColor(inPageArea) != expected);
+}
+
+void tst_HXTabWidget::setTabTextToolTip_data()
+{
+    QTest::addColumn<bool>("closable");
+    QTest::addColumn<int>("spare"); // tab width minus text width
+    QTest::addColumn<bool>("tip");
+
+    QTest::newRow("closable, room equals the text") << true << 20 << false;
+    QTest::newRow("closable, room a pixel short") << true << 19 << true;
+    QTest::newRow("closable, text wider than the tab") << true << -5 << true;
+    QTest::newRow("not closable, tab a pixel wider") << false << 1 << false;
+    QTest::newRow("not closable, tab equals the text") << false << 0 << false;
+    QTest::newRow("not closable, tab a pixel short") << false << -1 << true;
+    QTest::newRow("not closable, 19 spare") << false << 19 << false;
+}
+
+void tst_HXTabWidget::setTabTextToolTip()
+{
+    QFETCH(bool, closable);
+    QFETCH(int, spare);
+    QFETCH(bool, tip);
+
+    const QString text = QStringLiteral("Quarterly figures");
+    HXTabWidget tabs;
+    tabs.setTabBarType(TabBarRd::eEqualWidth);
+    tabs.setTabsClosable(closable);
+    tabs.addTab(page(QStringLiteral("P0")), QStringLiteral("x"));
+    tabs.getTabBar()->setTabToolTip(0, QStringLiteral("stale"));
+    // One equal-width tab spans the whole strip, and the strip the widget.
+    const int tabWidth = QFontMetrics(tabs.font()).horizontalAdvance(text) + spare;
+    tabs.resize(tabWidth, 200);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    QTRY_COMPARE(tabs.getTabBar()->tabRect(0).width(), tabWidth);
+
+    tabs.setTabText(0, text);
+    QCOMPARE(tabs.tabText(0), text);
+    QCOMPARE(tabs.tabToolTip(0), tip ? text : QString());
+}
+
+void tst_HXTabWidget::resizeCapsTheStrip()
+{
+    HXTabWidget tabs;
+    tabs.addTab(page(QStringLiteral("P0")), QStringLiteral("P0"));
+    tabs.setTabMaxWidth(200);
+    QCOMPARE(tabs.getTabBar()->getTabBar()->maximumWidth(), 200);
+    tabs.resize(500, 300);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    QTRY_COMPARE(tabs.getTabBar()->getTabBar()->maximumWidth(), 500);
+    QCOMPARE(tabs.getTabMaxWidth(), 200);
+    QCOMPARE(tabs.getTabBar()->getTabMaxWidth(), 500);
+
+    tabs.setTabMaxWidth(-3);
+    QCOMPARE(tabs.getTabMaxWidth(), 200);
+    QCOMPARE(tabs.getTabBar()->getTabBar()->maximumWidth(), 500);
+}
+
+void tst_HXTabWidget::storedValues()
+{
+    HXTabWidget tabs;
+    QVERIFY(!tabs.tabsClosable());
+    QCOMPARE(tabs.getTabBarType(), TabBarRd::eDefault);
+
+    tabs.setUsesScrollButtons(false);
+    tabs.getTabBar()->setUsesScrollButtons(true);
+    QVERIFY(!tabs.usesScrollButtons());
+
+    tabs.setTabsClosable(true);
+    tabs.getTabBar()->setTabsClosable(false);
+    QVERIFY(tabs.tabsClosable());
+
+    tabs.setTabBarType(TabBarRd::eEqualWidth);
+    QCOMPARE(tabs.getTabBar()->getTabBarType(), TabBarRd::eEqualWidth);
+    QCOMPARE(tabs.getTabBar()->getTabBar()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+}
+
+QTEST_MAIN(tst_HXTabWidget)
+#include "tst_hxtabwidget.moc"

@@ -1,0 +1,2 @@
+hx_public_headers(iplineedit.h)
+hx_sources(iplineedit.cpp)

@@ -1,0 +1,258 @@
+#include "iplineedit.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHostAddress>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace HX {
+namespace Widgets {
+
+namespace {
+
+// The first number starts with 1 or 2: a lone 1 or 2 is an intermediate
+// state, and so are 20 to 25 while a third digit may follow.
+const char firstSegmentPattern[] = "(2[0-5]{2}|2[0-4][0-9]|1+[0-9]{1,2})";
+const char otherSegmentPattern[] = "(2[0-5]{2}|2[0-4][0-9]|1?[0-9]{1,2})";
+
+// The dots are not escaped: any single character separates the numbers.
+const char addressPattern[] =
+    "^([12]\\d?\\d?|2[0-4]\\d|25[0-5]).([1]?\\d\\d?|2[0-4]\\d|25[0-5])."
+    "([1]?\\d\\d?|2[0-4]\\d|25[0-5]).([1]?\\d\\d?|2[0-4]\\d|25[0-5])$";
+
+const char invalidAddressWarning[] =
+    "void HX::Widgets::IPLineEdit::setText(const QString&) Your IP Address is Invalid!";
+
+bool isShortDecimal(const QString &part)
+{
+    if (part.isEmpty() || part.size() > 3)
+        return false;
+    for (const QChar c : part) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+IPLineEdit::IPLineEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setObjectName(QStringLiteral("ipLineEdit"));
+
+    const QRegularExpression firstExpression{QLatin1String(firstSegmentPattern)};
+    const QRegularExpression otherExpression{QLatin1String(otherSegmentPattern)};
+
+    auto *row = new QHBoxLayout(this);
+    row->setSpacing(4);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    for (int i = 0; i < 4; ++i) {
+        auto *segment = new QLineEdit(this);
+        segment->setAttribute(Qt::WA_MacShowFocusRect, false);
+        segment->setFrame(false);
+        segment->setMaxLength(3);
+        segment->setAlignment(Qt::AlignCenter);
+        segment->installEventFilter(this);
+        segment->setValidator(new QRegularExpressionValidator(i == 0 ? firstExpression : otherExpression, this));
+        segment->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        row->addWidget(segment);
+        m_lineEdits[i] = segment;
+
+        if (i == 3) {
+            setReadOnly(true);
+            for (QLineEdit *edit : m_lineEdits)
+                connect(edit, &QLineEdit::editingFinished, this, &IPLineEdit::slot_fixInput);
+            break;
+        }
+
+        auto *dot = new QFrame(this);
+        dot->setFrameShape(QFrame::NoFrame);
+        dot->setObjectName(QStringLiteral("ipLineEditDot"));
+        dot->QObject::setProperty("ipLineEditDot", true);
+        dot->setFixedSize(2, 2);
+        dot->setContentsMargins(0, 0, 0, 0);
+        dot->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        // Below a stretch the dot sits at the bottom, like a full stop.
+        auto *dotColumn = new QVBoxLayout;
+        dotColumn->addStretch();
+        dotColumn->addWidget(dot);
+        row->addLayout(dotColumn);
+    }
+}
+
+IPLineEdit::~IPLineEdit() = default;
+
+QString IPLineEdit::text() const
+{
+    return m_lineEdits[0]->text() + QLatin1Char('.') + m_lineEdits[1]->text() + QLatin1Char('.')
+        + m_lineEdits[2]->text() + QLatin1Char('.') + m_lineEdits[3]->text();
+}
+
+void IPLineEdit::setText(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+
+    const QHostAddress address(text);
+    const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    bool refused = address.isNull() || address.isMulticast()
+        || address.protocol() != QAbstractSocket::IPv4Protocol || parts.size() > 4;
+    for (const QString &part : parts)
+        refused = refused || !isShortDecimal(part);
+    if (refused) {
+        qWarning("%s", invalidAddressWarning);
+        return;
+    }
+
+    for (int i = 0; i < parts.size(); ++i)
+        m_lineEdits[i]->setText(parts.at(i));
+}
+
+void IPLineEdit::clear()
+{
+    for (QLineEdit *edit : m_lineEdits)
+        edit->clear();
+}
+
+bool IPLineEdit::isModified() const
+{
+    bool anyModified = false;
+    for (QLineEdit *edit : m_lineEdits) {
+        if (edit->text().isEmpty())
+            return false;
+        anyModified = anyModified || edit->isModified();
+    }
+    if (!anyModified)
+        return false;
+    for (QLineEdit *edit : m_lineEdits)
+        edit->setModified(false);
+    return true;
+}
+
+bool IPLineEdit::setProperty(const char *name, const QVariant &value)
+{
+    bool result = false;
+    for (QLineEdit *edit : m_lineEdits)
+        result = edit->QObject::setProperty(name, value);
+    return result;
+}
+
+void IPLineEdit::setIPFocus()
+{
+    m_lineEdits[0]->setFocus(Qt::OtherFocusReason);
+}
+
+int IPLineEdit::getIndex(QLineEdit *edit)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (m_lineEdits[i] == edit)
+            return i;
+    }
+    return -1;
+}
+
+bool IPLineEdit::isTextValid(const QString &text)
+{
+    if (text.isEmpty())
+        return true;
+    // Options that keep the meaning the pattern was written with: any
+    // character for '.', Unicode digits for \d, and a match of the whole
+    // string (a bare '$' would also accept a trailing newline).
+    static const QRegularExpression expression(
+        QRegularExpression::anchoredPattern(QLatin1String(addressPattern)),
+        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::UseUnicodePropertiesOption);
+    return expression.match(text).hasMatch();
+}
+
+void IPLineEdit::slot_fixInput()
+{
+    // This runs whenever a segment loses the focus, also in the middle of a
+    // key press that the event filter has just moved to a neighbour and that
+    // still reaches the old segment afterwards. Rewriting a segment would put
+    // its cursor at the end, and a Backspace at its start would then delete
+    // its last digit; so only changed segments are rewritten, and their
+    // cursor stays where it was.
+    for (QLineEdit *edit : m_lineEdits) {
+        const QString value = edit->text();
+        if (value.isEmpty())
+            continue;
+        const QString normalised = QStringLiteral("%1").arg(value.toInt(nullptr, 10));
+        if (normalised == value)
+            continue;
+        const bool modified = edit->isModified();
+        const int cursor = edit->cursorPosition();
+        edit->setText(normalised);
+        edit->setCursorPosition(qMin(cursor, normalised.size()));
+        edit->setModified(modified);
+    }
+}
+
+bool IPLineEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    const int i = edit && watched->parent() == this ? getIndex(edit) : -1;
+    if (i >= 0 && event->type() == QEvent::KeyPress) {
+        auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
+        if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+            const QString value = edit->text();
+            if (!edit->hasSelectedText() && value.size() <= 3) {
+                const int v = value.toInt();
+                if (v * 10 > 255) {
+                    // No further digit can be valid here: move on, and let
+                    // the key reach this segment, whose validator decides.
+                    if (i < 3) {
+                        m_lineEdits[i + 1]->setFocus(Qt::OtherFocusReason);
+                        m_lineEdits[i + 1]->selectAll();
+                    }
+                } else if (value.size() == 2 && v >= 1 && v <= 25 && key == Qt::Key_0) {
+                    QString grown = value;
+                    grown.insert(edit->cursorPosition(), QLatin1Char('0'));
+                    edit->setText(grown);
+                }
+            }
+            return QObject::eventFilter(watched, event);
+        }
+        switch (key) {
+        case Qt::Key_Period:
+            if (i < 3) {
+                m_lineEdits[i + 1]->setFocus(Qt::OtherFocusReason);
+                m_lineEdits[i + 1]->selectAll();
+            }
+            return QObject::eventFilter(watched, event);
+        case Qt::Key_Left:
+        case Qt::Key_Backspace:
+            if (edit->cursorPosition() == 0 && i > 0) {
+                QLineEdit *previous = m_lineEdits[i - 1];
+                previous->setFocus(Qt::OtherFocusReason);
+                previous->setCursorPosition(previous->text().size());
+            }
+            return QObject::eventFilter(watched, event);
+        case Qt::Key_Right:
+            if (edit->cursorPosition() == edit->text().size() && i < 3) {
+                m_lineEdits[i + 1]->setFocus(Qt::OtherFocusReason);
+                m_lineEdits[i + 1]->setCursorPosition(0);
+            }
+            return QObject::eventFilter(watched, event);
+        default:
+            break;
+        }
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
+        event->ignore();
+    return false;
+}
+
+void IPLineEdit::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+}
+
+} // namespace Widgets
+} // namespace HX

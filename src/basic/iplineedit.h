@@ -1,0 +1,93 @@
+#ifndef HXWIDGETS_IPLINEEDIT_H
+#define HXWIDGETS_IPLINEEDIT_H
+
+#include "hxwidgets_global.h"
+
+#include <QLineEdit>
+
+namespace HX {
+namespace Widgets {
+
+/// An editor for an IPv4 address as four numbers.
+///
+/// The IPLineEdit itself is read-only and paints nothing; four frameless
+/// segment line edits inside it, with three small dot frames between them,
+/// take the input. The first segment accepts 10 to 255, the others 0 to 255
+/// (leading zeros such as 05 are allowed while typing and removed when the
+/// edit is finished).
+///
+/// Keyboard: a digit that cannot make the number grow moves on to the next
+/// segment; '.' moves on; Left, Right and Backspace cross to the neighbour
+/// segment at the segment's edge.
+///
+/// text(), setText(), clear(), isModified() and setProperty() hide the
+/// QLineEdit / QObject functions of the same names and work on the four
+/// segments; call them through an IPLineEdit pointer.
+///
+/// Style sheet hooks: object name "ipLineEdit" on the editor; object name
+/// "ipLineEditDot" and the property "ipLineEditDot" = true on each dot.
+class HXWIDGETS_EXPORT IPLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit IPLineEdit(QWidget *parent = nullptr);
+    ~IPLineEdit() override;
+
+    /// The four segment texts as they stand, joined with "."; an empty
+    /// editor gives "...".
+    QString text() const;
+
+    /// Writes the dot-separated parts of an IPv4 address into the segments in
+    /// order, without applying the segments' validators; with fewer than four
+    /// parts the remaining segments keep their text. An empty \a text is
+    /// ignored. Refused, with a warning in Qt's log and no change: text that
+    /// is no IPv4 address (IPv6 forms included), a multicast address, more
+    /// than four parts, or a part that is not a decimal number of one to
+    /// three digits (inet_aton forms such as 0x7f.0.0.1 would otherwise be
+    /// cut to fit a segment).
+    void setText(const QString &text);
+
+    void clear();
+
+    /// True when all four segments hold text and at least one was modified.
+    /// A true answer also clears the segments' modified flags, so a second
+    /// call right after returns false.
+    bool isModified() const;
+
+    /// Sets the property on each of the four segments, not on the editor
+    /// itself; returns the result for the fourth segment.
+    bool setProperty(const char *name, const QVariant &value);
+
+    /// Gives the first segment the keyboard focus.
+    void setIPFocus();
+
+    /// 0 to 3 for one of the segments, -1 for any other line edit.
+    int getIndex(QLineEdit *edit);
+
+    /// True for an empty string or four numbers separated by any one
+    /// character each (the separators are not checked to be dots). The first
+    /// number may be 1 to 299, the others 0 to 255.
+    static bool isTextValid(const QString &text);
+
+    /// Normalises each non-empty segment to the decimal form of its value
+    /// (05 becomes 5), keeping its modified flag and its cursor position.
+    /// Runs when a segment finishes editing (Return, or the focus leaving it
+    /// with acceptable input).
+    void slot_fixInput();
+
+protected:
+    /// Keyboard navigation between the segments; never consumes an event.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    /// Draws nothing: the segments and dots are the editor's whole look.
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Q_DISABLE_COPY(IPLineEdit)
+
+    QLineEdit *m_lineEdits[4] = {};
+};
+
+} // namespace Widgets
+} // namespace HX
+
+#endif // HXWIDGETS_IPLINEEDIT_H

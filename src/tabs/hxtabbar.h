@@ -1,0 +1,150 @@
+#ifndef HXWIDGETS_HXTABBAR_H
+#define HXWIDGETS_HXTABBAR_H
+
+#include "hxwidgets_global.h"
+#include "tabbarrd.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QList>
+
+QT_BEGIN_NAMESPACE
+class QHBoxLayout;
+class QSpacerItem;
+QT_END_NAMESPACE
+
+namespace HX {
+namespace Widgets {
+
+/// A tab strip (a TabBarRd) in a row between widget areas:
+///
+///     [left area][strip][centre area][stretch][right area]
+///
+/// With the default bar type the strip takes its own size hint and the
+/// stretch pushes the right area to the right edge. Most QTabBar operations
+/// are forwarded to the strip; the strip's currentChanged() and
+/// tabCloseRequested() are relayed.
+class HXWIDGETS_EXPORT HXTabBar : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit HXTabBar(QWidget *parent = nullptr);
+    ~HXTabBar() override;
+
+    /// The strip itself.
+    TabBarRd *getTabBar();
+
+    /// Adds \a widget to the left area, aligned right and bottom in it. Area
+    /// widgets are never removed again.
+    void addLeftWidget(QWidget *widget);
+    /// Adds \a widget to the right area, aligned right and bottom in it.
+    void addRightWidget(QWidget *widget);
+    /// The centre area holds one widget: every call after the first is ignored.
+    void addCenterWidget(QWidget *widget);
+
+    void setLeftHLayoutSpace(int space);
+    void setRightHLayoutSpace(int space);
+    void setCenterHLayoutSpace(int space);
+    /// Centres the three areas vertically in the row.
+    void setRightLeftVCenter();
+
+    /// eEqualWidth makes the strip take all the free width (the centre area
+    /// then sits against the right area). That is for good: setting another
+    /// type afterwards only changes the stored type, the strip keeps
+    /// expanding.
+    void setTabBarType(TabBarRd::TabBarType type);
+    TabBarRd::TabBarType getTabBarType() const;
+    void setTabMinWidth(int w);
+    int getTabMinWidth() const;
+    /// A negative \a w is ignored: nothing is stored or applied.
+    void setTabMaxWidth(int w);
+    int getTabMaxWidth() const;
+
+    void setWidgetFixedSize(int w, int h);
+    /// Only stored: the tab bar draws nothing with it.
+    void setWidgetColor(QColor color);
+    /// "#rrggbb" for an opaque colour, "#aarrggbb" otherwise.
+    QString fromColorToStr(QColor color);
+
+    /// Inserts a tab and then makes the *last* tab current, which is the
+    /// inserted one only for an append. Returns the strip's index of the new tab.
+    int insertTab(int index, const QString &text);
+    int insertTab(int index, const QIcon &icon, const QString &text);
+    /// Appends a tab and makes it current.
+    int addTab(const QString &text);
+    int addTab(const QIcon &icon, const QString &text);
+
+    /// The value last given to setUsesScrollButtons(), even if the strip's own
+    /// setting was changed since through getTabBar().
+    bool usesScrollButtons() const;
+    void setUsesScrollButtons(bool b);
+
+    // Forwarded unchanged to the strip.
+    void removeTab(int index);
+    void moveTab(int from, int to);
+    bool isTabEnabled(int index) const;
+    void setTabEnabled(int index, bool enabled);
+    QString tabText(int index) const;
+    void setTabText(int index, const QString &text);
+    QColor tabTextColor(int index) const;
+    void setTabTextColor(int index, const QColor &color);
+    QIcon tabIcon(int index) const;
+    void setTabIcon(int index, const QIcon &icon);
+    Qt::TextElideMode elideMode() const;
+    void setElideMode(Qt::TextElideMode mode);
+    QString tabToolTip(int index) const;
+    void setTabToolTip(int index, const QString &tip);
+    QVariant tabData(int index) const;
+    void setTabData(int index, const QVariant &data);
+    QRect tabRect(int index) const;
+    int tabAt(const QPoint &pos) const;
+    int currentIndex() const;
+    void setCurrentIndex(int index);
+    int count() const;
+    QSize iconSize() const;
+    void setIconSize(const QSize &size);
+    bool tabsClosable() const;
+    void setTabsClosable(bool closable);
+    QWidget *tabButton(int index, QTabBar::ButtonPosition position) const;
+    void setTabButton(int index, QTabBar::ButtonPosition position, QWidget *button);
+    bool expanding() const;
+    void setExpanding(bool enabled);
+    bool autoHide() const;
+    void setAutoHide(bool hide);
+    bool isMovable() const;
+    void setMovable(bool movable);
+
+Q_SIGNALS:
+    void currentChanged(int index);
+    void tabCloseRequested(int index);
+
+private Q_SLOTS:
+    void slot_currIndexChanged(int index);
+    void slot_tabClosed(int index);
+
+private:
+    Q_DISABLE_COPY(HXTabBar)
+    void initUi();
+
+    TabBarRd *m_tabBar = nullptr;
+    QList<QWidget *> m_leftWidgets;
+    QList<QWidget *> m_rightWidgets;
+    QList<QWidget *> m_centerWidgets;
+    QHBoxLayout *m_leftLayout = nullptr;
+    QHBoxLayout *m_rightLayout = nullptr;
+    QHBoxLayout *m_centerLayout = nullptr;
+    QSpacerItem *m_stretchSpacer = nullptr;
+    QColor m_widgetColor;
+    bool m_usesScrollButtons = false;
+    int m_leftSpace = -1;
+    int m_rightSpace = -1;
+    int m_centerSpace = -1;
+    int m_tabMaxWidth = 0;
+    int m_tabMinWidth = 0;
+    TabBarRd::TabBarType m_barType = TabBarRd::eDefault;
+};
+
+} // namespace Widgets
+} // namespace HX
+
+#endif // HXWIDGETS_HXTABBAR_H

@@ -1,0 +1,293 @@
+#include "hxtabwidget.h"
+
+#include "hxtabbar.h"
+
+#include <QFontMetrics>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QVariant>
+
+namespace HX {
+namespace Widgets {
+
+HXTabWidget::HXTabWidget(QWidget *parent)
+    : QFrame(parent)
+{
+    creatUi();
+    connectFun();
+}
+
+HXTabWidget::~HXTabWidget() = default;
+
+void HXTabWidget::creatUi()
+{
+    m_closeButtonAllowance = 20;
+
+    m_tabBar = new HXTabBar(this);
+    m_stackWidget = new QStackedWidget(this);
+    m_usesScrollButtons = m_tabBar->usesScrollButtons();
+
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_tabBar);
+    column->addWidget(m_stackWidget);
+    setLayout(column);
+
+    m_stackColor = QColor(255, 255, 255, 255);
+    setStackedWidgetBackground();
+}
+
+void HXTabWidget::connectFun()
+{
+    // Order matters: on each signal the page stack follows first, then the
+    // signal is relayed, so receivers of the relay see the page in place.
+    connect(m_tabBar, SIGNAL(currentChanged(int)), this, SLOT(slot_currentShow(int)));
+    connect(m_tabBar, &HXTabBar::currentChanged, this, &HXTabWidget::currentChanged);
+    connect(m_tabBar, SIGNAL(tabCloseRequested(int)), this, SLOT(slot_tabCloseRequested(int)));
+    connect(m_tabBar, &HXTabBar::tabCloseRequested, this, &HXTabWidget::tabCloseRequested);
+
+    // A tab dragged to a new place takes its page along.
+    connect(m_tabBar->getTabBar(), &QTabBar::tabMoved, this, &HXTabWidget::movePage);
+}
+
+HXTabBar *HXTabWidget::getTabBar()
+{
+    return m_tabBar;
+}
+
+QStackedWidget *HXTabWidget::getStackWidget()
+{
+    return m_stackWidget;
+}
+
+void HXTabWidget::setWidgetSize(int w, int h)
+{
+    setFixedSize(w, h);
+}
+
+void HXTabWidget::setStackedWidgetColor(QColor color)
+{
+    m_stackColor = color;
+    setStackedWidgetBackground();
+}
+
+void HXTabWidget::setStackedWidgetBackground()
+{
+    // A second style sheet given to a stack that was never polished does
+    // not reach its pages (they keep the first colour, white from the
+    // constructor); polished first, the stack repolishes them.
+    m_stackWidget->ensurePolished();
+    m_stackWidget->setStyleSheet(QLatin1String(".QWidget{background-color:")
+                                 + fromColorToStr(m_stackColor) + QLatin1String(";}"));
+}
+
+QString HXTabWidget::fromColorToStr(QColor color)
+{
+    return QVariant(color).toString();
+}
+
+int HXTabWidget::addTab(QWidget *widget, const QString &text)
+{
+    m_stackWidget->addWidget(widget);
+    const int index = m_tabBar->addTab(text);
+    showCurrentTabPage();
+    return index;
+}
+
+int HXTabWidget::addTab(QWidget *widget, const QIcon &icon, const QString &text)
+{
+    m_stackWidget->addWidget(widget);
+    const int index = m_tabBar->addTab(icon, text);
+    showCurrentTabPage();
+    return index;
+}
+
+int HXTabWidget::insertTab(int index, QWidget *widget, const QString &text)
+{
+    m_stackWidget->insertWidget(index, widget);
+    const int inserted = m_tabBar->insertTab(index, text);
+    showCurrentTabPage();
+    return inserted;
+}
+
+int HXTabWidget::insertTab(int index, QWidget *widget, const QIcon &icon, const QString &text)
+{
+    m_stackWidget->insertWidget(index, widget);
+    const int inserted = m_tabBar->insertTab(index, icon, text);
+    showCurrentTabPage();
+    return inserted;
+}
+
+void HXTabWidget::removeTab(int index)
+{
+    removeTabAndPage(index);
+}
+
+void HXTabWidget::removeTabAndPage(int index)
+{
+    TabBarRd *strip = m_tabBar->getTabBar();
+    if (index < 0 || index >= strip->count())
+        return;
+    // The page leaves the stack before the tab leaves the strip: the strip's
+    // currentChanged() during removeTab() then finds the stack already
+    // renumbered like the strip, so the page it shows is the new current
+    // tab's, even when a tab before the current one goes.
+    if (QWidget *page = m_stackWidget->widget(index))
+        m_stackWidget->removeWidget(page);
+    strip->removeTab(index);
+    showCurrentTabPage();
+}
+
+void HXTabWidget::movePage(int from, int to)
+{
+    QWidget *page = m_stackWidget->widget(from);
+    if (!page || from == to)
+        return;
+    m_stackWidget->removeWidget(page);
+    m_stackWidget->insertWidget(to, page);
+    showCurrentTabPage();
+}
+
+void HXTabWidget::showCurrentTabPage()
+{
+    const int current = m_tabBar->currentIndex();
+    if (current >= 0 && current < m_stackWidget->count())
+        m_stackWidget->setCurrentIndex(current);
+}
+
+QWidget *HXTabWidget::currentWidget() const
+{
+    return m_stackWidget->widget(m_tabBar->currentIndex());
+}
+
+QWidget *HXTabWidget::widget(int index) const
+{
+    return m_stackWidget->widget(index);
+}
+
+int HXTabWidget::indexOf(QWidget *widget) const
+{
+    return m_stackWidget->indexOf(widget);
+}
+
+void HXTabWidget::setCurrentIndex(int index)
+{
+    m_tabBar->setCurrentIndex(index);
+    m_stackWidget->setCurrentIndex(index);
+}
+
+void HXTabWidget::setCurrentWidget(QWidget *widget)
+{
+    m_stackWidget->setCurrentWidget(widget);
+    m_tabBar->setCurrentIndex(m_stackWidget->indexOf(widget));
+}
+
+void HXTabWidget::setTabsClosable(bool closable)
+{
+    m_tabsClosable = closable;
+    m_tabBar->setTabsClosable(closable);
+}
+
+bool HXTabWidget::tabsClosable() const
+{
+    return m_tabsClosable;
+}
+
+void HXTabWidget::setUsesScrollButtons(bool b)
+{
+    m_usesScrollButtons = b;
+    m_tabBar->setUsesScrollButtons(b);
+}
+
+bool HXTabWidget::usesScrollButtons() const
+{
+    return m_usesScrollButtons;
+}
+
+void HXTabWidget::setTabBarType(TabBarRd::TabBarType type)
+{
+    m_barType = type;
+    m_tabBar->setTabBarType(type);
+}
+
+TabBarRd::TabBarType HXTabWidget::getTabBarType() const
+{
+    return m_barType;
+}
+
+void HXTabWidget::setTabMinWidth(int w)
+{
+    m_tabMinWidth = w;
+    m_tabBar->setTabMinWidth(w);
+}
+
+int HXTabWidget::getTabMinWidth() const
+{
+    return m_tabMinWidth;
+}
+
+void HXTabWidget::setTabMaxWidth(int w)
+{
+    if (w < 0)
+        return;
+    m_tabMaxWidth = w;
+    m_tabBar->setTabMaxWidth(w);
+}
+
+int HXTabWidget::getTabMaxWidth() const
+{
+    return m_tabMaxWidth;
+}
+
+void HXTabWidget::setTabText(int index, const QString &text)
+{
+    const int textWidth = QFontMetrics(font()).horizontalAdvance(text);
+    int room = m_tabBar->getTabBar()->tabRect(index).width();
+    if (m_tabsClosable)
+        room -= m_closeButtonAllowance;
+    m_tabBar->getTabBar()->setTabToolTip(index, room < textWidth ? text : QString());
+    m_tabBar->setTabText(index, text);
+}
+
+void HXTabWidget::slot_currentShow(int index)
+{
+    m_stackWidget->setCurrentIndex(index);
+}
+
+void HXTabWidget::slot_tabCloseRequested(int index)
+{
+    if (m_tabBar->getTabBar()->count() <= 1)
+        return;
+    removeTabAndPage(index);
+}
+
+void HXTabWidget::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    m_tabBar->setTabMaxWidth(event->size().width());
+}
+
+bool HXTabWidget::isTabEnabled(int index) const { return m_tabBar->isTabEnabled(index); }
+void HXTabWidget::setTabEnabled(int index, bool enabled) { m_tabBar->setTabEnabled(index, enabled); }
+QString HXTabWidget::tabText(int index) const { return m_tabBar->tabText(index); }
+QIcon HXTabWidget::tabIcon(int index) const { return m_tabBar->tabIcon(index); }
+void HXTabWidget::setTabIcon(int index, const QIcon &icon) { m_tabBar->setTabIcon(index, icon); }
+void HXTabWidget::setTabToolTip(int index, const QString &tip) { m_tabBar->setTabToolTip(index, tip); }
+QString HXTabWidget::tabToolTip(int index) const { return m_tabBar->tabToolTip(index); }
+int HXTabWidget::currentIndex() const { return m_tabBar->currentIndex(); }
+int HXTabWidget::count() const { return m_tabBar->count(); }
+bool HXTabWidget::autoHide() const { return m_tabBar->autoHide(); }
+void HXTabWidget::setAutoHide(bool hide) { m_tabBar->setAutoHide(hide); }
+bool HXTabWidget::isMovable() const { return m_tabBar->isMovable(); }
+void HXTabWidget::setMovable(bool movable) { m_tabBar->setMovable(movable); }
+Qt::TextElideMode HXTabWidget::elideMode() const { return m_tabBar->elideMode(); }
+void HXTabWidget::setElideMode(Qt::TextElideMode mode) { m_tabBar->setElideMode(mode); }
+QSize HXTabWidget::iconSize() const { return m_tabBar->iconSize(); }
+void HXTabWidget::setIconSize(const QSize &size) { m_tabBar->setIconSize(size); }
+void HXTabWidget::setTabData(int index, const QVariant &data) { m_tabBar->setTabData(index, data); }
+QVariant HXTabWidget::tabData(int index) const { return m_tabBar->tabData(index); }
+
+} // namespace Widgets
+} // namespace HX

@@ -1,0 +1,142 @@
+#ifndef HXWIDGETS_HXTABWIDGET_H
+#define HXWIDGETS_HXTABWIDGET_H
+
+#include "hxwidgets_global.h"
+#include "tabbarrd.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QIcon>
+
+QT_BEGIN_NAMESPACE
+class QStackedWidget;
+QT_END_NAMESPACE
+
+namespace HX {
+namespace Widgets {
+
+class HXTabBar;
+
+/// An HXTabBar above a QStackedWidget of pages; page i belongs to tab i and
+/// the shown page is always the current tab's page, also across removing,
+/// inserting and moving (dragging) tabs.
+///
+/// A close request closes the tab and takes its page out of the stack, except
+/// for the last remaining tab; tabCloseRequested() is emitted in either case,
+/// after the closing. Removed pages are not destroyed: they stay hidden
+/// children of the page stack.
+///
+/// The page area is coloured by the style sheet
+/// ".QWidget{background-color:#rrggbb;}" on the stack, which reaches only
+/// widgets whose class is exactly QWidget.
+class HXWIDGETS_EXPORT HXTabWidget : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit HXTabWidget(QWidget *parent = nullptr);
+    ~HXTabWidget() override;
+
+    HXTabBar *getTabBar();
+    QStackedWidget *getStackWidget();
+
+    void setWidgetSize(int w, int h);
+    /// Colours the page area; white after construction.
+    void setStackedWidgetColor(QColor color);
+    void setStackedWidgetBackground();
+    /// "#rrggbb" for an opaque colour, "#aarrggbb" otherwise.
+    QString fromColorToStr(QColor color);
+
+    /// Appends \a widget as a page (re-parenting it into the stack) and makes
+    /// its tab current. Returns the tab's index.
+    int addTab(QWidget *widget, const QString &text);
+    int addTab(QWidget *widget, const QIcon &icon, const QString &text);
+    /// Inserts a page and its tab at \a index; like HXTabBar::insertTab() the
+    /// *last* tab becomes current.
+    int insertTab(int index, QWidget *widget, const QString &text);
+    int insertTab(int index, QWidget *widget, const QIcon &icon, const QString &text);
+    /// Removes the tab and its page, also the last one. The page is not
+    /// destroyed.
+    void removeTab(int index);
+
+    QWidget *currentWidget() const;
+    QWidget *widget(int index) const;
+    int indexOf(QWidget *widget) const;
+    void setCurrentIndex(int index);
+    void setCurrentWidget(QWidget *widget);
+
+    void setTabsClosable(bool closable);
+    bool tabsClosable() const;
+    void setUsesScrollButtons(bool b);
+    bool usesScrollButtons() const;
+    void setTabBarType(TabBarRd::TabBarType type);
+    TabBarRd::TabBarType getTabBarType() const;
+    void setTabMinWidth(int w);
+    int getTabMinWidth() const;
+    /// A negative \a w is ignored. The value stored here is not changed when
+    /// resizing caps the strip at the tab widget's width.
+    void setTabMaxWidth(int w);
+    int getTabMaxWidth() const;
+
+    /// Sets the tab's text, and as its tool tip the same text when it does
+    /// not fit the tab as it is now (less 20 pixels for the close button when
+    /// tabs are closable); otherwise clears the tool tip.
+    void setTabText(int index, const QString &text);
+
+    // Forwarded unchanged to the tab bar.
+    bool isTabEnabled(int index) const;
+    void setTabEnabled(int index, bool enabled);
+    QString tabText(int index) const;
+    QIcon tabIcon(int index) const;
+    void setTabIcon(int index, const QIcon &icon);
+    void setTabToolTip(int index, const QString &tip);
+    QString tabToolTip(int index) const;
+    int currentIndex() const;
+    int count() const;
+    bool autoHide() const;
+    void setAutoHide(bool hide);
+    bool isMovable() const;
+    void setMovable(bool movable);
+    Qt::TextElideMode elideMode() const;
+    void setElideMode(Qt::TextElideMode mode);
+    QSize iconSize() const;
+    void setIconSize(const QSize &size);
+    void setTabData(int index, const QVariant &data);
+    QVariant tabData(int index) const;
+
+Q_SIGNALS:
+    void currentChanged(int index);
+    void tabCloseRequested(int index);
+
+public Q_SLOTS:
+    /// Shows page \a index.
+    void slot_currentShow(int index);
+    /// Closes tab \a index and takes out its page, unless it is the only tab.
+    void slot_tabCloseRequested(int index);
+
+protected:
+    /// Caps the strip's maximum width at the new width of the tab widget.
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Q_DISABLE_COPY(HXTabWidget)
+    void creatUi();
+    void connectFun();
+    void removeTabAndPage(int index);
+    void movePage(int from, int to);
+    void showCurrentTabPage();
+
+    HXTabBar *m_tabBar = nullptr;
+    QStackedWidget *m_stackWidget = nullptr;
+    QColor m_stackColor;
+    int m_tabMaxWidth = 0;
+    int m_tabMinWidth = 0;
+    TabBarRd::TabBarType m_barType = TabBarRd::eDefault;
+    bool m_tabsClosable = false;
+    bool m_usesScrollButtons = false;
+    int m_closeButtonAllowance = 0;
+};
+
+} // namespace Widgets
+} // namespace HX
+
+#endif // HXWIDGETS_HXTABWIDGET_H

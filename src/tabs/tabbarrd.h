@@ -1,0 +1,62 @@
+#ifndef HXWIDGETS_TABBARRD_H
+#define HXWIDGETS_TABBARRD_H
+
+#include "hxwidgets_global.h"
+
+#include <QTabBar>
+
+namespace HX {
+namespace Widgets {
+
+/// A QTabBar with a bar type and a recorded minimum and maximum width.
+///
+/// It deliberately declares no meta-object of its own: style sheets,
+/// qobject_cast and inherits() see it as a plain QTabBar.
+///
+/// In the eEqualWidth type every tab gets width() / count() pixels and the
+/// last tab also takes the remainder, so the tabs fill the strip exactly; all
+/// tabs are as high as the strip.
+class HXWIDGETS_EXPORT TabBarRd : public QTabBar
+{
+public:
+    // int as the underlying type, so that any int value can be stored.
+    enum TabBarType : int {
+        eDefault = 0,   ///< tabs sized by QTabBar
+        eEqualWidth = 1 ///< tabs share the strip's width equally
+    };
+
+    explicit TabBarRd(QWidget *parent = nullptr);
+    ~TabBarRd() override;
+
+    /// Stores \a w and makes it the minimum width of the whole strip (not of
+    /// each tab). Not checked.
+    void setTabMinWidth(int w);
+    int getTabMinWidth() const;
+    /// Stores \a w and makes it the maximum width of the whole strip. Not checked.
+    void setTabMaxWidth(int w);
+    int getTabMaxWidth() const;
+
+    /// Only stores the type; a value other than the enumerators is kept as
+    /// given and sizes tabs like eDefault. HXTabBar::setTabBarType() also
+    /// adjusts the size policy that the equal-width type needs.
+    void setTabBarType(TabBarType type);
+    TabBarType getTabBarType() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    /// In the equal-width type the recorded minimum and maximum widths play
+    /// no part. On an empty strip it answers like QTabBar (an invalid size).
+    QSize tabSizeHint(int index) const override;
+
+private:
+    Q_DISABLE_COPY(TabBarRd)
+
+    TabBarType m_barType = eDefault;
+    int m_tabMinWidth = 0;
+    int m_tabMaxWidth = 0;
+};
+
+} // namespace Widgets
+} // namespace HX
+
+#endif // HXWIDGETS_TABBARRD_H
