@@ -1,0 +1,95 @@
+#include "hxpushbutton.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace HX {
+namespace Widgets {
+
+class HXPushButtonPrivate
+{
+public:
+    QString fullText;
+    bool rotationOn = false;
+    bool clockwise = true;
+};
+
+HXPushButton::HXPushButton(QWidget *parent)
+    : QPushButton(parent)
+    , d(new HXPushButtonPrivate)
+{
+}
+
+HXPushButton::~HXPushButton() = default;
+
+void HXPushButton::isOpenRotation(bool on)
+{
+    d->rotationOn = on;
+    update();
+}
+
+void HXPushButton::setRotationDirection(bool clockwise)
+{
+    d->clockwise = clockwise;
+    update();
+}
+
+void HXPushButton::setBtnText(QString text)
+{
+    d->fullText = text;
+    setText(text);
+    update();
+}
+
+QString HXPushButton::getBtnText() const
+{
+    return d->fullText;
+}
+
+void HXPushButton::setText(const QString &text)
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int room = height();
+    setToolTip(metrics.horizontalAdvance(text) <= room ? QString() : text);
+    QAbstractButton::setText(metrics.elidedText(text, Qt::ElideRight, room));
+}
+
+void HXPushButton::paintEvent(QPaintEvent *event)
+{
+    if (!d->rotationOn) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+
+    // The panel, icon and focus frame are drawn from a copy of the button's
+    // option with the caption left out, rather than by emptying the caption
+    // and putting it back: changing the caption asks for another paint, and
+    // doing it at every paint would repaint the button for ever.
+    {
+        QStylePainter panel(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        panel.drawControl(QStyle::CE_PushButton, option);
+    }
+
+    // Fitting again follows the current height; it changes the caption (and so
+    // asks for one more paint) only when the fitted caption differs.
+    setText(d->fullText);
+
+    QPainter painter(this);
+    if (d->clockwise) {
+        painter.rotate(90);
+        painter.translate(0, -width());
+    } else {
+        painter.translate(0, height());
+        painter.rotate(-90);
+    }
+    painter.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text());
+    painter.end();
+}
+
+} // namespace Widgets
+} // namespace HX

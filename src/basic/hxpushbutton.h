@@ -1,0 +1,56 @@
+#ifndef HXWIDGETS_HXPUSHBUTTON_H
+#define HXWIDGETS_HXPUSHBUTTON_H
+
+#include "hxwidgets_global.h"
+
+#include <QPushButton>
+
+#include <memory>
+
+namespace HX {
+namespace Widgets {
+
+class HXPushButtonPrivate;
+
+/// A QPushButton that can draw its caption turned by a quarter turn, so that a
+/// tall, narrow button carries its caption along its length.
+///
+/// The caption is always fitted to the button's height, in both drawing modes:
+/// a caption longer than the height is shown elided at its right end and the
+/// whole caption becomes the tool tip; a caption that fits clears the tool tip,
+/// overwriting one the application set. While the turned drawing is on, the
+/// caption is fitted again from getBtnText() at every paint, so a caption given
+/// through QAbstractButton::setText() does not survive the next paint.
+class HXWIDGETS_EXPORT HXPushButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit HXPushButton(QWidget *parent = nullptr);
+    ~HXPushButton() override;
+
+    /// A setter in spite of its name: switches the turned drawing on or off.
+    void isOpenRotation(bool on);
+    /// true turns the caption clockwise (it reads from top to bottom), false
+    /// counter-clockwise (it reads from bottom to top). Clockwise by default.
+    void setRotationDirection(bool clockwise);
+    /// Stores \a text as the full caption and shows it fitted to the height.
+    void setBtnText(QString text);
+    /// The full caption last given to setBtnText(); empty until then.
+    QString getBtnText() const;
+    /// Shows \a text elided to the button's height and sets the tool tip to
+    /// \a text when it does not fit, to the empty string when it does. Hides
+    /// QAbstractButton::setText(); leaves getBtnText() unchanged.
+    void setText(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Q_DISABLE_COPY(HXPushButton)
+    std::unique_ptr<HXPushButtonPrivate> d;
+};
+
+} // namespace Widgets
+} // namespace HX
+
+#endif // HXWIDGETS_HXPUSHBUTTON_H
