@@ -535,6 +535,15 @@ void tst_FramelessDialog::maxButtonsAndShowFamilyKeepTheBarInStep()
     QTRY_VERIFY(!dialog->isMaximized());
     QVERIFY(!bar->isTitleButtonVisible(3));
 
+    // show() tells the bar the state again, after the application showed both.
+    dialog->hide();
+    bar->setTitleButtonVisible(2, true);
+    bar->setTitleButtonVisible(3, true);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(bar->isTitleButtonVisible(2));
+    QVERIFY(!bar->isTitleButtonVisible(3));
+
     // Hiding the pair again takes resizing away.
     dialog->setDialogResizable(true);
     dialog->setMaxButtonVisible(false);
