@@ -501,6 +501,13 @@ void tst_FramelessHelper::dragThroughWindowSystem()
     QCOMPARE(target->seen(QEvent::MouseButtonPress), 0);
     QCOMPARE(target->seen(QEvent::MouseButtonRelease), 0);
     QCOMPARE(target->seen(QEvent::MouseMove), 0);
+
+    // Hovering the left band through the window system shows the resize cursor.
+    QTest::mouseMove(window, QPoint(150, 100));
+    QTest::mouseMove(window, QPoint(2, 100));
+    QTRY_COMPARE(cursorOf(target.get()), int(Qt::SizeHorCursor));
+    QTest::mouseMove(window, QPoint(150, 100));
+    QTRY_COMPARE(cursorOf(target.get()), int(Qt::ArrowCursor));
 }
 
 void tst_FramelessHelper::rubberBandOnResizeAppliesAtRelease()
