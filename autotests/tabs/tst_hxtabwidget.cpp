@@ -109,6 +109,7 @@ private Q_SLOTS:
     void setTabTextToolTip_data();
     void setTabTextToolTip();
     void resizeCapsTheStrip();
+    void equalWidthTabsFollowTheWidget();
     void storedValues();
 };
 
@@ -377,6 +378,28 @@ void tst_HXTabWidget::resizeCapsTheStrip()
     tabs.setTabMaxWidth(-3);
     QCOMPARE(tabs.getTabMaxWidth(), 200);
     QCOMPARE(tabs.getTabBar()->getTabBar()->maximumWidth(), 500);
+}
+
+void tst_HXTabWidget::equalWidthTabsFollowTheWidget()
+{
+    QWidget window;
+    window.resize(700, 300);
+    HXTabWidget tabs(&window);
+    tabs.setTabBarType(TabBarRd::eEqualWidth);
+    for (int i = 0; i < 3; ++i)
+        tabs.addTab(page(QStringLiteral("P%1").arg(i)), QStringLiteral("Tab %1").arg(i));
+    tabs.setGeometry(0, 0, 600, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Growing and, above all, shrinking again: the strip's size hint is its
+    // own current width, which must not hold it at its widest.
+    for (int width : {600, 301, 450, 200}) {
+        tabs.setGeometry(0, 0, width, 200);
+        QTRY_COMPARE(tabs.getTabBar()->getTabBar()->width(), width);
+        QCOMPARE(tabs.getTabBar()->tabRect(0).width(), width / 3);
+        QCOMPARE(tabs.getTabBar()->tabRect(2).right(), width - 1);
+    }
 }
 
 void tst_HXTabWidget::storedValues()

@@ -12,9 +12,11 @@ namespace Widgets {
 ///
 /// The IPLineEdit itself is read-only and paints nothing; four frameless
 /// segment line edits inside it, with three small dot frames between them,
-/// take the input. The first segment accepts 10 to 255, the others 0 to 255
-/// (leading zeros such as 05 are allowed while typing and removed when the
-/// edit is finished).
+/// take the input. The first segment takes only numbers starting with 1 or
+/// 2: 10 to 19 and 100 to 255, with 1, 2 and 20 to 25 as unfinished states
+/// on the way; the others take 0 to 255 (leading zeros such as 05 are
+/// allowed while typing and removed when the edit is finished). setText()
+/// does not apply these limits.
 ///
 /// Keyboard: a digit that cannot make the number grow moves on to the next
 /// segment; '.' moves on; Left, Right and Backspace cross to the neighbour
