@@ -7,3 +7,6 @@ hx_sources(
     colorshowlabel.cpp colorshowlabel.h
     colorshower.cpp colorshower.h
 )
+hx_sources(colorluminancepicker.cpp colorluminancepicker.h)
+hx_public_headers(colordialog.h)
+hx_sources(colordialog.cpp)

@@ -1,0 +1,613 @@
+#include "colordialog.h"
+
+#include "colorluminancepicker.h"
+#include "colorpicker.h"
+#include "colorshower.h"
+#include "colorwellarray.h"
+#include "titlebar.h"
+#include "toolbutton.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace HX::Widgets;
+
+namespace {
+
+const QString White = QStringLiteral("4294967295");
+
+QString storePath()
+{
+    return ColorDialog::customColorsFilePath();
+}
+
+QByteArray readStore()
+{
+    QFile file(storePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeStore(const QByteArray &contents)
+{
+    QFile file(storePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(contents);
+}
+
+QByteArray storedList(const QStringList &entries)
+{
+    return "[General]\ncustomColor=" + entries.join(QStringLiteral(", ")).toLatin1() + "\n";
+}
+
+QStringList withWhite(QStringList entries)
+{
+    while (entries.size() < 16)
+        entries << White;
+    return entries;
+}
+
+// The parts of a dialog, found as its children.
+struct Parts {
+    explicit Parts(ColorDialog &dialog)
+    {
+        for (WellArray *array : dialog.findChildren<WellArray *>())
+            (array->numRows() == 6 ? basic : custom) = array;
+        picker = dialog.findChild<ColorPicker *>();
+        strip = dialog.findChild<ColorLuminancePicker *>();
+        panel = dialog.findChild<ColorShower *>();
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("确定"))
+                ok = button;
+            else if (button->text() == QStringLiteral("取消"))
+                cancel = button;
+            else if (button->text() == QStringLiteral("添加到自定义颜色"))
+                add = button;
+        }
+        if (auto *bar = dialog.findChild<TitleBar *>())
+            close = bar->titleButton(4);
+        for (QLabel *label : panel->findChildren<QLabel *>()) {
+            if (auto *box = qobject_cast<QSpinBox *>(label->buddy()))
+                boxes[label->text()] = box;
+            else if (auto *edit = qobject_cast<QLineEdit *>(label->buddy()))
+                html = edit;
+        }
+    }
+
+    bool complete() const
+    {
+        return basic && custom && picker && strip && panel && ok && cancel && add && close && html && boxes.size() == 7;
+    }
+
+    int box(const char *caption) const { return boxes.value(QString::fromUtf8(caption))->value(); }
+
+    // The panel's six numbers as the user reads them.
+    QVector<int> numbers() const
+    {
+        return {box("色调:"), box("饱和度:"), box("灰度:"), box("红:"), box("绿:"), box("蓝:")};
+    }
+
+    WellArray *basic = nullptr;
+    WellArray *custom = nullptr;
+    ColorPicker *picker = nullptr;
+    ColorLuminancePicker *strip = nullptr;
+    ColorShower *panel = nullptr;
+    QPushButton *ok = nullptr;
+    QPushButton *cancel = nullptr;
+    QPushButton *add = nullptr;
+    QToolButton *close = nullptr;
+    QLineEdit *html = nullptr;
+    QMap<QString, QSpinBox *> boxes;
+};
+
+QVector<int> numbersOf(QRgb rgb)
+{
+    int h, s, v;
+    QColor(rgb).getHsv(&h, &s, &v);
+    return {qMax(h, 0), s, v, qRed(rgb), qGreen(rgb), qBlue(rgb)};
+}
+
+void clickCell(WellArray *array, int row, int col)
+{
+    QTest::mouseClick(array, Qt::LeftButton, {}, array->cellRect(row, col).center());
+}
+
+QRgb cellColor(WellArray *array, int row, int col)
+{
+    return array->grab().toImage().pixel(array->cellRect(row, col).center());
+}
+
+// Acts on the colour dialog once it runs modally, as a user would; a dialog
+// the action failed to end is rejected after a while so that the test fails
+// instead of hanging.
+void whenModal(std::function<void(ColorDialog *, Parts &)> action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        QPointer<ColorDialog> dialog = qobject_cast<ColorDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        Parts parts(*dialog);
+        action(dialog, parts);
+        QTimer::singleShot(3000, [dialog] {
+            if (dialog && dialog->isVisible())
+                dialog->done(-1);
+        });
+    });
+    timer->start();
+}
+
+struct ShownDialog {
+    explicit ShownDialog(const QColor &initial) : dialog(initial), parts(dialog)
+    {
+        dialog.show();
+        exposed = QTest::qWaitForWindowExposed(&dialog);
+    }
+    ColorDialog dialog;
+    Parts parts;
+    bool exposed = false;
+};
+
+} // namespace
+
+class tst_ColorDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void builtAsAUserSeesIt();
+    void basicCellsPaintTheirColours_data();
+    void basicCellsPaintTheirColours();
+    void getColorResult_data();
+    void getColorResult();
+    void basicCellMovesEverythingWithoutEchoes_data();
+    void basicCellMovesEverythingWithoutEchoes();
+    void arrowKeysWalkTheBasicCells();
+    void htmlEditMovesPickersWithoutEchoes();
+    void pickerMovesStripAndPanel();
+    void stripMovesPanelOnly();
+    void storeFileForAllWhite();
+    void storeRoundTrip();
+    void storeReading_data();
+    void storeReading();
+    void addWithoutSelectionStartsAtFirstCell();
+    void addWrapsAfterSixteenthCell();
+    void customCellLoadsItsColour();
+    void moveNextPosFollowsTableOrder();
+};
+
+void tst_ColorDialog::init()
+{
+    QFile::remove(storePath());
+    ColorDialog::m_selectedColor = QColor(1, 2, 3);
+}
+
+void tst_ColorDialog::cleanup()
+{
+    QFile::remove(storePath());
+}
+
+void tst_ColorDialog::builtAsAUserSeesIt()
+{
+    ShownDialog shown(QColor(Qt::red));
+    QVERIFY(shown.exposed);
+    ColorDialog &dialog = shown.dialog;
+    const Parts &parts = shown.parts;
+    QVERIFY(parts.complete());
+
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("颜色编辑器"));
+    QCOMPARE(dialog.property("isColorEditDialog").toBool(), true);
+    QCOMPARE(dialog.size(), QSize(630, 525));
+    QCOMPARE(parts.basic->size(), QSize(280, 185));
+    QCOMPARE(parts.custom->size(), QSize(280, 60));
+    QCOMPARE(parts.picker->size(), QSize(233, 233));
+    QCOMPARE(parts.strip->size(), QSize(40, 233));
+    QCOMPARE(parts.panel->height(), 122);
+
+    auto *bar = dialog.findChild<TitleBar *>();
+    QCOMPARE(bar->height(), 32);
+    QVERIFY(!bar->isTitleButtonVisible(0));
+    QVERIFY(!bar->isTitleButtonVisible(1));
+    QVERIFY(!bar->isTitleButtonVisible(2));
+    QVERIFY(bar->isTitleButtonVisible(4));
+
+    QVERIFY(parts.add->isVisible());
+    QCOMPARE(parts.add->size(), QSize(148, 30));
+    QCOMPARE(parts.ok->size(), QSize(70, 30));
+    QCOMPARE(parts.add->property("class").toString(), QStringLiteral("Active"));
+    QCOMPARE(parts.ok->property("class").toString(), QStringLiteral("Active"));
+    QCOMPARE(parts.cancel->property("class").toString(), QStringLiteral("NoActive"));
+    // Add, OK, Cancel from left to right at the bar's right end.
+    QVERIFY(parts.add->x() < parts.ok->x());
+    QVERIFY(parts.ok->x() < parts.cancel->x());
+    QVERIFY(parts.ok->isDefault());
+
+    // Nothing is current or selected in the grids until the user acts.
+    QCOMPARE(parts.basic->currentRow(), -1);
+    QCOMPARE(parts.basic->selectedRow(), -1);
+    QCOMPARE(parts.custom->currentRow(), -1);
+    QCOMPARE(parts.custom->selectedRow(), -1);
+}
+
+void tst_ColorDialog::basicCellsPaintTheirColours_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QRgb>("rgb");
+
+    QTest::newRow("black") << 0 << 0 << qRgb(0, 0, 0);
+    QTest::newRow("white") << 5 << 7 << qRgb(255, 255, 255);
+    QTest::newRow("yellow") << 3 << 7 << qRgb(255, 255, 0);
+    QTest::newRow("blue 127") << 1 << 0 << qRgb(0, 0, 127);
+    QTest::newRow("dark red") << 3 << 0 << qRgb(85, 0, 0);
+    QTest::newRow("purple") << 2 << 1 << qRgb(170, 0, 255);
+    QTest::newRow("green 85") << 0 << 2 << qRgb(0, 85, 0);
+    QTest::newRow("orange") << 3 << 5 << qRgb(255, 170, 0);
+}
+
+void tst_ColorDialog::basicCellsPaintTheirColours()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QRgb, rgb);
+
+    ColorDialog dialog(Qt::white);
+    Parts parts(dialog);
+    QCOMPARE(cellColor(parts.basic, row, col), rgb);
+}
+
+void tst_ColorDialog::getColorResult_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("OK button") << QStringLiteral("ok") << true;
+    QTest::newRow("Enter") << QStringLiteral("enter") << true;
+    QTest::newRow("Cancel button") << QStringLiteral("cancel") << false;
+    QTest::newRow("close button") << QStringLiteral("close") << false;
+    QTest::newRow("Escape") << QStringLiteral("escape") << false;
+}
+
+void tst_ColorDialog::getColorResult()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, valid);
+
+    bool acted = false;
+    whenModal([&](ColorDialog *dialog, Parts &parts) {
+        acted = true;
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+        if (how == QLatin1String("ok"))
+            QTest::mouseClick(parts.ok, Qt::LeftButton);
+        else if (how == QLatin1String("enter"))
+            QTest::keyClick(focus, Qt::Key_Return);
+        else if (how == QLatin1String("cancel"))
+            QTest::mouseClick(parts.cancel, Qt::LeftButton);
+        else if (how == QLatin1String("close"))
+            QTest::mouseClick(parts.close, Qt::LeftButton);
+        else
+            QTest::keyClick(focus, Qt::Key_Escape);
+    });
+
+    // Semi-transparent on purpose: the result comes back opaque.
+    const QColor result = ColorDialog::getColor(QColor(10, 200, 30, 100), nullptr);
+    QVERIFY(acted);
+    QCOMPARE(result.isValid(), valid);
+    QCOMPARE(ColorDialog::m_selectedColor.isValid(), valid);
+    if (valid)
+        QCOMPARE(result.rgba(), qRgba(10, 200, 30, 255));
+    // Whatever the result, the store is written when the dialog goes.
+    QCOMPARE(readStore(), storedList(withWhite({})));
+}
+
+void tst_ColorDialog::basicCellMovesEverythingWithoutEchoes_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QRgb>("rgb");
+
+    QTest::newRow("black") << 0 << 0 << qRgb(0, 0, 0);
+    QTest::newRow("yellow") << 3 << 7 << qRgb(255, 255, 0);
+    QTest::newRow("purple") << 2 << 1 << qRgb(170, 0, 255);
+    QTest::newRow("olive") << 1 << 5 << qRgb(170, 170, 127);
+    QTest::newRow("spring green") << 1 << 6 << qRgb(0, 255, 127);
+}
+
+void tst_ColorDialog::basicCellMovesEverythingWithoutEchoes()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QRgb, rgb);
+
+    ShownDialog shown(QColor(12, 34, 56));
+    QVERIFY(shown.exposed);
+    const Parts &parts = shown.parts;
+    const QPoint markerBefore = parts.picker->markerPoint();
+    QSignalSpy pickerCol(parts.picker, &ColorPicker::newCol);
+    QSignalSpy stripHsv(parts.strip, &ColorLuminancePicker::newHsv);
+    QSignalSpy panelCol(parts.panel, &ColorShower::newCol);
+
+    clickCell(parts.basic, row, col);
+
+    const QColor color(rgb);
+    QCOMPARE(parts.picker->hue(), qMax(color.hue(), 0));
+    QCOMPARE(parts.picker->saturation(), color.saturation());
+    QVERIFY(parts.picker->markerPoint() != markerBefore);
+    QCOMPARE(parts.strip->value(), color.value());
+    QCOMPARE(parts.strip->hue(), color.hue());
+    QCOMPARE(parts.strip->saturation(), color.saturation());
+    QCOMPARE(parts.numbers(), numbersOf(rgb));
+    QCOMPARE(parts.html->text(), color.name());
+    QCOMPARE(parts.panel->currentRgb(), rgb);
+
+    QCOMPARE(pickerCol.count(), 0);
+    QCOMPARE(stripHsv.count(), 0);
+    QCOMPARE(panelCol.count(), 0);
+}
+
+void tst_ColorDialog::arrowKeysWalkTheBasicCells()
+{
+    ShownDialog shown(QColor(12, 34, 56));
+    QVERIFY(shown.exposed);
+    const Parts &parts = shown.parts;
+    clickCell(parts.basic, 2, 3);
+    QCOMPARE(parts.panel->currentRgb(), qRgb(170, 85, 255));
+
+    QTest::keyClick(parts.basic, Qt::Key_Right);
+    QCOMPARE(parts.panel->currentRgb(), qRgb(0, 170, 255));
+    QTest::keyClick(parts.basic, Qt::Key_Down);
+    QCOMPARE(parts.panel->currentRgb(), qRgb(85, 170, 0));
+    QCOMPARE(parts.numbers(), numbersOf(qRgb(85, 170, 0)));
+    QCOMPARE(parts.strip->value(), 170);
+}
+
+void tst_ColorDialog::htmlEditMovesPickersWithoutEchoes()
+{
+    ShownDialog shown(QColor(12, 34, 56));
+    QVERIFY(shown.exposed);
+    const Parts &parts = shown.parts;
+    QSignalSpy pickerCol(parts.picker, &ColorPicker::newCol);
+    QSignalSpy stripHsv(parts.strip, &ColorLuminancePicker::newHsv);
+    QSignalSpy panelCol(parts.panel, &ColorShower::newCol);
+
+    parts.html->setFocus();
+    parts.html->selectAll();
+    QTest::keyClicks(parts.html, QStringLiteral("#00ff00"));
+
+    QCOMPARE(parts.picker->hue(), 120);
+    QCOMPARE(parts.picker->saturation(), 255);
+    QCOMPARE(parts.strip->value(), 255);
+    QCOMPARE(parts.strip->hue(), 120);
+    QCOMPARE(parts.numbers(), numbersOf(qRgb(0, 255, 0)));
+    // "#00f" on the way is blue and applies too; nothing comes back.
+    QCOMPARE(panelCol.count(), 2);
+    QCOMPARE(pickerCol.count(), 0);
+    QCOMPARE(stripHsv.count(), 0);
+    QCOMPARE(parts.html->text(), QStringLiteral("#00ff00"));
+}
+
+void tst_ColorDialog::pickerMovesStripAndPanel()
+{
+    ShownDialog shown(QColor(12, 34, 56));
+    QVERIFY(shown.exposed);
+    const Parts &parts = shown.parts;
+    const int value = parts.strip->value();
+    QSignalSpy stripHsv(parts.strip, &ColorLuminancePicker::newHsv);
+    QSignalSpy panelCol(parts.panel, &ColorShower::newCol);
+
+    // 360 - 155 * 360 / 232 = 120, 255 - 50 * 255 / 232 = 201.
+    QTest::mouseClick(parts.picker, Qt::LeftButton, {}, QPoint(155, 50));
+    QCOMPARE(parts.picker->hue(), 120);
+    QCOMPARE(parts.picker->saturation(), 201);
+    QCOMPARE(stripHsv.count(), 1);
+    QCOMPARE(stripHsv.last(), QVariantList({120, 201, value}));
+    QCOMPARE(parts.strip->hue(), 120);
+    const QRgb rgb = QColor::fromHsv(120, 201, value).rgb();
+    QCOMPARE(parts.panel->currentRgb(), rgb);
+    QCOMPARE(parts.numbers(), numbersOf(rgb));
+    QCOMPARE(panelCol.count(), 0);
+}
+
+void tst_ColorDialog::stripMovesPanelOnly()
+{
+    ShownDialog shown(QColor::fromHsv(200, 100, 50));
+    QVERIFY(shown.exposed);
+    const Parts &parts = shown.parts;
+    QSignalSpy pickerCol(parts.picker, &ColorPicker::newCol);
+    QSignalSpy panelCol(parts.panel, &ColorShower::newCol);
+    const QPoint marker = parts.picker->markerPoint();
+
+    QTest::mouseClick(parts.strip, Qt::LeftButton, {}, QPoint(20, 7));
+    QCOMPARE(parts.strip->value(), 255);
+    const QRgb rgb = QColor::fromHsv(200, 100, 255).rgb();
+    QCOMPARE(parts.panel->currentRgb(), rgb);
+    QCOMPARE(parts.box("灰度:"), 255);
+    QCOMPARE(parts.picker->markerPoint(), marker);
+    QCOMPARE(pickerCol.count(), 0);
+    QCOMPARE(panelCol.count(), 0);
+}
+
+void tst_ColorDialog::storeFileForAllWhite()
+{
+    QVERIFY(!QFile::exists(storePath()));
+    {
+        ColorDialog dialog(Qt::red);
+        QVERIFY(!QFile::exists(storePath()));
+    }
+    const QByteArray expected = "[General]\ncustomColor=" + QByteArray("4294967295, ").repeated(15) + "4294967295\n";
+    QCOMPARE(readStore(), expected);
+}
+
+void tst_ColorDialog::storeRoundTrip()
+{
+    {
+        ShownDialog shown(QColor(12, 34, 56));
+        QVERIFY(shown.exposed);
+        const Parts &parts = shown.parts;
+        // Pick the slot first (which loads the slot's white), then the colour.
+        clickCell(parts.custom, 1, 3);
+        clickCell(parts.basic, 3, 7);
+        QTest::mouseClick(parts.add, Qt::LeftButton);
+        parts.html->setFocus();
+        parts.html->selectAll();
+        QTest::keyClicks(parts.html, QStringLiteral("#123456"));
+        QTest::mouseClick(parts.add, Qt::LeftButton);
+        // Cells show the colours at once.
+        QCOMPARE(cellColor(parts.custom, 1, 3), qRgb(255, 255, 0));
+        QCOMPARE(cellColor(parts.custom, 0, 4), qRgb(0x12, 0x34, 0x56));
+        QTest::mouseClick(parts.cancel, Qt::LeftButton);
+    }
+
+    // Entry 7 (row 1, column 3) came from a cell, opaque; entry 8 from the
+    // HTML edit, which leaves the alpha byte at 0.
+    QStringList entries = withWhite({});
+    entries[7] = QString::number(0xffffff00u);
+    entries[8] = QString::number(0x00123456u);
+    QCOMPARE(readStore(), storedList(entries));
+
+    {
+        ColorDialog dialog(Qt::white);
+        Parts parts(dialog);
+        QCOMPARE(cellColor(parts.custom, 1, 3), qRgb(255, 255, 0));
+        QCOMPARE(cellColor(parts.custom, 0, 4), qRgb(0x12, 0x34, 0x56));
+        QCOMPARE(cellColor(parts.custom, 0, 0), qRgb(255, 255, 255));
+    }
+    QCOMPARE(readStore(), storedList(entries));
+
+    // Without the file the next dialog starts white and writes a new one.
+    QVERIFY(QFile::remove(storePath()));
+    {
+        ColorDialog dialog(Qt::white);
+        Parts parts(dialog);
+        QCOMPARE(cellColor(parts.custom, 1, 3), qRgb(255, 255, 255));
+    }
+    QCOMPARE(readStore(), storedList(withWhite({})));
+}
+
+void tst_ColorDialog::storeReading_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QRgb>("firstCell");
+
+    QStringList twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty << QString::number(0xff000000u + i);
+
+    QTest::newRow("four entries") << storedList({"16711680", "2", "3", "4"})
+                                  << storedList(withWhite({"16711680", "2", "3", "4"})) << qRgb(255, 0, 0);
+    QTest::newRow("more than sixteen") << storedList(twenty) << storedList(twenty.mid(0, 16)) << qRgb(0, 0, 0);
+    QTest::newRow("not a number") << storedList({"abc", "65280"}) << storedList(withWhite({"0", "65280"}))
+                                  << qRgb(0, 0, 0);
+    QTest::newRow("negative") << storedList({"-1", "65280"}) << storedList(withWhite({"0", "65280"})) << qRgb(0, 0, 0);
+    QTest::newRow("beyond 32 bits") << storedList({"4294967296", "99999999999", "7"})
+                                    << storedList(withWhite({"0", "0", "7"})) << qRgb(0, 0, 0);
+    QTest::newRow("one entry") << storedList({"65280"}) << storedList(withWhite({"65280"})) << qRgb(0, 255, 0);
+    QTest::newRow("missing key, other keys stay")
+        << QByteArray("[General]\nother=5\n")
+        << QByteArray("[General]\ncustomColor=" + withWhite({}).join(QStringLiteral(", ")).toLatin1() + "\nother=5\n")
+        << qRgb(255, 255, 255);
+    QTest::newRow("empty file") << QByteArray() << storedList(withWhite({})) << qRgb(255, 255, 255);
+}
+
+void tst_ColorDialog::storeReading()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, written);
+    QFETCH(QRgb, firstCell);
+
+    writeStore(file);
+    {
+        ColorDialog dialog(Qt::white);
+        Parts parts(dialog);
+        QCOMPARE(cellColor(parts.custom, 0, 0), firstCell);
+    }
+    QCOMPARE(readStore(), written);
+}
+
+void tst_ColorDialog::addWithoutSelectionStartsAtFirstCell()
+{
+    ShownDialog shown(QColor(200, 10, 20));
+    QVERIFY(shown.exposed);
+    const Parts &parts = shown.parts;
+    QSignalSpy selected(parts.custom, &WellArray::selected);
+
+    QTest::mouseClick(parts.add, Qt::LeftButton);
+    QCOMPARE(cellColor(parts.custom, 0, 0), qRgb(200, 10, 20));
+    QCOMPARE(parts.custom->selectedRow(), 1);
+    QCOMPARE(parts.custom->selectedColumn(), 0);
+    QCOMPARE(selected.count(), 1);
+    // The current colour stays.
+    QCOMPARE(parts.panel->currentRgb(), qRgb(200, 10, 20));
+
+    QTest::mouseClick(parts.add, Qt::LeftButton);
+    QCOMPARE(cellColor(parts.custom, 1, 0), qRgb(200, 10, 20));
+    QCOMPARE(parts.custom->selectedRow(), 0);
+    QCOMPARE(parts.custom->selectedColumn(), 1);
+}
+
+void tst_ColorDialog::addWrapsAfterSixteenthCell()
+{
+    {
+        ShownDialog shown(QColor(200, 10, 20));
+        QVERIFY(shown.exposed);
+        const Parts &parts = shown.parts;
+        clickCell(parts.custom, 1, 7);
+        clickCell(parts.basic, 0, 0);
+        QTest::mouseClick(parts.add, Qt::LeftButton);
+        QTest::mouseClick(parts.add, Qt::LeftButton);
+        QCOMPARE(parts.custom->selectedRow(), 1);
+        QCOMPARE(parts.custom->selectedColumn(), 0);
+    }
+    QStringList entries = withWhite({});
+    entries[15] = QString::number(0xff000000u);
+    entries[0] = QString::number(0xff000000u);
+    QCOMPARE(readStore(), storedList(entries));
+}
+
+void tst_ColorDialog::customCellLoadsItsColour()
+{
+    writeStore(storedList({"4294901760", "16711935"}));
+    ShownDialog shown(QColor(12, 34, 56));
+    QVERIFY(shown.exposed);
+    const Parts &parts = shown.parts;
+    QSignalSpy panelCol(parts.panel, &ColorShower::newCol);
+
+    clickCell(parts.custom, 1, 0);
+    // The stored alpha byte (0 here) is not used: the colour comes in opaque.
+    QCOMPARE(parts.panel->currentRgb(), qRgb(255, 0, 255));
+    QCOMPARE(parts.numbers(), numbersOf(qRgb(255, 0, 255)));
+    QCOMPARE(parts.picker->hue(), 300);
+    QCOMPARE(parts.custom->selectedRow(), 1);
+    QCOMPARE(panelCol.count(), 0);
+}
+
+void tst_ColorDialog::moveNextPosFollowsTableOrder()
+{
+    ColorDialog dialog(Qt::white);
+    int row = 0;
+    int col = 0;
+    QVector<int> order;
+    for (int i = 0; i < 17; ++i) {
+        order << col * 2 + row;
+        dialog.moveNextPos(row, col);
+    }
+    QCOMPARE(order, QVector<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0}));
+}
+
+QTEST_MAIN(tst_ColorDialog)
+#include "tst_colordialog.moc"

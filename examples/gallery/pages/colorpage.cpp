@@ -1,0 +1,71 @@
+// Colour dialog: run ColorDialog::getColor and show what it returned.
+#include "gallery.h"
+
+#include <HXWidgets/colordialog.h>
+
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace HX::Widgets;
+
+namespace {
+
+void showResult(QFrame *swatch, QLabel *text, const QColor &color)
+{
+    if (color.isValid()) {
+        swatch->setStyleSheet(QStringLiteral("background-color: %1;").arg(color.name()));
+        text->setText(QStringLiteral("%1, alpha %2 (valid)").arg(color.name()).arg(color.alpha()));
+    } else {
+        swatch->setStyleSheet(QString());
+        text->setText(QStringLiteral("invalid colour: the dialog was cancelled or closed"));
+    }
+}
+
+QWidget *createPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+
+    auto *button = new QPushButton(QStringLiteral("ColorDialog::getColor(...)"), page);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addWidget(button);
+
+    auto *grid = new QGridLayout;
+    auto *swatch = new QFrame(page);
+    swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+    swatch->setFixedSize(60, 30);
+    auto *result = new QLabel(QStringLiteral("no dialog run yet"), page);
+    auto *store = new QLabel(QDir::toNativeSeparators(ColorDialog::customColorsFilePath()), page);
+    store->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    store->setWordWrap(true);
+    grid->addWidget(new QLabel(QStringLiteral("Returned colour:"), page), 0, 0);
+    grid->addWidget(swatch, 0, 1);
+    grid->addWidget(result, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Custom colours file:"), page), 1, 0);
+    grid->addWidget(store, 1, 1, 1, 2);
+    grid->setColumnStretch(2, 1);
+    layout->addLayout(grid);
+    layout->addStretch();
+
+    QObject::connect(button, &QPushButton::clicked, page, [page, swatch, result] {
+        // Start from the last result, or a friendly orange the first time.
+        const QColor last = ColorDialog::m_selectedColor;
+        const QColor initial = last.isValid() && last != Qt::white ? last : QColor(230, 112, 7);
+        showResult(swatch, result, ColorDialog::getColor(initial, page));
+    });
+    return page;
+}
+
+void shots(QWidget *page, const QString &dir)
+{
+    ColorDialog dialog(QColor(230, 112, 7), page);
+    Gallery::saveShot(&dialog, dir, QStringLiteral("colordialog"));
+}
+
+const Gallery::Registration registration({QStringLiteral("color"), QStringLiteral("Colour dialog"), 70, &createPage, &shots});
+
+} // namespace

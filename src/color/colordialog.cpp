@@ -1,0 +1,294 @@
+#include "colordialog.h"
+
+#include "colorluminancepicker.h"
+#include "colorpicker.h"
+#include "colorshower.h"
+#include "colorwellarray.h"
+#include "titlebar.h"
+#include "toolbutton.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <QVariant>
+
+namespace HX {
+namespace Widgets {
+
+QColor ColorDialog::m_selectedColor = QColor(Qt::white);
+
+namespace {
+
+const int BasicRows = 6;
+const int BasicCols = 8;
+const int CustomRows = 2;
+const int CustomCols = 8;
+const int CustomCount = CustomRows * CustomCols;
+const char *const CustomColorKey = "/customColor";
+
+// An entry that is no unsigned 32-bit number gives 0. Text is parsed here
+// rather than by QVariant::convert(), which wraps numbers beyond 32 bits
+// around instead of refusing them.
+QRgb storedRgb(const QVariant &entry)
+{
+    if (entry.userType() == QMetaType::UInt)
+        return entry.toUInt();
+    bool ok = false;
+    uint value = 0;
+    if (entry.userType() == QMetaType::QString) {
+        value = entry.toString().trimmed().toUInt(&ok, 10);
+    } else {
+        QVariant converted = entry;
+        ok = converted.convert(QMetaType::UInt);
+        value = converted.toUInt();
+    }
+    return ok ? value : 0;
+}
+
+} // namespace
+
+class ColorDialogPrivate
+{
+public:
+    QLabel *basicLabel = nullptr;
+    ColorWellArray *basicArray = nullptr;
+    QLabel *customLabel = nullptr;
+    ColorWellArray *customArray = nullptr;
+    ColorPicker *picker = nullptr;
+    ColorLuminancePicker *strip = nullptr;
+    ColorShower *panel = nullptr;
+    QRgb basicTable[BasicRows * BasicCols] = {};
+    QRgb customTable[CustomCount] = {};
+};
+
+QColor ColorDialog::getColor(const QColor &initial, QWidget *parent)
+{
+    ColorDialog dialog(initial, parent);
+    dialog.exec();
+    if (m_selectedColor.isValid())
+        m_selectedColor.setAlpha(255);
+    return m_selectedColor;
+}
+
+QString ColorDialog::customColorsFilePath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/customSettingCfg.info");
+}
+
+ColorDialog::ColorDialog(QColor initial, QWidget *parent)
+    : FramelessDialog(parent, Qt::WindowFlags())
+    , d(new ColorDialogPrivate)
+{
+    setProperty("isColorEditDialog", true);
+    setWindowTitle(tr("颜色编辑器"));
+    setWindowTitleAlignment(Qt::AlignCenter);
+    setMinButtonVisible(false);
+    setMaxButtonVisible(false);
+    setDialogResizable(false);
+    setDialogtMovable(true);
+
+    m_titleBar->setTitleButtonVisible(0, false);
+    m_titleBar->setFixedHeight(32);
+    m_titleBar->titleLabel()->setFixedHeight(20);
+
+    setFixedSize(630, 525);
+
+    initData();
+    initUI();
+    initConnect();
+
+    setInitColor(initial);
+    setApplyButtonVisible(true);
+}
+
+ColorDialog::~ColorDialog()
+{
+    QSettings settings(customColorsFilePath(), QSettings::IniFormat);
+    QVariantList list;
+    for (QRgb rgb : d->customTable)
+        list << QVariant(uint(rgb));
+    settings.setValue(QLatin1String(CustomColorKey), list);
+}
+
+void ColorDialog::initData()
+{
+    static const int redGreenLevels[4] = {0, 85, 170, 255};
+    static const int blueLevels[3] = {0, 127, 255};
+    int n = 0;
+    for (int g : redGreenLevels) {
+        for (int r : redGreenLevels) {
+            for (int b : blueLevels)
+                d->basicTable[n++] = qRgb(r, g, b);
+        }
+    }
+
+    std::fill(std::begin(d->customTable), std::end(d->customTable), 0xffffffffu);
+
+    const QString path = customColorsFilePath();
+    if (!QFile::exists(path))
+        return;
+    QSettings settings(path, QSettings::IniFormat);
+    const QVariant stored = settings.value(QLatin1String(CustomColorKey), QVariant());
+    // The INI reader hands back a lone entry as plain text, not as a list.
+    const QVariantList list = stored.userType() == QMetaType::QString ? QVariantList{stored} : stored.toList();
+    // Only sixteen cells exist; a longer list is cut, a shorter one leaves
+    // the remaining cells white.
+    for (int i = 0; i < list.size() && i < CustomCount; ++i)
+        d->customTable[i] = storedRgb(list.at(i));
+}
+
+void ColorDialog::initUI()
+{
+    setHorizontalLineHeight(1);
+
+    d->basicLabel = new QLabel(tr("基本颜色"), this);
+    d->basicArray = new ColorWellArray(BasicRows, BasicCols, d->basicTable, this);
+    d->basicArray->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    d->basicArray->setFixedSize(280, 185);
+    d->basicArray->setCurrentCell(-1, -1);
+    d->basicArray->setSelectedCell(-1, -1);
+    auto *basicLayout = new QVBoxLayout;
+    basicLayout->setContentsMargins(0, 0, 0, 0);
+    basicLayout->setSpacing(16);
+    basicLayout->addWidget(d->basicLabel);
+    basicLayout->addWidget(d->basicArray);
+
+    d->customLabel = new QLabel(tr("自定义颜色"), this);
+    d->customArray = new ColorWellArray(CustomRows, CustomCols, d->customTable, this);
+    d->customArray->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    d->customArray->setFixedSize(280, 60);
+    d->customArray->setCurrentCell(-1, -1);
+    d->customArray->setSelectedCell(-1, -1);
+    auto *customLayout = new QVBoxLayout;
+    customLayout->setContentsMargins(0, 0, 0, 0);
+    customLayout->setSpacing(16);
+    customLayout->addWidget(d->customLabel);
+    customLayout->addWidget(d->customArray);
+
+    auto *leftLayout = new QVBoxLayout;
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    leftLayout->addLayout(basicLayout);
+    leftLayout->addStretch();
+    leftLayout->addLayout(customLayout);
+
+    d->picker = new ColorPicker(this);
+    d->strip = new ColorLuminancePicker(this);
+    auto *pickerLayout = new QHBoxLayout;
+    pickerLayout->setContentsMargins(0, 0, 0, 0);
+    pickerLayout->setSpacing(11);
+    pickerLayout->addWidget(d->picker);
+    pickerLayout->addWidget(d->strip);
+
+    d->panel = new ColorShower(this);
+    d->panel->setFixedHeight(122);
+
+    auto *rightLayout = new QVBoxLayout;
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+    rightLayout->addLayout(pickerLayout);
+    rightLayout->addStretch();
+    rightLayout->addWidget(d->panel);
+
+    auto *mainLayout = new QHBoxLayout;
+    mainLayout->setSpacing(16);
+    mainLayout->setContentsMargins(14, 25, 14, 25);
+    mainLayout->addLayout(leftLayout);
+    mainLayout->addLayout(rightLayout);
+    setLayout(mainLayout);
+
+    initBottomBtn();
+}
+
+void ColorDialog::initBottomBtn()
+{
+    m_bottomLayout->removeWidget(m_applyButton);
+    m_bottomLayout->removeWidget(m_okButton);
+    m_bottomLayout->removeWidget(m_cancelButton);
+
+    m_applyButton->setFixedSize(148, 30);
+    m_applyButton->setText(tr("添加到自定义颜色"));
+    m_applyButton->setProperty("class", QStringLiteral("Active"));
+    m_okButton->setFixedSize(70, 30);
+    m_okButton->setText(tr("确定"));
+    m_okButton->setProperty("class", QStringLiteral("Active"));
+    m_cancelButton->setFixedSize(70, 30);
+    m_cancelButton->setText(tr("取消"));
+    m_cancelButton->setProperty("class", QStringLiteral("NoActive"));
+
+    m_bottomBar->setFixedHeight(50);
+    m_bottomLayout->setSpacing(24);
+    m_bottomLayout->setContentsMargins(0, 0, 20, 0);
+    m_bottomLayout->addStretch();
+    m_bottomLayout->addWidget(m_applyButton);
+    m_bottomLayout->addWidget(m_okButton);
+    m_bottomLayout->addSpacing(2);
+    m_bottomLayout->addWidget(m_cancelButton);
+}
+
+void ColorDialog::initConnect()
+{
+    connect(d->picker, SIGNAL(newCol(int,int)), d->strip, SLOT(setCol(int,int)));
+    connect(d->strip, &ColorLuminancePicker::newHsv, this,
+            [this](int h, int s, int v) { d->panel->setRgb(QColor::fromHsv(h, s, v).rgb()); });
+    connect(d->panel, &ColorShower::newCol, this, [this](QRgb rgb) {
+        int h, s, v;
+        QColor(rgb).getHsv(&h, &s, &v);
+        d->picker->setCol(h, s);
+        d->strip->setCol(h, s, v);
+    });
+    // Positions outside a grid (possible in a mirrored layout) have no table entry.
+    connect(d->basicArray, &WellArray::currentChanged, this, [this](int row, int col) {
+        if (d->basicArray->isValidCell(row, col))
+            setInitColor(QColor(d->basicTable[col * BasicRows + row]));
+    });
+    connect(d->customArray, &WellArray::currentChanged, this, [this](int row, int col) {
+        if (d->customArray->isValidCell(row, col))
+            setInitColor(QColor(d->customTable[col * CustomRows + row]));
+    });
+    connect(m_applyButton, &QPushButton::clicked, this, &ColorDialog::addToCustom);
+    connect(m_okButton, &QPushButton::clicked, this, [this] { m_selectedColor = d->panel->currentColor(); });
+    connect(m_cancelButton, &QPushButton::clicked, this, [] { m_selectedColor = QColor(); });
+    connect(m_titleBar->titleButton(4), &QToolButton::clicked, this, [] { m_selectedColor = QColor(); });
+    // Escape and close events end the dialog through reject() without any
+    // button: they must not leave the previous dialog's result behind.
+    connect(this, &QDialog::rejected, this, [] { m_selectedColor = QColor(); });
+}
+
+void ColorDialog::setInitColor(const QColor &color)
+{
+    d->picker->setCol(color.hue(), color.saturation());
+    d->strip->setCol(color.hue(), color.saturation(), color.value());
+    d->panel->setRgb(color.rgb());
+}
+
+void ColorDialog::moveNextPos(int &row, int &col)
+{
+    if (++row == CustomRows) {
+        row = 0;
+        ++col;
+    }
+    if (col == CustomCols)
+        col = 0;
+}
+
+void ColorDialog::addToCustom()
+{
+    int row = d->customArray->selectedRow();
+    int col = d->customArray->selectedColumn();
+    // Every dialog opens with no custom cell selected: the first press fills
+    // the first cell.
+    if (!d->customArray->isValidCell(row, col))
+        row = col = 0;
+    d->customTable[col * CustomRows + row] = d->panel->currentRgb();
+    d->customArray->update(d->customArray->cellRect(row, col));
+    moveNextPos(row, col);
+    d->customArray->setSelectedCell(row, col);
+}
+
+} // namespace Widgets
+} // namespace HX

@@ -1,0 +1,63 @@
+#ifndef HXWIDGETS_COLORDIALOG_H
+#define HXWIDGETS_COLORDIALOG_H
+
+#include "framelessdialog.h"
+
+#include <QColor>
+
+#include <memory>
+
+namespace HX {
+namespace Widgets {
+
+class ColorDialogPrivate;
+
+/// A frameless modal colour chooser: 48 basic colours, 16 custom colours, a
+/// hue/saturation field with a value strip and a panel of colour numbers.
+///
+/// The custom colours persist in "customSettingCfg.info" (INI) beside the
+/// application's executable: read when a dialog is built, if the file
+/// exists, and written when it is destroyed, whatever the dialog's result.
+class HXWIDGETS_EXPORT ColorDialog : public FramelessDialog
+{
+    Q_OBJECT
+public:
+    /// The result of the last dialog: the panel's colour after OK (alpha 0
+    /// unless made opaque by getColor()), an invalid colour after any other
+    /// way of closing. White until a dialog has ended.
+    static QColor m_selectedColor;
+
+    /// Runs a dialog and returns the chosen colour, opaque, or an invalid
+    /// colour when the user cancelled or closed the dialog.
+    static QColor getColor(const QColor &initial = Qt::white, QWidget *parent = nullptr);
+
+    explicit ColorDialog(QColor initial = Qt::white, QWidget *parent = nullptr);
+    /// Saves the custom colours.
+    ~ColorDialog() override;
+
+    /// Puts a colour into the field, the value strip and the panel without
+    /// any of them signalling back.
+    void setInitColor(const QColor &color);
+    /// Advances a custom cell position in the custom table's order (down each
+    /// column, then to the next column), wrapping after the sixteenth cell.
+    void moveNextPos(int &row, int &col);
+
+    /// Where the custom colours are stored.
+    static QString customColorsFilePath();
+
+protected:
+    void initData();
+    void initUI();
+    void initBottomBtn();
+    void initConnect();
+
+private:
+    Q_DISABLE_COPY(ColorDialog)
+    void addToCustom();
+    std::unique_ptr<ColorDialogPrivate> d;
+};
+
+} // namespace Widgets
+} // namespace HX
+
+#endif // HXWIDGETS_COLORDIALOG_H
