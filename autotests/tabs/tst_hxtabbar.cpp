@@ -90,7 +90,6 @@ void tst_HXTabBar::equalWidthExpandsTheStripForGood()
 {
     Fixture f;
     QVERIFY(f.show());
-    const QList<int> defaultWidths = tabWidths(f.bar.getTabBar());
 
     f.bar.setTabBarType(TabBarRd::eEqualWidth);
     QCOMPARE(f.bar.getTabBarType(), TabBarRd::eEqualWidth);
@@ -109,8 +108,9 @@ void tst_HXTabBar::equalWidthExpandsTheStripForGood()
     QCOMPARE(f.bar.getTabBar()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     // Tab sizes come from QTabBar again.
     const QList<int> widths = tabWidths(f.bar.getTabBar());
-    QVERIFY2(widths.at(0) != widths.at(1) || widths.at(1) != widths.at(2), qPrintable(QTest::toString(widths)));
-    QCOMPARE(widths.size(), defaultWidths.size());
+    QCOMPARE(widths.size(), 3);
+    QVERIFY2(widths.at(0) != widths.at(1) || widths.at(1) != widths.at(2),
+             qPrintable(QStringLiteral("%1 %2 %3").arg(widths.at(0)).arg(widths.at(1)).arg(widths.at(2))));
 }
 
 void tst_HXTabBar::areaWidgetsSitAtTheBottomUntilCentred()
