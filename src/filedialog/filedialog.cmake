@@ -1,0 +1,2 @@
+hx_public_headers(limitedfiledialog.h)
+hx_sources(limitedfiledialog.cpp)

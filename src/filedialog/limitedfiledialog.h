@@ -1,0 +1,108 @@
+#ifndef HXWIDGETS_LIMITEDFILEDIALOG_H
+#define HXWIDGETS_LIMITEDFILEDIALOG_H
+
+#include "hxwidgets_global.h"
+
+#include <QFileDialog>
+
+#include <memory>
+
+namespace HX {
+namespace Widgets {
+
+class LimitedFileDialogPrivate;
+
+/// A widget-based QFileDialog that keeps the user inside one root directory
+/// (or two, see setLimitedPath1()).
+///
+/// The dialog guards the ways out that Qt's own file dialog offers: the side
+/// bar is disabled, the parent and back buttons are enabled only below a root,
+/// the look-in list is pruned, the history is replaced by the roots, a typed
+/// path that leads out disables the accept button and its Return key is
+/// swallowed, and Backspace in the file views does nothing at a root.
+///
+/// Containment is decided on cleaned absolute paths with symbolic links
+/// resolved, so neither "..", doubled or mixed separators, "~", a list of
+/// quoted names nor a link inside a root that points elsewhere leads out.
+/// Should the dialog still end up outside the roots (for instance through the
+/// back history recorded before the root was set), it returns to the first
+/// root; accepting is refused while a chosen path lies outside.
+class HXWIDGETS_EXPORT LimitedFileDialog : public QFileDialog
+{
+    Q_OBJECT
+public:
+    LimitedFileDialog(QWidget *parent, Qt::WindowFlags flags);
+    explicit LimitedFileDialog(QWidget *parent = nullptr, const QString &caption = QString(),
+                               const QString &directory = QString(), const QString &filter = QString());
+    ~LimitedFileDialog() override;
+
+    /// Connects to the file dialog's child widgets and installs the key
+    /// filters; the constructors call it. Calling it again has no effect.
+    void initFileDialog();
+
+    /// Sets the root directory. A path that is empty or names no existing
+    /// directory turns the restriction off. When the dialog shows a directory
+    /// outside the new root, it moves to the root.
+    void setLimitedPath(const QString &path);
+    /// The root as it was given to setLimitedPath(), or empty.
+    QString getLimitedPath() const;
+
+    /// Adds a second root when \a path names an existing directory; it stays
+    /// for the life of the dialog. Changes no control by itself: call it before
+    /// setLimitedPath() to keep the look-in list usable (it then lists only the
+    /// two roots).
+    void setLimitedPath1(const QString &path);
+
+    /// True when no root is set, or when \a path lies strictly below a root.
+    /// A root itself does not fit, nor does a relative path. "\" counts as
+    /// "/", and symbolic links of existing components are followed.
+    bool pathFits(const QString &path) const;
+
+    /// Enables the parent and back buttons exactly when the current directory fits.
+    void checkGoToParent();
+    /// Replaces the history by the root (and the second root, when set).
+    void checkHistory();
+    /// Same as checkHistory().
+    void setHistoryPath();
+    /// Disables the accept button when \a text, typed in the file-name edit,
+    /// names a path outside the roots; never enables it.
+    void checkLineEdit(const QString &text);
+    /// When \a index is 0, removes every look-in entry but the roots (with a
+    /// second root) or but the entries that fit (without one).
+    void checkComboBox(int index);
+    /// Whether a look-in entry's \a text names the root or the second root,
+    /// with or without a trailing "/".
+    bool isShowInComboBox(const QString &text);
+
+    /// QFileDialog::getExistingDirectory(); the two last strings are not used.
+    static QString getExistingDirectoryFromDlg(QWidget *parent, const QString &caption, const QString &directory,
+                                               QFileDialog::Options options, const QString &unused1,
+                                               const QString &unused2);
+    /// QFileDialog::getSaveFileName(); the two strings after the filter are not used.
+    static QString getSaveFileNameFromDlg(QWidget *parent, const QString &caption, const QString &directory,
+                                          const QString &filter, const QString &unused1, const QString &unused2,
+                                          QString *selectedFilter = nullptr,
+                                          QFileDialog::Options options = QFileDialog::Options());
+    /// QFileDialog::getOpenFileNames(), of which only the first file is
+    /// returned (a null string when none was chosen); the two strings after
+    /// the filter are not used.
+    static QString getOpenFileNamesFromDlg(QWidget *parent, const QString &caption, const QString &directory,
+                                           const QString &filter, const QString &unused1, const QString &unused2,
+                                           QString *selectedFilter = nullptr,
+                                           QFileDialog::Options options = QFileDialog::Options());
+
+protected:
+    /// Refuses to accept while a chosen path lies outside the roots; a root
+    /// itself may be chosen.
+    void accept() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Q_DISABLE_COPY(LimitedFileDialog)
+    std::unique_ptr<LimitedFileDialogPrivate> d;
+};
+
+} // namespace Widgets
+} // namespace HX
+
+#endif // HXWIDGETS_LIMITEDFILEDIALOG_H
