@@ -1,0 +1,1 @@
+hx_add_test(tst_framelessmessagebox tst_framelessmessagebox.cpp)

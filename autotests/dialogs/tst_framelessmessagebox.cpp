@@ -1,0 +1,1433 @@
+#include "framelessmessagebox.h"
+#include "framelessmessagebox_p.h"
+
+#include "detailbutton.h"
+#include "qmessageboxdetailstext.h"
+#include "titlebar.h"
+#include "toolbutton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTimer>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <functional>
+
+using namespace HX::Widgets;
+
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+namespace {
+
+// Sets the screen width that message boxes size themselves for, for one scope.
+struct ScreenWidth {
+    explicit ScreenWidth(int width) { FramelessMessageBoxPrivate::screenWidthOverride = width; }
+    ~ScreenWidth() { FramelessMessageBoxPrivate::screenWidthOverride = 0; }
+};
+
+// Runs \a action on the modal widget as soon as one is shown; if the action
+// leaves it open, it is ended so that a failing test cannot hang in exec().
+void onModal(std::function<void(QWidget *)> action, const char *className = nullptr)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action, className] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || (className && !modal->inherits(className)))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QPointer<QWidget> guard(modal);
+        action(modal);
+        QTimer::singleShot(3000, [guard] {
+            if (auto *dialog = qobject_cast<QDialog *>(guard.data()); dialog && dialog->isVisible())
+                dialog->done(-2);
+        });
+    });
+    timer->start();
+}
+
+QWidget *keyTarget(QWidget *box)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && box->isAncestorOf(focus) ? focus : box;
+}
+
+void pressKey(QWidget *box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(keyTarget(box), key, modifiers);
+}
+
+void clickButton(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+QGridLayout *contentGrid(FramelessMessageBox &box)
+{
+    QLayout *content = box.layout();
+    if (!content)
+        return nullptr;
+    for (int i = 0; i < content->count(); ++i) {
+        if (auto *grid = qobject_cast<QGridLayout *>(content->itemAt(i)->layout()))
+            return grid;
+    }
+    return nullptr;
+}
+
+struct Cell {
+    int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+    Qt::Alignment alignment;
+    bool operator==(const Cell &o) const
+    {
+        return row == o.row && column == o.column && rowSpan == o.rowSpan && columnSpan == o.columnSpan
+               && alignment == o.alignment;
+    }
+};
+
+char *toString(const Cell &c)
+{
+    return QTest::toString(QStringLiteral("row %1 col %2 span %3x%4 align 0x%5")
+                               .arg(c.row).arg(c.column).arg(c.rowSpan).arg(c.columnSpan)
+                               .arg(int(c.alignment), 0, 16));
+}
+
+Cell cellOf(QGridLayout *grid, QWidget *widget)
+{
+    Cell cell;
+    const int index = grid->indexOf(widget);
+    if (index < 0)
+        return cell;
+    grid->getItemPosition(index, &cell.row, &cell.column, &cell.rowSpan, &cell.columnSpan);
+    cell.alignment = grid->itemAt(index)->alignment();
+    return cell;
+}
+
+// The fixed spacer beside the icon (the spacer of row 0), as x = its column,
+// y = its row span, and its width and height.
+QRect iconSpacer(QGridLayout *grid)
+{
+    for (int i = 0; i < grid->count(); ++i) {
+        QSpacerItem *spacer = grid->itemAt(i)->spacerItem();
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        if (spacer && row == 0)
+            return QRect(column, rowSpan, spacer->sizeHint().width(), spacer->sizeHint().height());
+    }
+    return QRect();
+}
+
+QString standardName(QMessageBox::StandardButton button)
+{
+    const QMetaEnum e = QMetaEnum::fromType<QMessageBox::StandardButtons>();
+    return QString::fromLatin1(e.valueToKey(button));
+}
+
+QMessageBox::StandardButton runStatic(int family, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                      QMessageBox::StandardButton defaultButton, const char *property = "isTestBox",
+                                      bool closeVisible = true)
+{
+    const QString title = QStringLiteral("Title");
+    const QString text = QStringLiteral("Text");
+    if (family == 4) {
+        switch (icon) {
+        case QMessageBox::Critical: return FramelessMessageBox::critical(nullptr, title, text, buttons, defaultButton);
+        case QMessageBox::Warning: return FramelessMessageBox::warning(nullptr, title, text, buttons, defaultButton);
+        case QMessageBox::Question: return FramelessMessageBox::question(nullptr, title, text, buttons, defaultButton);
+        default: return FramelessMessageBox::information(nullptr, title, text, buttons, defaultButton);
+        }
+    }
+    switch (icon) {
+    case QMessageBox::Critical:
+        return FramelessMessageBox::critical(nullptr, title, text, property, true, buttons, defaultButton, closeVisible);
+    case QMessageBox::Warning:
+        return FramelessMessageBox::warning(nullptr, title, text, property, true, buttons, defaultButton, closeVisible);
+    case QMessageBox::Question:
+        return FramelessMessageBox::question(nullptr, title, text, property, true, buttons, defaultButton, closeVisible);
+    default:
+        return FramelessMessageBox::information(nullptr, title, text, property, true, buttons, defaultButton,
+                                                closeVisible);
+    }
+}
+
+// One way of adding a button, applied alike to our box and to QMessageBox.
+struct ButtonPlan {
+    QMessageBox::StandardButton standard = QMessageBox::NoButton;
+    QString text;
+    QMessageBox::ButtonRole role = QMessageBox::InvalidRole;
+};
+
+ButtonPlan std_(QMessageBox::StandardButton b) { ButtonPlan s; s.standard = b; return s; }
+ButtonPlan custom(const QString &text, QMessageBox::ButtonRole role) { ButtonPlan s; s.text = text; s.role = role; return s; }
+
+template<typename Box>
+QList<QAbstractButton *> addButtons(Box &box, const QList<ButtonPlan> &plans)
+{
+    QList<QAbstractButton *> added;
+    for (const ButtonPlan &plan : plans) {
+        if (plan.standard != QMessageBox::NoButton)
+            added << box.addButton(plan.standard);
+        else
+            added << box.addButton(plan.text, plan.role);
+    }
+    return added;
+}
+
+} // namespace
+
+using ButtonPlans = QList<ButtonPlan>;
+Q_DECLARE_METATYPE(ButtonPlans)
+
+class tst_FramelessMessageBox : public QObject
+{
+    Q_OBJECT
+
+public Q_SLOTS:
+    void onButtonClicked(QAbstractButton *) { ++clickedCalls; }
+    void onFinished(int) { ++finishedCalls; }
+
+private:
+    int clickedCalls = 0;
+    int finishedCalls = 0;
+
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<QAbstractButton *>(); }
+    void cleanup();
+
+    void staticFunctionsAnswerAsTheUserChose_data();
+    void staticFunctionsAnswerAsTheUserChose();
+    void staticPropertyNameIsOptional_data();
+    void staticPropertyNameIsOptional();
+    void staticsMatchQMessageBox_data();
+    void staticsMatchQMessageBox();
+    void escapeAndResultCodesMatchQMessageBox_data();
+    void escapeAndResultCodesMatchQMessageBox();
+    void standardButtonTexts_data();
+    void standardButtonTexts();
+
+    void copyPutsWholeMessageOnClipboard_data();
+    void copyPutsWholeMessageOnClipboard();
+    void copyWithDetailsShownCopiesSelectionOnly();
+    void mnemonicKeyAnimatesClick();
+
+    void widthLimitsFollowScreenWidth_data();
+    void widthLimitsFollowScreenWidth();
+    void longContentStaysWithinHardLimit_data();
+    void longContentStaysWithinHardLimit();
+    void titleWidensBox();
+    void smallBoxHasMinimumSize();
+    void buttonRowIsNotSqueezed();
+    void detailsGrowBoxAndNeverShrinkIt();
+
+    void layoutPlacesParts_data();
+    void layoutPlacesParts();
+    void informativeTextStyleStaysOnMainText();
+    void wordWrapFollowsTextFormat_data();
+    void wordWrapFollowsTextFormat();
+    void iconAndPixmap();
+    void checkBoxReplacement();
+    void automaticOkAndDetailsButtonLast();
+    void customButtonResultIsAddingIndex();
+    void defaultAndEscapeRefuseForeignButtons();
+    void nullArgumentsAreSafe();
+    void buttonsDeletedWhileShownAreNotClicked();
+    void setWindowModalityReplacesFlags();
+    void openConnectsOnce_data();
+    void openConnectsOnce();
+    void languageChangeRetranslatesDetailsButtonOnly();
+    void aboutQtShowsQtsOwnTexts();
+    void aboutUsesWindowIconAndDeletesItself();
+
+    void detailButtonSizeFitsBothTexts();
+    void detailsContextMenuDeletesItself();
+};
+
+void tst_FramelessMessageBox::cleanup()
+{
+    FramelessMessageBoxPrivate::screenWidthOverride = 0;
+    // Parts the boxes released with deleteLater() go now, not at exit.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+// ---------------------------------------------------------------------------
+// Static functions, driven from the keyboard and mouse
+
+enum Step { Escape, CloseWindow, ClickTitleClose, Return, ClickYes, ClickNo, ClickSave, ClickDiscard, KeyY };
+using Steps = QList<int>;
+
+void tst_FramelessMessageBox::staticFunctionsAnswerAsTheUserChose_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<QMessageBox::StandardButtons>("buttons");
+    QTest::addColumn<QMessageBox::StandardButton>("defaultButton");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QMessageBox::StandardButton>("expectedDefault");
+    QTest::addColumn<bool>("closeButtonShown");
+    QTest::addColumn<QMessageBox::StandardButton>("expected");
+
+    const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
+    const QMessageBox::StandardButtons sdc = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    const QMessageBox::StandardButtons yesAll = QMessageBox::Yes | QMessageBox::YesToAll;
+    for (int family : {4, 8}) {
+        const QByteArray f = family == 4 ? "short: " : "property: ";
+        QTest::newRow(f + "question yes|no, escape is No")
+            << family << QMessageBox::Question << yesNo << QMessageBox::NoButton << Steps{Escape}
+            << QMessageBox::NoButton << true << QMessageBox::No;
+        QTest::newRow(f + "question yes|no, title close is No")
+            << family << QMessageBox::Question << yesNo << QMessageBox::NoButton << Steps{ClickTitleClose}
+            << QMessageBox::NoButton << true << QMessageBox::No;
+        QTest::newRow(f + "question yes|no, click Yes")
+            << family << QMessageBox::Question << yesNo << QMessageBox::NoButton << Steps{ClickYes}
+            << QMessageBox::NoButton << true << QMessageBox::Yes;
+        QTest::newRow(f + "question yes|no, Y key")
+            << family << QMessageBox::Question << yesNo << QMessageBox::NoButton << Steps{KeyY}
+            << QMessageBox::NoButton << true << QMessageBox::Yes;
+        QTest::newRow(f + "question yes|no default No, Return")
+            << family << QMessageBox::Question << yesNo << QMessageBox::No << Steps{Return}
+            << QMessageBox::No << true << QMessageBox::No;
+        QTest::newRow(f + "warning save|discard|cancel, Return saves")
+            << family << QMessageBox::Warning << sdc << QMessageBox::NoButton << Steps{Return}
+            << QMessageBox::Save << true << QMessageBox::Save;
+        QTest::newRow(f + "warning save|discard|cancel, escape cancels")
+            << family << QMessageBox::Warning << sdc << QMessageBox::NoButton << Steps{Escape}
+            << QMessageBox::Save << true << QMessageBox::Cancel;
+        QTest::newRow(f + "warning save|discard|cancel, window close cancels")
+            << family << QMessageBox::Warning << sdc << QMessageBox::NoButton << Steps{CloseWindow}
+            << QMessageBox::Save << true << QMessageBox::Cancel;
+        QTest::newRow(f + "warning save|discard|cancel default Discard")
+            << family << QMessageBox::Warning << sdc << QMessageBox::Discard << Steps{Return}
+            << QMessageBox::Discard << true << QMessageBox::Discard;
+        QTest::newRow(f + "information ok, escape is Ok")
+            << family << QMessageBox::Information << QMessageBox::StandardButtons(QMessageBox::Ok)
+            << QMessageBox::NoButton << Steps{Escape} << QMessageBox::Ok << true << QMessageBox::Ok;
+        QTest::newRow(f + "critical ok, close is Ok")
+            << family << QMessageBox::Critical << QMessageBox::StandardButtons(QMessageBox::Ok)
+            << QMessageBox::NoButton << Steps{ClickTitleClose} << QMessageBox::Ok << true << QMessageBox::Ok;
+        // Neither button rejects nor says no: no way out but a button.
+        QTest::newRow(f + "yes|yes to all refuses escape and close")
+            << family << QMessageBox::Question << yesAll << QMessageBox::NoButton
+            << Steps{Escape, CloseWindow, Escape, ClickYes} << QMessageBox::NoButton << false
+            << QMessageBox::Yes;
+    }
+}
+
+void tst_FramelessMessageBox::staticFunctionsAnswerAsTheUserChose()
+{
+    QFETCH(int, family);
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(QMessageBox::StandardButtons, buttons);
+    QFETCH(QMessageBox::StandardButton, defaultButton);
+    QFETCH(Steps, steps);
+    QFETCH(QMessageBox::StandardButton, expectedDefault);
+    QFETCH(bool, closeButtonShown);
+    QFETCH(QMessageBox::StandardButton, expected);
+
+    QString boxClass;
+    QMessageBox::StandardButton seenDefault = QMessageBox::Abort;
+    bool seenCloseButton = !closeButtonShown;
+    QString seenTitle;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    QVariant seenProperty;
+    int stepsThatLeftItOpen = 0;
+    onModal([&](QWidget *modal) {
+        boxClass = QString::fromLatin1(modal->metaObject()->className());
+        auto *box = qobject_cast<FramelessMessageBox *>(modal);
+        if (!box)
+            return;
+        seenDefault = box->standardButton(box->defaultButton());
+        seenCloseButton = box->getCloseButtonVisible();
+        seenTitle = box->windowTitle();
+        seenIcon = box->icon();
+        seenProperty = box->property("isTestBox");
+        for (int step : steps) {
+            switch (step) {
+            case Escape: pressKey(box, Qt::Key_Escape); break;
+            case Return: pressKey(box, Qt::Key_Return); break;
+            case KeyY: pressKey(box, Qt::Key_Y); break;
+            case CloseWindow: box->close(); break;
+            case ClickTitleClose:
+                if (QAbstractButton *close = box->findChild<TitleBar *>()->titleButton(4))
+                    clickButton(close);
+                break;
+            case ClickYes: clickButton(box->button(QMessageBox::Yes)); break;
+            case ClickNo: clickButton(box->button(QMessageBox::No)); break;
+            case ClickSave: clickButton(box->button(QMessageBox::Save)); break;
+            case ClickDiscard: clickButton(box->button(QMessageBox::Discard)); break;
+            }
+            QTest::qWait(step == KeyY ? 300 : 20);
+            if (box->isVisible())
+                ++stepsThatLeftItOpen;
+        }
+    });
+    const QMessageBox::StandardButton result = runStatic(family, icon, buttons, defaultButton);
+
+    QCOMPARE(boxClass, QStringLiteral("HX::Widgets::FramelessMessageBox"));
+    QCOMPARE(seenTitle, QStringLiteral("Title"));
+    QCOMPARE(seenIcon, icon);
+    QCOMPARE(seenProperty, family == 8 ? QVariant(true) : QVariant());
+    QCOMPARE(seenDefault, expectedDefault);
+    QCOMPARE(seenCloseButton, closeButtonShown);
+    QCOMPARE(result, expected);
+    QCOMPARE(stepsThatLeftItOpen, steps.size() - 1);
+}
+
+void tst_FramelessMessageBox::staticPropertyNameIsOptional_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("closeVisible");
+    QTest::newRow("null name") << QByteArray() << true;
+    QTest::newRow("empty name") << QByteArray("") << true;
+    QTest::newRow("named, close button hidden") << QByteArray("isQuietBox") << false;
+}
+
+void tst_FramelessMessageBox::staticPropertyNameIsOptional()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, closeVisible);
+
+    QList<QByteArray> seenProperties;
+    bool seenClose = !closeVisible;
+    onModal([&](QWidget *modal) {
+        seenProperties = modal->dynamicPropertyNames();
+        seenClose = qobject_cast<FramelessMessageBox *>(modal)->getCloseButtonVisible();
+        pressKey(modal, Qt::Key_Escape);
+    });
+    const char *property = name.isNull() ? nullptr : name.constData();
+    const QMessageBox::StandardButton result =
+        runStatic(8, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton, property,
+                  closeVisible);
+    QCOMPARE(result, QMessageBox::Cancel);
+    QCOMPARE(seenClose, closeVisible);
+    if (name.isEmpty()) {
+        for (const QByteArray &p : seenProperties)
+            QVERIFY2(!p.isEmpty(), "a nameless property was set");
+        QVERIFY(!seenProperties.contains(QByteArray()));
+    } else {
+        QVERIFY(seenProperties.contains(name));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Side by side with QMessageBox
+
+void tst_FramelessMessageBox::staticsMatchQMessageBox_data()
+{
+    QTest::addColumn<QMessageBox::StandardButtons>("buttons");
+    QTest::addColumn<QMessageBox::StandardButton>("defaultButton");
+    QTest::addColumn<int>("key");
+
+    struct Row { const char *name; QMessageBox::StandardButtons buttons; QMessageBox::StandardButton def; };
+    const Row rows[] = {
+        {"yes|no", QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton},
+        {"yes|no default yes", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+        {"save|discard|cancel", QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton},
+        {"ok", QMessageBox::Ok, QMessageBox::NoButton},
+        {"ok|cancel", QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton},
+        {"abort|retry|ignore", QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::NoButton},
+        {"yes|no|cancel default no", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No},
+        {"retry|close", QMessageBox::Retry | QMessageBox::Close, QMessageBox::NoButton},
+        {"help|apply|reset", QMessageBox::Help | QMessageBox::Apply | QMessageBox::Reset, QMessageBox::NoButton},
+        {"yes|yes to all", QMessageBox::Yes | QMessageBox::YesToAll, QMessageBox::NoButton},
+        {"no|no to all", QMessageBox::No | QMessageBox::NoToAll, QMessageBox::NoButton},
+        {"open|save all|discard", QMessageBox::Open | QMessageBox::SaveAll | QMessageBox::Discard, QMessageBox::NoButton},
+    };
+    for (const Row &row : rows) {
+        QTest::newRow(QByteArray(row.name) + ", escape") << row.buttons << row.def << int(Qt::Key_Escape);
+        QTest::newRow(QByteArray(row.name) + ", return") << row.buttons << row.def << int(Qt::Key_Return);
+    }
+}
+
+// Both boxes get the same buttons and the same key; whatever Qt's box answers
+// (including refusing the key, after which its first button is clicked) ours must too.
+void tst_FramelessMessageBox::staticsMatchQMessageBox()
+{
+    QFETCH(QMessageBox::StandardButtons, buttons);
+    QFETCH(QMessageBox::StandardButton, defaultButton);
+    QFETCH(int, key);
+
+    struct Seen { QString defaultButton; bool keyEndedIt = false; };
+    auto drive = [key](Seen *seen) {
+        onModal([key, seen](QWidget *modal) {
+            QPushButton *def = nullptr;
+            QList<QAbstractButton *> all;
+            if (auto *ours = qobject_cast<FramelessMessageBox *>(modal)) {
+                def = ours->defaultButton();
+                all = ours->buttons();
+                seen->defaultButton = def ? standardName(ours->standardButton(def)) : QString();
+            } else if (auto *qts = qobject_cast<QMessageBox *>(modal)) {
+                def = qts->defaultButton();
+                all = qts->buttons();
+                seen->defaultButton = def ? standardName(qts->standardButton(def)) : QString();
+            }
+            pressKey(modal, Qt::Key(key));
+            QTest::qWait(20);
+            seen->keyEndedIt = !modal->isVisible();
+            if (!seen->keyEndedIt && !all.isEmpty())
+                clickButton(all.first());
+        });
+    };
+
+    Seen ours, qts;
+    drive(&ours);
+    const QMessageBox::StandardButton ourResult =
+        FramelessMessageBox::question(nullptr, QStringLiteral("T"), QStringLiteral("X"), buttons, defaultButton);
+    drive(&qts);
+    const QMessageBox::StandardButton qtResult =
+        QMessageBox::question(nullptr, QStringLiteral("T"), QStringLiteral("X"), buttons, defaultButton);
+
+    QCOMPARE(ours.defaultButton, qts.defaultButton);
+    QCOMPARE(ours.keyEndedIt, qts.keyEndedIt);
+    QCOMPARE(standardName(ourResult), standardName(qtResult));
+}
+
+void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox_data()
+{
+    QTest::addColumn<ButtonPlans>("plans");
+    QTest::addColumn<int>("escapeIndex");  // setEscapeButton on this added button, -1 for none
+    QTest::addColumn<int>("clickIndex");   // -1: press Escape; else click this added button
+
+    const ButtonPlans cancelAmongCustom{custom("A", QMessageBox::AcceptRole), std_(QMessageBox::Cancel),
+                                        custom("B", QMessageBox::RejectRole)};
+    const ButtonPlans oneReject{custom("Go", QMessageBox::AcceptRole), custom("Stop", QMessageBox::RejectRole),
+                                custom("More", QMessageBox::ActionRole)};
+    const ButtonPlans twoRejects{custom("Go", QMessageBox::AcceptRole), custom("Stop", QMessageBox::RejectRole),
+                                 custom("Halt", QMessageBox::RejectRole), custom("Nope", QMessageBox::NoRole)};
+    const ButtonPlans noRoleOnly{custom("Go", QMessageBox::AcceptRole), custom("Nope", QMessageBox::NoRole)};
+    const ButtonPlans nothing{custom("Go", QMessageBox::AcceptRole), custom("Act", QMessageBox::ActionRole)};
+    const ButtonPlans single{custom("Only", QMessageBox::ActionRole)};
+    const ButtonPlans mixed{std_(QMessageBox::Ok), custom("First", QMessageBox::ActionRole),
+                            custom("Second", QMessageBox::ActionRole), custom("Third", QMessageBox::HelpRole)};
+
+    QTest::newRow("escape: cancel wins over reject role") << cancelAmongCustom << -1 << -1;
+    QTest::newRow("escape: chosen escape wins over cancel") << cancelAmongCustom << 0 << -1;
+    QTest::newRow("escape: the one reject role") << oneReject << -1 << -1;
+    QTest::newRow("escape: two rejects, the one no role") << twoRejects << -1 << -1;
+    QTest::newRow("escape: the one no role") << noRoleOnly << -1 << -1;
+    QTest::newRow("escape: none resolvable") << nothing << -1 << -1;
+    QTest::newRow("escape: single button") << single << -1 << -1;
+    QTest::newRow("result: standard button") << mixed << -1 << 0;
+    QTest::newRow("result: first custom") << mixed << -1 << 1;
+    QTest::newRow("result: third custom") << mixed << -1 << 3;
+    QTest::newRow("result: cancel among custom") << cancelAmongCustom << -1 << 1;
+    QTest::newRow("result: custom after cancel") << cancelAmongCustom << -1 << 2;
+}
+
+// Escape resolution and exec() result codes, built through the same calls on
+// both boxes.
+void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox()
+{
+    QFETCH(ButtonPlans, plans);
+    QFETCH(int, escapeIndex);
+    QFETCH(int, clickIndex);
+
+    struct Outcome { int result = -100; int clickedIndex = -100; bool ended = false; };
+    auto run = [&](auto &box) {
+        Outcome outcome;
+        const QList<QAbstractButton *> added = addButtons(box, plans);
+        if (escapeIndex >= 0)
+            box.setEscapeButton(added.at(escapeIndex));
+        onModal([&, added](QWidget *modal) {
+            if (clickIndex < 0)
+                pressKey(modal, Qt::Key_Escape);
+            else
+                clickButton(added.at(clickIndex));
+            QTest::qWait(20);
+            outcome.ended = !modal->isVisible();
+            if (!outcome.ended)
+                static_cast<QDialog *>(modal)->done(-7);
+        });
+        outcome.result = box.exec();
+        outcome.clickedIndex = added.indexOf(box.clickedButton());
+        return outcome;
+    };
+    FramelessMessageBox ours;
+    QMessageBox qts;
+    const Outcome o = run(ours);
+    const Outcome q = run(qts);
+    QCOMPARE(o.ended, q.ended);
+    QCOMPARE(o.result, q.result);
+    QCOMPARE(o.clickedIndex, q.clickedIndex);
+}
+
+void tst_FramelessMessageBox::standardButtonTexts_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("which");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("sameAsQt");
+    // Save and Cancel carry a mnemonic here where Qt's generic texts have none.
+    QTest::newRow("Ok") << QMessageBox::Ok << "OK" << true;
+    QTest::newRow("Save") << QMessageBox::Save << "&Save" << false;
+    QTest::newRow("SaveAll") << QMessageBox::SaveAll << "Save All" << true;
+    QTest::newRow("Open") << QMessageBox::Open << "Open" << true;
+    QTest::newRow("Yes") << QMessageBox::Yes << "&Yes" << true;
+    QTest::newRow("YesToAll") << QMessageBox::YesToAll << "Yes to &All" << true;
+    QTest::newRow("No") << QMessageBox::No << "&No" << true;
+    QTest::newRow("NoToAll") << QMessageBox::NoToAll << "N&o to All" << true;
+    QTest::newRow("Abort") << QMessageBox::Abort << "Abort" << true;
+    QTest::newRow("Retry") << QMessageBox::Retry << "Retry" << true;
+    QTest::newRow("Ignore") << QMessageBox::Ignore << "Ignore" << true;
+    QTest::newRow("Close") << QMessageBox::Close << "Close" << true;
+    QTest::newRow("Cancel") << QMessageBox::Cancel << "&Cancel" << false;
+    QTest::newRow("Discard") << QMessageBox::Discard << "Discard" << true;
+    QTest::newRow("Help") << QMessageBox::Help << "Help" << true;
+    QTest::newRow("Apply") << QMessageBox::Apply << "Apply" << true;
+    QTest::newRow("Reset") << QMessageBox::Reset << "Reset" << true;
+    // Not in the table: the button box's own text stays.
+    QTest::newRow("RestoreDefaults") << QMessageBox::RestoreDefaults << "Restore Defaults" << true;
+}
+
+void tst_FramelessMessageBox::standardButtonTexts()
+{
+    QFETCH(QMessageBox::StandardButton, which);
+    QFETCH(QString, expected);
+    QFETCH(bool, sameAsQt);
+
+    FramelessMessageBox ours;
+    QMessageBox qts;
+    QPushButton *our = ours.addButton(which);
+    QVERIFY(our);
+    QCOMPARE(our->text(), expected);
+    QCOMPARE(ours.standardButton(our), which);
+    if (sameAsQt)
+        QCOMPARE(our->text(), qts.addButton(which)->text());
+
+    // setStandardButtons leaves the button box's texts alone.
+    FramelessMessageBox viaSet;
+    viaSet.setStandardButtons(which);
+    QCOMPARE(viaSet.button(which)->text(), QDialogButtonBox(QDialogButtonBox::StandardButton(which)).buttons().first()->text());
+}
+
+// ---------------------------------------------------------------------------
+// Keys
+
+void tst_FramelessMessageBox::copyPutsWholeMessageOnClipboard_data()
+{
+    QTest::addColumn<QString>("informative");
+    QTest::addColumn<QString>("details");
+    QTest::addColumn<QString>("expected");
+    const QString s = QStringLiteral("---------------------------\n");
+    QTest::newRow("text only, automatic OK")
+        << QString() << QString() << s + "Box title\n" + s + "Main <b>text</b>\n" + s + "OK   \n" + s;
+    QTest::newRow("with informative text")
+        << "More words" << QString()
+        << s + "Box title\n" + s + "Main <b>text</b>\n" + s + "More words\n" + s + "OK   \n" + s;
+    // The button box lists its buttons by role: the accepting OK before the details' action role.
+    QTest::newRow("with details")
+        << QString() << "line 1\nline 2"
+        << s + "Box title\n" + s + "Main <b>text</b>\n" + s + "OK   Show Details...   \n" + s + "line 1\nline 2\n" + s;
+    QTest::newRow("everything")
+        << "Info" << "D"
+        << s + "Box title\n" + s + "Main <b>text</b>\n" + s + "Info\n" + s + "OK   Show Details...   \n" + s + "D\n" + s;
+}
+
+void tst_FramelessMessageBox::copyPutsWholeMessageOnClipboard()
+{
+    QFETCH(QString, informative);
+    QFETCH(QString, details);
+    QFETCH(QString, expected);
+
+    FramelessMessageBox box;
+    box.setWindowTitle(QStringLiteral("Box title"));
+    box.setText(QStringLiteral("Main <b>text</b>"));
+    box.setInformativeText(informative);
+    box.setDetailedText(details);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QGuiApplication::clipboard()->clear();
+    pressKey(&box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+}
+
+void tst_FramelessMessageBox::copyWithDetailsShownCopiesSelectionOnly()
+{
+    FramelessMessageBox box(QMessageBox::Warning, QStringLiteral("T"), QStringLiteral("Main"),
+                            QMessageBox::Yes | QMessageBox::No);
+    box.setDetailedText(QStringLiteral("alpha beta gamma"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto *details = box.findChild<QMessageBoxDetailsText *>();
+    QVERIFY(details);
+    QVERIFY(!details->isVisible());
+
+    clickButton(box.findChild<DetailButton *>());
+    QTRY_VERIFY(details->isVisible());
+
+    // Nothing selected yet: the whole message goes to the clipboard.
+    QGuiApplication::clipboard()->clear();
+    pressKey(&box, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("---------------------------\nT\n")));
+
+    // Select "beta" with the mouse-free editor API the user's drag would give.
+    QTextCursor cursor = details->textEdit()->textCursor();
+    cursor.setPosition(6);
+    cursor.setPosition(10, QTextCursor::KeepAnchor);
+    details->textEdit()->setTextCursor(cursor);
+    pressKey(&box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("beta"));
+
+    // Select all through the box, then copy: only the details.
+    pressKey(&box, Qt::Key_A, Qt::ControlModifier);
+    pressKey(&box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("alpha beta gamma"));
+
+    // Hidden again: the whole message, whatever is selected.
+    clickButton(box.findChild<DetailButton *>());
+    QTRY_VERIFY(!details->isVisible());
+    pressKey(&box, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("alpha beta gamma\n---------------------------\n")));
+    QVERIFY(box.isVisible());
+}
+
+void tst_FramelessMessageBox::mnemonicKeyAnimatesClick()
+{
+    FramelessMessageBox box;
+    QAbstractButton *yes = box.addButton(QMessageBox::Yes);
+    box.addButton(QMessageBox::No);
+    int result = -100;
+    onModal([&](QWidget *modal) {
+        // With a modifier the key is not taken as a mnemonic by the box.
+        pressKey(modal, Qt::Key_Y, Qt::ControlModifier);
+        QTest::qWait(150);
+        if (!modal->isVisible() || yes->isDown())
+            return;
+        pressKey(modal, Qt::Key_Y);
+        // The click is animated: the button shows pressed while the box stays open.
+        if (yes->isDown() && modal->isVisible())
+            result = -1;
+    });
+    const int code = box.exec();
+    QCOMPARE(result, -1);
+    QCOMPARE(code, int(QMessageBox::Yes));
+    QCOMPARE(box.clickedButton(), yes);
+}
+
+// ---------------------------------------------------------------------------
+// Sizing
+
+void tst_FramelessMessageBox::widthLimitsFollowScreenWidth_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("soft");
+    QTest::addColumn<int>("hard");
+    QTest::newRow("1920") << 1920 << 400 << 1000;
+    QTest::newRow("1440") << 1440 << 400 << 960;
+    QTest::newRow("1025") << 1025 << 400 << 545;
+    QTest::newRow("1024") << 1024 << 400 << 1024;
+    QTest::newRow("800") << 800 << 400 << 800;
+    QTest::newRow("799") << 799 << 399 << 799;
+    QTest::newRow("700") << 700 << 350 << 700;
+}
+
+void tst_FramelessMessageBox::widthLimitsFollowScreenWidth()
+{
+    QFETCH(int, screen);
+    QFETCH(int, soft);
+    QFETCH(int, hard);
+    const MessageBoxWidthLimits limits = messageBoxWidthLimits(screen);
+    QCOMPARE(limits.soft, soft);
+    QCOMPARE(limits.hard, hard);
+}
+
+void tst_FramelessMessageBox::longContentStaysWithinHardLimit_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("hard");
+    QTest::addColumn<QString>("part");
+    for (const char *part : {"text", "informative", "title", "everything"}) {
+        QTest::newRow(QByteArray("1920 ") + part) << 1920 << 1000 << part;
+        QTest::newRow(QByteArray("1024 ") + part) << 1024 << 1024 << part;
+        QTest::newRow(QByteArray("800 ") + part) << 800 << 800 << part;
+        QTest::newRow(QByteArray("700 ") + part) << 700 << 700 << part;
+    }
+}
+
+// Unbreakable words far wider than any screen: the box takes the hard limit,
+// exactly, and no more.
+void tst_FramelessMessageBox::longContentStaysWithinHardLimit()
+{
+    QFETCH(int, screen);
+    QFETCH(int, hard);
+    QFETCH(QString, part);
+    const ScreenWidth width(screen);
+
+    const QString word(600, QLatin1Char('W'));
+    FramelessMessageBox box(QMessageBox::Information, QStringLiteral("T"), QStringLiteral("short"));
+    if (part == QLatin1String("text") || part == QLatin1String("everything"))
+        box.setText(word + QLatin1Char(' ') + word);
+    if (part == QLatin1String("informative") || part == QLatin1String("everything"))
+        box.setInformativeText(word);
+    if (part == QLatin1String("title") || part == QLatin1String("everything"))
+        box.setWindowTitle(word);
+    if (part == QLatin1String("everything"))
+        box.setDetailedText(word);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.width(), hard);
+    QCOMPARE(box.minimumWidth(), hard);
+    QCOMPARE(box.maximumWidth(), hard);
+
+    // Content added while shown does not push it further.
+    box.setInformativeText(word + word);
+    QApplication::processEvents();
+    QCOMPARE(box.width(), hard);
+}
+
+void tst_FramelessMessageBox::titleWidensBox()
+{
+    const ScreenWidth width(1920);
+    const QString title = QStringLiteral("A fairly long window title that is wider than four hundred pixels for sure");
+    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 50;
+    QVERIFY2(titleWidth > 400 && titleWidth < 1000, qPrintable(QString::number(titleWidth)));
+
+    FramelessMessageBox box(QMessageBox::NoIcon, title, QStringLiteral("Hi"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.width(), titleWidth);
+}
+
+void tst_FramelessMessageBox::smallBoxHasMinimumSize()
+{
+    FramelessMessageBox box(QMessageBox::Question, QStringLiteral("T"), QStringLiteral("Hi"), QMessageBox::Ok);
+    QCOMPARE(box.minimumSize(), QSize(400, 220));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.size(), QSize(400, 220));
+}
+
+// The buttons sit in the bottom bar, outside the content the width is worked
+// out from; a row of long captions still gets the room it asks for, up to the
+// hard limit.
+void tst_FramelessMessageBox::buttonRowIsNotSqueezed()
+{
+    {
+        const ScreenWidth width(1920);
+        FramelessMessageBox box(QMessageBox::Information, QStringLiteral("T"), QStringLiteral("Pick one"));
+        for (int i = 1; i <= 3; ++i)
+            box.addButton(QStringLiteral("A rather long caption %1").arg(i), QMessageBox::ActionRole);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.width() > 400 && box.width() <= 1000);
+        for (QAbstractButton *button : box.buttons())
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+    }
+    {
+        const ScreenWidth width(700);
+        FramelessMessageBox box(QMessageBox::Information, QStringLiteral("T"), QStringLiteral("Pick one"));
+        for (int i = 1; i <= 12; ++i)
+            box.addButton(QStringLiteral("Caption %1").arg(i), QMessageBox::ActionRole);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.width(), 700);
+    }
+}
+
+void tst_FramelessMessageBox::detailsGrowBoxAndNeverShrinkIt()
+{
+    FramelessMessageBox box(QMessageBox::Critical, QStringLiteral("T"), QStringLiteral("Something failed"));
+    box.setDetailedText(QStringLiteral("trace line 1\ntrace line 2"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto *button = box.findChild<DetailButton *>();
+    auto *details = box.findChild<QMessageBoxDetailsText *>();
+    QVERIFY(button && details);
+    QCOMPARE(button->text(), QStringLiteral("Show Details..."));
+    const QSize before = box.size();
+    QSignalSpy clicked(&box, &FramelessMessageBox::buttonClicked);
+
+    clickButton(button);
+    QTRY_VERIFY(details->isVisible());
+    QCOMPARE(button->text(), QStringLiteral("Hide Details..."));
+    QVERIFY2(box.height() > before.height(), qPrintable(QStringLiteral("%1 -> %2").arg(before.height()).arg(box.height())));
+    // The editor is neither squeezed nor clipped.
+    QCOMPARE(details->textEdit()->height(), 100);
+    QVERIFY(box.rect().contains(QRect(details->mapTo(&box, QPoint(0, 0)), details->size())));
+    const QSize grown = box.size();
+
+    clickButton(button);
+    QTRY_VERIFY(!details->isVisible());
+    QCOMPARE(button->text(), QStringLiteral("Show Details..."));
+    QCOMPARE(box.size(), grown);
+    QVERIFY(box.isVisible());
+    QCOMPARE(clicked.count(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Content and layout
+
+void tst_FramelessMessageBox::layoutPlacesParts_data()
+{
+    QTest::addColumn<bool>("withIcon");
+    QTest::addColumn<bool>("withInfo");
+    QTest::addColumn<bool>("withCheck");
+    QTest::addColumn<bool>("withDetails");
+    for (int mask = 0; mask < 16; ++mask) {
+        const bool icon = mask & 1, info = mask & 2, check = mask & 4, details = mask & 8;
+        QTest::newRow(qPrintable(QStringLiteral("%1icon %2info %3check %4details")
+                                     .arg(icon ? "" : "no ", info ? "" : "no ", check ? "" : "no ", details ? "" : "no ")))
+            << icon << info << check << details;
+    }
+}
+
+void tst_FramelessMessageBox::layoutPlacesParts()
+{
+    QFETCH(bool, withIcon);
+    QFETCH(bool, withInfo);
+    QFETCH(bool, withCheck);
+    QFETCH(bool, withDetails);
+
+    FramelessMessageBox box(withIcon ? QMessageBox::Warning : QMessageBox::NoIcon, QStringLiteral("T"),
+                            QStringLiteral("Main"));
+    if (withInfo)
+        box.setInformativeText(QStringLiteral("Info"));
+    auto *check = withCheck ? new QCheckBox(QStringLiteral("Do not ask again")) : nullptr;
+    if (withCheck)
+        box.setCheckBox(check);
+    if (withDetails)
+        box.setDetailedText(QStringLiteral("Details"));
+
+    QGridLayout *grid = contentGrid(box);
+    QVERIFY(grid);
+    auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *pixmap = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+    auto *info = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    QVERIFY(text && pixmap);
+    QCOMPARE(info != nullptr, withInfo);
+    QCOMPARE(pixmap->isHidden(), !withIcon);
+
+    const int textColumn = withIcon ? 2 : 1;
+    QCOMPARE(iconSpacer(grid), QRect(withIcon ? 1 : 0, 2, withIcon ? 7 : 15, 1));
+    if (withInfo) {
+        QCOMPARE(cellOf(grid, text), (Cell{0, textColumn, 1, 2, {}}));
+        QCOMPARE(cellOf(grid, info), (Cell{1, textColumn, 2, 2, {}}));
+        if (withIcon)
+            QCOMPARE(cellOf(grid, pixmap), (Cell{0, 0, 1, 1, Qt::AlignTop}));
+        QCOMPARE(grid->verticalSpacing(), 2);
+        QCOMPARE(grid->contentsMargins(), QMargins(20, 10, 20, 24));
+        QCOMPARE(info->contentsMargins(), QMargins(0, 7, 0, 7));
+        QCOMPARE(text->styleSheet(), QStringLiteral("font-size:16px;color:#e67007;"));
+        QCOMPARE(info->styleSheet(), QStringLiteral("font-size:14px;"));
+    } else {
+        QCOMPARE(cellOf(grid, text), (Cell{0, textColumn, 2, 2, Qt::AlignVCenter}));
+        if (withIcon)
+            QCOMPARE(cellOf(grid, pixmap), (Cell{0, 0, 2, 1, Qt::AlignVCenter}));
+        QCOMPARE(grid->verticalSpacing(), 16);
+        QCOMPARE(grid->contentsMargins(), QMargins(20, 10, 20, 10));
+        QCOMPARE(text->styleSheet(), QString());
+    }
+    if (!withIcon)
+        QCOMPARE(grid->indexOf(pixmap), -1);
+    if (withCheck) {
+        QCOMPARE(cellOf(grid, check), (Cell{withInfo ? 2 : 1, textColumn, 1, 1, Qt::AlignLeft}));
+        QCOMPARE(check->sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
+        QCOMPARE(check->parentWidget(), &box);
+    }
+    if (withDetails) {
+        auto *details = box.findChild<QMessageBoxDetailsText *>();
+        const Cell cell = cellOf(grid, details);
+        QCOMPARE(cell.row, grid->rowCount() - 1);
+        QCOMPARE(cell.column, 0);
+        QCOMPARE(cell.columnSpan, grid->columnCount());
+        QVERIFY(details->isHidden());
+    }
+    // The content sits between the separator lines; its left and right margins are widened by one.
+    QCOMPARE(box.layout()->contentsMargins(), QMargins(1, 0, 1, 0));
+    // The buttons live in the dialog's bottom bar.
+    auto *buttons = box.findChild<QDialogButtonBox *>(QStringLiteral("qt_msgbox_buttonbox"));
+    QVERIFY(buttons);
+    QLayout *bottom = buttons->parentWidget()->layout();
+    QVERIFY(bottom);
+    QCOMPARE(bottom->indexOf(buttons), bottom->count() - 1);
+    QVERIFY(box.isAncestorOf(buttons));
+}
+
+void tst_FramelessMessageBox::informativeTextStyleStaysOnMainText()
+{
+    FramelessMessageBox box;
+    box.setText(QStringLiteral("Main"));
+    box.setInformativeText(QStringLiteral("Info"));
+    QCOMPARE(box.informativeText(), QStringLiteral("Info"));
+    QPointer<QLabel> info = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    QVERIFY(info);
+
+    box.setInformativeText(QString());
+    QCOMPARE(box.informativeText(), QString());
+    QVERIFY(info.isNull() || info->isHidden());
+    QTRY_VERIFY(info.isNull());
+    auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QCOMPARE(text->styleSheet(), QStringLiteral("font-size:16px;color:#e67007;"));
+    QCOMPARE(contentGrid(box)->contentsMargins(), QMargins(20, 10, 20, 10));
+}
+
+void tst_FramelessMessageBox::wordWrapFollowsTextFormat_data()
+{
+    QTest::addColumn<Qt::TextFormat>("format");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("wrap");
+    QTest::newRow("auto, markup") << Qt::AutoText << "<b>bold</b> words" << false << true;
+    QTest::newRow("auto, plain") << Qt::AutoText << "plain words" << false << false;
+    QTest::newRow("rich, plain-looking") << Qt::RichText << "plain words" << false << true;
+    QTest::newRow("plain, markup") << Qt::PlainText << "<b>bold</b>" << false << false;
+    QTest::newRow("auto, plain, shown") << Qt::AutoText << "plain words" << true << true;
+}
+
+void tst_FramelessMessageBox::wordWrapFollowsTextFormat()
+{
+    QFETCH(Qt::TextFormat, format);
+    QFETCH(QString, text);
+    QFETCH(bool, shown);
+    QFETCH(bool, wrap);
+
+    FramelessMessageBox box;
+    if (shown) {
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+    }
+    box.setTextFormat(format);
+    box.setText(text);
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QCOMPARE(label->wordWrap(), wrap);
+    QCOMPARE(box.textFormat(), format);
+    QCOMPARE(box.text(), text);
+
+    // Changing the format alone judges the text already there.
+    if (!shown) {
+        box.setTextFormat(format == Qt::RichText ? Qt::PlainText : Qt::RichText);
+        QCOMPARE(label->wordWrap(), format != Qt::RichText);
+    }
+}
+
+void tst_FramelessMessageBox::iconAndPixmap()
+{
+    FramelessMessageBox box;
+    auto *pixmapLabel = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+    QCOMPARE(box.icon(), QMessageBox::NoIcon);
+    QVERIFY(box.iconPixmap().isNull());
+
+    box.setIcon(QMessageBox::Warning);
+    QCOMPARE(box.icon(), QMessageBox::Warning);
+    // The style's own warning icon at the style's message box icon size.
+    const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const QPixmap expected = box.style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box).pixmap(QSize(size, size));
+    QVERIFY(!expected.isNull());
+    QCOMPARE(box.iconPixmap().toImage(), expected.toImage());
+    QVERIFY(!pixmapLabel->isHidden());
+
+    QPixmap red(20, 20);
+    red.fill(Qt::red);
+    box.setIconPixmap(red);
+    QCOMPARE(box.icon(), QMessageBox::NoIcon);
+    QCOMPARE(box.iconPixmap().toImage(), red.toImage());
+
+    box.setIcon(QMessageBox::Icon(42));
+    QVERIFY(box.iconPixmap().isNull());
+    QVERIFY(pixmapLabel->isHidden());
+    QCOMPARE(iconSpacer(contentGrid(box)).width(), 15);
+}
+
+void tst_FramelessMessageBox::checkBoxReplacement()
+{
+    FramelessMessageBox box;
+    QPointer<QCheckBox> owned = new QCheckBox(QStringLiteral("owned"));
+    box.setCheckBox(owned);
+    QCOMPARE(box.checkBox(), owned.data());
+    QCOMPARE(owned->parentWidget(), &box);
+
+    QWidget elsewhere;
+    QPointer<QCheckBox> foreign = new QCheckBox(QStringLiteral("foreign"), &elsewhere);
+    box.setCheckBox(foreign);
+    QCOMPARE(box.checkBox(), foreign.data());
+    QTRY_VERIFY(owned.isNull());
+
+    // Same again: nothing changes.
+    box.setCheckBox(foreign);
+    QCOMPARE(box.checkBox(), foreign.data());
+
+    box.setCheckBox(nullptr);
+    QCOMPARE(box.checkBox(), nullptr);
+    QTest::qWait(10);
+    // The layout had made it a child of the box; it goes back to its owner,
+    // hidden and out of the layout, and is not deleted.
+    QVERIFY(!foreign.isNull());
+    QCOMPARE(foreign->parentWidget(), &elsewhere);
+    QVERIFY(foreign->isHidden());
+    QCOMPARE(contentGrid(box)->indexOf(foreign), -1);
+}
+
+void tst_FramelessMessageBox::automaticOkAndDetailsButtonLast()
+{
+    {
+        FramelessMessageBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.buttons().size(), 1);
+        QCOMPARE(box.buttons().first()->text(), QStringLiteral("OK"));
+        QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(box.buttons().first()->isVisible());
+    }
+    {
+        FramelessMessageBox box;
+        box.setDetailedText(QStringLiteral("details"));
+        box.addButton(QStringLiteral("Later"), QMessageBox::ActionRole);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        // A custom button stops the automatic OK; details go behind it.
+        QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons());
+        QList<QAbstractButton *> actions;
+        for (QAbstractButton *b : box.buttons())
+            if (box.buttonRole(b) == QMessageBox::ActionRole)
+                actions << b;
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.last(), box.findChild<DetailButton *>());
+    }
+    {
+        FramelessMessageBox box;
+        box.setDetailedText(QStringLiteral("details"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        // Details alone still get the automatic OK.
+        QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.buttons().size(), 2);
+        // Removing the details removes their button too.
+        box.setDetailedText(QString());
+        QCOMPARE(box.buttons().size(), 1);
+        QCOMPARE(box.detailedText(), QString());
+        QTRY_COMPARE(box.findChildren<DetailButton *>().size(), 0);
+    }
+}
+
+void tst_FramelessMessageBox::customButtonResultIsAddingIndex()
+{
+    FramelessMessageBox box;
+    box.addButton(QStringLiteral("One"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.addButton(QStringLiteral("Two"), QMessageBox::RejectRole);
+    QPushButton *third = box.addButton(QStringLiteral("Three"), QMessageBox::ActionRole);
+    QSignalSpy clicked(&box, &FramelessMessageBox::buttonClicked);
+    onModal([third](QWidget *) { clickButton(third); });
+    QCOMPARE(box.exec(), 2);
+    QCOMPARE(box.clickedButton(), third);
+    QCOMPARE(box.standardButton(box.clickedButton()), QMessageBox::NoButton);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().first().value<QAbstractButton *>(), third);
+}
+
+void tst_FramelessMessageBox::defaultAndEscapeRefuseForeignButtons()
+{
+    FramelessMessageBox box;
+    QPushButton *ok = box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    QPushButton stranger(QStringLiteral("not ours"));
+    box.setDefaultButton(&stranger);
+    box.setEscapeButton(&stranger);
+    QCOMPARE(box.defaultButton(), ok);
+    QCOMPARE(box.escapeButton(), ok);
+    box.setDefaultButton(QMessageBox::Save);   // not in the box
+    box.setEscapeButton(QMessageBox::Save);
+    QCOMPARE(box.defaultButton(), ok);
+    QCOMPARE(box.escapeButton(), ok);
+
+    // Removing a button clears it as default and escape, and hands it back unparented.
+    box.removeButton(ok);
+    QCOMPARE(box.defaultButton(), nullptr);
+    QCOMPARE(box.escapeButton(), nullptr);
+    QCOMPARE(ok->parent(), nullptr);
+    delete ok;
+
+    // Replacing the standard buttons drops a default that went with them.
+    QPushButton *yes = box.addButton(QMessageBox::Yes);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(yes);
+    box.setStandardButtons(QMessageBox::No);
+    QCOMPARE(box.defaultButton(), nullptr);
+    QCOMPARE(box.escapeButton(), nullptr);
+    QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::No));
+}
+
+void tst_FramelessMessageBox::nullArgumentsAreSafe()
+{
+    FramelessMessageBox box;
+    QPushButton *ok = box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    auto *check = new QCheckBox(QStringLiteral("c"));
+    box.setCheckBox(check);
+
+    box.addButton(nullptr, QMessageBox::AcceptRole);
+    box.removeButton(nullptr);
+    box.setDefaultButton(static_cast<QPushButton *>(nullptr));
+    box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+    QCOMPARE(box.buttons(), QList<QAbstractButton *>{ok});
+    QCOMPARE(box.defaultButton(), ok);
+    QCOMPARE(box.escapeButton(), ok);
+    QCOMPARE(box.checkBox(), check);
+    QCOMPARE(box.addButton(QMessageBox::NoButton), nullptr);
+    QCOMPARE(box.buttons().size(), 1);
+
+    box.setCheckBox(nullptr);
+    QCOMPARE(box.checkBox(), nullptr);
+    box.setCheckBox(nullptr);
+    QCOMPARE(box.checkBox(), nullptr);
+
+    // A box that only ever saw null buttons still gets its automatic OK.
+    FramelessMessageBox fresh;
+    fresh.addButton(nullptr, QMessageBox::YesRole);
+    onModal([](QWidget *modal) { pressKey(modal, Qt::Key_Escape); });
+    QCOMPARE(fresh.exec(), int(QMessageBox::Ok));
+}
+
+// A button deleted after the box worked out its escape button must not be
+// clicked by Escape or by closing the window.
+void tst_FramelessMessageBox::buttonsDeletedWhileShownAreNotClicked()
+{
+    FramelessMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    auto *custom = new QPushButton(QStringLiteral("Custom"));
+    box.addButton(custom, QMessageBox::RejectRole);
+    box.setEscapeButton(custom);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    delete custom;
+    QCOMPARE(box.escapeButton(), nullptr);
+    pressKey(&box, Qt::Key_Escape);
+    box.close();
+    QVERIFY(box.isVisible());
+
+    box.hide();
+    box.show();  // Cancel is resolved now
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::YesToAll);  // deletes Cancel
+    pressKey(&box, Qt::Key_Escape);
+    box.close();
+    QVERIFY(box.isVisible());
+    QCOMPARE(box.clickedButton(), nullptr);
+}
+
+void tst_FramelessMessageBox::setWindowModalityReplacesFlags()
+{
+    QWidget parent;
+    FramelessMessageBox box(QMessageBox::Information, QStringLiteral("T"), QStringLiteral("X"), QMessageBox::Ok, &parent);
+    QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
+    QPushButton *ok = qobject_cast<QPushButton *>(box.button(QMessageBox::Ok));
+    box.setDefaultButton(ok);
+
+    // Qt adds its default title hints to a bare window type; the frameless hint is gone.
+    box.setWindowModality(Qt::WindowModal);
+    QCOMPARE(box.windowType(), Qt::Sheet);
+    QVERIFY(!(box.windowFlags() & (Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::MSWindowsFixedSizeDialogHint)));
+    QCOMPARE(box.windowModality(), Qt::WindowModal);
+    QCOMPARE(box.parentWidget(), &parent);
+    QVERIFY(ok->isDefault());
+
+    box.setWindowModality(Qt::ApplicationModal);
+    QCOMPARE(box.windowType(), Qt::Dialog);
+    QVERIFY(!(box.windowFlags() & Qt::FramelessWindowHint));
+
+    FramelessMessageBox orphan;
+    orphan.setWindowModality(Qt::WindowModal);
+    QCOMPARE(orphan.windowType(), Qt::Dialog);
+    QVERIFY(!(orphan.windowFlags() & Qt::FramelessWindowHint));
+}
+
+void tst_FramelessMessageBox::openConnectsOnce_data()
+{
+    QTest::addColumn<bool>("pointerMember");
+    QTest::newRow("buttonClicked(QAbstractButton*)") << true;
+    QTest::newRow("finished(int)") << false;
+}
+
+void tst_FramelessMessageBox::openConnectsOnce()
+{
+    QFETCH(bool, pointerMember);
+    clickedCalls = finishedCalls = 0;
+    FramelessMessageBox box;
+    QPushButton *ok = box.addButton(QMessageBox::Ok);
+    if (pointerMember)
+        box.open(this, SLOT(onButtonClicked(QAbstractButton*)));
+    else
+        box.open(this, SLOT(onFinished(int)));
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.windowModality(), Qt::WindowModal);
+    clickButton(ok);
+    QTRY_VERIFY(!box.isVisible());
+    QCOMPARE(clickedCalls, pointerMember ? 1 : 0);
+    QCOMPARE(finishedCalls, pointerMember ? 0 : 1);
+
+    // Shown and clicked again: the receiver is no longer connected.
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    clickButton(ok);
+    QTRY_VERIFY(!box.isVisible());
+    QCOMPARE(clickedCalls, pointerMember ? 1 : 0);
+    QCOMPARE(finishedCalls, pointerMember ? 0 : 1);
+
+    // A null member connects nothing and still opens the box.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QObject::connect: Cannot connect")));
+    box.open(this, nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    clickButton(ok);
+    QTRY_VERIFY(!box.isVisible());
+    QCOMPARE(clickedCalls + finishedCalls, 1);
+}
+
+namespace {
+class UpperTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "HX::Widgets::FramelessMessageBox") != 0)
+            return QString();
+        return QString::fromLatin1(sourceText).toUpper();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+void tst_FramelessMessageBox::languageChangeRetranslatesDetailsButtonOnly()
+{
+    FramelessMessageBox box;
+    QPushButton *yes = box.addButton(QMessageBox::Yes);
+    box.setDetailedText(QStringLiteral("d"));
+    auto *details = box.findChild<DetailButton *>();
+    QCOMPARE(details->text(), QStringLiteral("Show Details..."));
+
+    UpperTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE(details->text(), QStringLiteral("SHOW DETAILS..."));
+    QCOMPARE(yes->text(), QStringLiteral("&Yes"));
+    // New buttons do get the new language.
+    QCOMPARE(box.addButton(QMessageBox::No)->text(), QStringLiteral("&NO"));
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(details->text(), QStringLiteral("Show Details..."));
+}
+
+void tst_FramelessMessageBox::aboutQtShowsQtsOwnTexts()
+{
+    struct Seen { QString title, text, info; QSize logo; int buttons = 0; QString cls; };
+    auto capture = [](Seen *seen, const char *className) {
+        onModal([seen](QWidget *modal) {
+            seen->cls = QString::fromLatin1(modal->metaObject()->className());
+            if (auto *ours = qobject_cast<FramelessMessageBox *>(modal)) {
+                seen->title = ours->windowTitle();
+                seen->text = ours->text();
+                seen->info = ours->informativeText();
+                seen->logo = ours->iconPixmap().size();
+                seen->buttons = ours->buttons().size();
+            } else if (auto *qts = qobject_cast<QMessageBox *>(modal)) {
+                seen->title = qts->windowTitle();
+                seen->text = qts->text();
+                seen->info = qts->informativeText();
+                seen->logo = qts->iconPixmap().size();
+                seen->buttons = qts->buttons().size();
+            }
+            pressKey(modal, Qt::Key_Escape);
+        }, className);
+    };
+    Seen ours, qts;
+    capture(&ours, "HX::Widgets::FramelessMessageBox");
+    FramelessMessageBox::aboutQt(nullptr);
+    capture(&qts, "QMessageBox");
+    QMessageBox::aboutQt(nullptr);
+
+    QCOMPARE(ours.cls, QStringLiteral("HX::Widgets::FramelessMessageBox"));
+    QCOMPARE(ours.title, QStringLiteral("About Qt"));
+    QVERIFY(ours.text.contains(QLatin1String(qVersion())));
+    QCOMPARE(ours.text, qts.text);
+    QCOMPARE(ours.info, qts.info);
+    QVERIFY(!ours.info.isEmpty());
+    QCOMPARE(ours.logo, qts.logo);
+    QCOMPARE(ours.buttons, 1);
+
+    Seen titled;
+    capture(&titled, "HX::Widgets::FramelessMessageBox");
+    FramelessMessageBox::aboutQt(nullptr, QStringLiteral("Mine"));
+    QCOMPARE(titled.title, QStringLiteral("Mine"));
+}
+
+void tst_FramelessMessageBox::aboutUsesWindowIconAndDeletesItself()
+{
+    QPointer<FramelessMessageBox> seen;
+    QString text, title;
+    bool hasIcon = true;
+    onModal([&](QWidget *modal) {
+        seen = qobject_cast<FramelessMessageBox *>(modal);
+        if (seen) {
+            text = seen->text();
+            title = seen->windowTitle();
+            hasIcon = !seen->iconPixmap().isNull();
+        }
+        pressKey(modal, Qt::Key_Return);
+    });
+    FramelessMessageBox::about(nullptr, QStringLiteral("About this"), QStringLiteral("Version 1"));
+    QCOMPARE(text, QStringLiteral("Version 1"));
+    QCOMPARE(title, QStringLiteral("About this"));
+    // A box's own window icon is its title bar's logo, which a fresh box lacks.
+    QVERIFY(!hasIcon);
+    QTRY_VERIFY(seen.isNull());
+}
+
+// ---------------------------------------------------------------------------
+// Details widget and button
+
+void tst_FramelessMessageBox::detailButtonSizeFitsBothTexts()
+{
+    QWidget parent;
+    DetailButton button(&parent);
+    QCOMPARE(button.text(), QStringLiteral("Show Details..."));
+    QCOMPARE(button.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(button.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    const QSize hint = button.sizeHint();
+    button.setText(DetailButton::label(true));
+    QCOMPARE(button.text(), QStringLiteral("Hide Details..."));
+    QCOMPARE(button.sizeHint(), hint);
+    QPushButton plainShow(QStringLiteral("Show Details..."));
+    QPushButton plainHide(QStringLiteral("Hide Details..."));
+    QVERIFY(hint.width() >= plainShow.sizeHint().width());
+    QVERIFY(hint.width() >= plainHide.sizeHint().width());
+}
+
+void tst_FramelessMessageBox::detailsContextMenuDeletesItself()
+{
+    QMessageBoxDetailsText details;
+    details.setText(QStringLiteral("some words"));
+    details.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&details));
+    QMessageBoxDetailsText::TextEdit *editor = details.textEdit();
+    QVERIFY(editor->isReadOnly());
+    QCOMPARE(editor->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(editor->height(), 100);
+    QVERIFY(!details.copyAvailable());
+    editor->selectAll();
+    QVERIFY(details.copyAvailable());
+
+    QWidget *viewport = editor->viewport();
+    const QPoint pos = viewport->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, viewport->mapToGlobal(pos));
+    QApplication::sendEvent(viewport, &event);
+    QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(menu->testAttribute(Qt::WA_DeleteOnClose));
+    menu->close();
+    QTRY_VERIFY(menu.isNull());
+}
+
+QTEST_MAIN(tst_FramelessMessageBox)
+#include "tst_framelessmessagebox.moc"

@@ -1,0 +1,1019 @@
+#include "framelessmessagebox.h"
+#include "framelessmessagebox_p.h"
+
+#include "detailbutton.h"
+#include "qmessageboxdetailstext.h"
+#include "titlebar.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <cstring>
+
+namespace HX {
+namespace Widgets {
+
+namespace {
+
+// Window flags of every message box: close button, system menu, title and a
+// fixed size; the second constructor adds the bypass-window-manager hint.
+constexpr Qt::WindowFlags::Int kBoxHints = 0x8003100;
+constexpr Qt::WindowFlags::Int kBoxHintsBypass = 0x8003500;
+
+Qt::TextInteractionFlags styleTextInteractionFlags(const QWidget *widget)
+{
+    return Qt::TextInteractionFlags(
+        widget->style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, widget));
+}
+
+bool styleCentersButtons(const QWidget *widget)
+{
+    return widget->style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, widget) != 0;
+}
+
+} // namespace
+
+MessageBoxWidthLimits messageBoxWidthLimits(int screenWidth)
+{
+    MessageBoxWidthLimits limits;
+    limits.hard = screenWidth > 1024 ? qMin(screenWidth - 480, 1000) : screenWidth;
+    limits.soft = qMin(screenWidth / 2, 400);
+    return limits;
+}
+
+int FramelessMessageBoxPrivate::screenWidthOverride = 0;
+
+FramelessMessageBoxPrivate::FramelessMessageBoxPrivate(FramelessMessageBox *owner)
+    : owner(owner)
+{
+}
+
+FramelessMessageBoxPrivate::~FramelessMessageBoxPrivate() = default;
+
+void FramelessMessageBoxPrivate::initContents(const QString &title, const QString &text)
+{
+    FramelessMessageBox *q = owner;
+    q->setOKButtonVisible(false);
+    q->setCancelButtonVisible(false);
+
+    textLabel = new QLabel;
+    textLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    textLabel->setObjectName(QStringLiteral("qt_msgbox_label"));
+    textLabel->setTextInteractionFlags(styleTextInteractionFlags(q));
+    textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    textLabel->setOpenExternalLinks(true);
+
+    pixmapLabel = new QLabel(q);
+    pixmapLabel->setObjectName(QStringLiteral("qt_msgboxex_icon_label"));
+    pixmapLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    dialogButtons = new QDialogButtonBox;
+    dialogButtons->setObjectName(QStringLiteral("qt_msgbox_buttonbox"));
+    dialogButtons->setCenterButtons(styleCentersButtons(q));
+    QObject::connect(dialogButtons, SIGNAL(clicked(QAbstractButton *)), q,
+                     SLOT(slot_buttonClicked(QAbstractButton *)));
+
+    rebuildLayout();
+
+    if (!title.isEmpty() || !text.isEmpty()) {
+        q->setWindowTitle(title);
+        q->setText(text);
+    }
+    q->setModal(true);
+    icon = QMessageBox::NoIcon;
+}
+
+void FramelessMessageBoxPrivate::rebuildLayout()
+{
+    FramelessMessageBox *q = owner;
+    // The widgets of the old content layout stay; only the layout goes.
+    delete q->FramelessDialog::layout();
+
+    auto *contentLayout = new QVBoxLayout;
+    contentLayout->setSpacing(0);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addStretch();
+
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(20, 10, 20, 10);
+    grid->setVerticalSpacing(16);
+
+    const bool hasIcon = !pixmapLabel->pixmap(Qt::ReturnByValue).isNull();
+    pixmapLabel->setVisible(hasIcon);
+    grid->addItem(new QSpacerItem(hasIcon ? 7 : 15, 1, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                  0, hasIcon ? 1 : 0, 2, 1);
+    const int textColumn = hasIcon ? 2 : 1;
+
+    if (infoLabel) {
+        infoLabel->setContentsMargins(0, 7, 0, 7);
+        if (hasIcon)
+            grid->addWidget(pixmapLabel, 0, 0, Qt::AlignTop);
+        grid->setVerticalSpacing(2);
+        grid->addWidget(textLabel, 0, textColumn, 1, 2);
+        textLabel->setStyleSheet(QStringLiteral("font-size:16px;color:#e67007;"));
+        grid->addWidget(infoLabel, 1, textColumn, 2, 2);
+        infoLabel->setStyleSheet(QStringLiteral("font-size:14px;"));
+        grid->setContentsMargins(20, 10, 20, 24);
+    } else {
+        if (hasIcon)
+            grid->addWidget(pixmapLabel, 0, 0, 2, 1, Qt::AlignVCenter);
+        grid->addWidget(textLabel, 0, textColumn, 2, 2, Qt::AlignVCenter);
+    }
+
+    if (checkBox) {
+        grid->addWidget(checkBox, infoLabel ? 2 : 1, textColumn, 1, 1, Qt::AlignLeft);
+        grid->addItem(new QSpacerItem(1, 7, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0);
+    }
+    if (detailsWidget)
+        grid->addWidget(detailsWidget, grid->rowCount(), 0, 1, grid->columnCount());
+
+    grid->setSizeConstraint(QLayout::SetNoConstraint);
+    contentLayout->addLayout(grid);
+    contentLayout->addStretch();
+
+    // Re-adding moves the button box behind the dialog's own hidden buttons.
+    q->m_bottomLayout->addWidget(dialogButtons);
+    q->FramelessDialog::setLayout(contentLayout);
+
+    refreshDetailsButtonText();
+    fitSize();
+}
+
+int FramelessMessageBoxPrivate::screenWidth() const
+{
+    if (screenWidthOverride > 0)
+        return screenWidthOverride;
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : 0;
+}
+
+int FramelessMessageBoxPrivate::contentMinimumWidth()
+{
+    QLayout *layout = owner->FramelessDialog::layout();
+    layout->activate();
+    return layout->totalMinimumSize().width();
+}
+
+void FramelessMessageBoxPrivate::fitSize()
+{
+    FramelessMessageBox *q = owner;
+    if (!q->isVisible())
+        return;
+
+    const MessageBoxWidthLimits limits = messageBoxWidthLimits(screenWidth());
+    if (infoLabel)
+        infoLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+
+    textLabel->setWordWrap(false);
+    int width = contentMinimumWidth();
+    textLabel->setWordWrap(true);
+    if (width > limits.soft)
+        width = qMin(limits.hard, qMax(limits.soft, contentMinimumWidth()));
+
+    if (infoLabel) {
+        textLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        QSizePolicy infoPolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+        infoPolicy.setHeightForWidth(true);
+        infoLabel->setSizePolicy(infoPolicy);
+        width = qMin(limits.hard, qMax(width, contentMinimumWidth()));
+        QSizePolicy textPolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+        textPolicy.setHeightForWidth(textLabel->wordWrap());
+        textLabel->setSizePolicy(textPolicy);
+    }
+
+    const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int titleWidth = qMin(titleMetrics.horizontalAdvance(q->windowTitle()) + 50, limits.hard);
+    width = qMax(width, titleWidth);
+
+    // The buttons live in the bottom bar, outside the content layout: without
+    // this a row of several buttons is squeezed until their texts are cut.
+    int buttonRowWidth = q->m_bottomLayout->totalSizeHint().width();
+    if (const QLayout *mainLayout = q->QDialog::layout()) {
+        const QMargins margins = mainLayout->contentsMargins();
+        buttonRowWidth += margins.left() + margins.right();
+    }
+    width = qMax(width, qMin(buttonRowWidth, limits.hard));
+
+    QLayout *layout = q->FramelessDialog::layout();
+    layout->activate();
+    int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                             : layout->totalMinimumSize().height();
+    height += 10 + q->noCentralHeight();
+
+    width = qMax(width, q->minimumWidth());
+    height = qMax(height, q->minimumHeight());
+    q->setFixedSize(width, height);
+    QCoreApplication::removePostedEvents(q, QEvent::LayoutRequest);
+}
+
+void FramelessMessageBoxPrivate::updateTextWordWrap()
+{
+    const Qt::TextFormat format = textLabel->textFormat();
+    textLabel->setWordWrap(format == Qt::RichText
+                           || (format == Qt::AutoText && Qt::mightBeRichText(textLabel->text())));
+}
+
+void FramelessMessageBoxPrivate::refreshDetailsButtonText()
+{
+    if (detailsButton)
+        detailsButton->setText(DetailButton::label(detailsWidget && detailsWidget->isVisible()));
+}
+
+void FramelessMessageBoxPrivate::toggleDetails()
+{
+    // Judged on the explicit flag, so that it works before the box is shown too.
+    const bool shown = !detailsWidget->isHidden();
+    detailsButton->setText(DetailButton::label(!shown));
+    detailsWidget->setVisible(!shown);
+    fitSize();
+}
+
+QPixmap FramelessMessageBoxPrivate::standardIconPixmap(QMessageBox::Icon icon, QWidget *widget)
+{
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, widget);
+    QIcon standardIcon;
+    switch (icon) {
+    case QMessageBox::Information:
+        standardIcon = style->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, widget);
+        break;
+    case QMessageBox::Warning:
+        standardIcon = style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, widget);
+        break;
+    case QMessageBox::Critical:
+        standardIcon = style->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, widget);
+        break;
+    case QMessageBox::Question:
+        standardIcon = style->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, widget);
+        break;
+    default:
+        break;
+    }
+    if (standardIcon.isNull())
+        return QPixmap();
+    QWindow *window = nullptr;
+    if (widget) {
+        window = widget->windowHandle();
+        if (!window) {
+            if (const QWidget *nativeParent = widget->nativeParentWidget())
+                window = nativeParent->windowHandle();
+        }
+    }
+    return standardIcon.pixmap(window, QSize(size, size));
+}
+
+void FramelessMessageBoxPrivate::retranslateButtonUi(QMessageBox::StandardButton which)
+{
+    QPushButton *button = dialogButtons->button(QDialogButtonBox::StandardButton(which));
+    if (!button)
+        return;
+    QString text;
+    switch (which) {
+    case QMessageBox::Ok: text = FramelessMessageBox::tr("OK"); break;
+    case QMessageBox::Save: text = FramelessMessageBox::tr("&Save"); break;
+    case QMessageBox::SaveAll: text = FramelessMessageBox::tr("Save All"); break;
+    case QMessageBox::Open: text = FramelessMessageBox::tr("Open"); break;
+    case QMessageBox::Yes: text = FramelessMessageBox::tr("&Yes"); break;
+    case QMessageBox::YesToAll: text = FramelessMessageBox::tr("Yes to &All"); break;
+    case QMessageBox::No: text = FramelessMessageBox::tr("&No"); break;
+    case QMessageBox::NoToAll: text = FramelessMessageBox::tr("N&o to All"); break;
+    case QMessageBox::Abort: text = FramelessMessageBox::tr("Abort"); break;
+    case QMessageBox::Retry: text = FramelessMessageBox::tr("Retry"); break;
+    case QMessageBox::Ignore: text = FramelessMessageBox::tr("Ignore"); break;
+    case QMessageBox::Close: text = FramelessMessageBox::tr("Close"); break;
+    case QMessageBox::Cancel: text = FramelessMessageBox::tr("&Cancel"); break;
+    case QMessageBox::Discard: text = FramelessMessageBox::tr("Discard"); break;
+    case QMessageBox::Help: text = FramelessMessageBox::tr("Help"); break;
+    case QMessageBox::Apply: text = FramelessMessageBox::tr("Apply"); break;
+    case QMessageBox::Reset: text = FramelessMessageBox::tr("Reset"); break;
+    default: return;
+    }
+    button->setText(text);
+}
+
+int FramelessMessageBoxPrivate::resultCodeFor(QAbstractButton *button) const
+{
+    const int standard = dialogButtons->standardButton(button);
+    if (standard != QDialogButtonBox::NoButton)
+        return standard;
+    return customButtons.indexOf(button);
+}
+
+void FramelessMessageBoxPrivate::handleButtonClicked(QAbstractButton *button)
+{
+    FramelessMessageBox *q = owner;
+    if (detailsButton && detailsWidget && button == detailsButton) {
+        toggleDetails();
+        return;
+    }
+    clickedButton = button;
+    q->done(resultCodeFor(button));
+    emit q->buttonClicked(button);
+
+    if (closeReceiver && !closeMember.isEmpty()) {
+        QObject::disconnect(q, closeSignal.constData(), closeReceiver, closeMember.constData());
+        closeReceiver = nullptr;
+    }
+    closeSignal.clear();
+    closeMember.clear();
+}
+
+void FramelessMessageBoxPrivate::resolveEscapeButton()
+{
+    if (escapeButton) {
+        resolvedEscapeButton = escapeButton;
+        return;
+    }
+    if (QAbstractButton *cancel = dialogButtons->button(QDialogButtonBox::Cancel)) {
+        resolvedEscapeButton = cancel;
+        return;
+    }
+    const QList<QAbstractButton *> all = dialogButtons->buttons();
+    if (all.count() == 1) {
+        resolvedEscapeButton = all.first();
+        return;
+    }
+    for (QDialogButtonBox::ButtonRole role : {QDialogButtonBox::RejectRole, QDialogButtonBox::NoRole}) {
+        QAbstractButton *found = nullptr;
+        int count = 0;
+        for (QAbstractButton *button : all) {
+            if (dialogButtons->buttonRole(button) == role) {
+                found = button;
+                ++count;
+            }
+        }
+        if (count == 1) {
+            resolvedEscapeButton = found;
+            return;
+        }
+    }
+    resolvedEscapeButton = nullptr;
+}
+
+QString FramelessMessageBoxPrivate::copyText() const
+{
+    const QString separator = QStringLiteral("---------------------------\n");
+    QString text = separator + owner->windowTitle() + QLatin1Char('\n') + separator
+                   + textLabel->text() + QLatin1Char('\n') + separator;
+    if (infoLabel)
+        text += infoLabel->text() + QLatin1Char('\n') + separator;
+    QString buttonTexts;
+    for (QAbstractButton *button : dialogButtons->buttons())
+        buttonTexts += button->text() + QLatin1String("   ");
+    text += buttonTexts + QLatin1Char('\n') + separator;
+    if (detailsWidget)
+        text += detailsWidget->text() + QLatin1Char('\n') + separator;
+    return text;
+}
+
+// ---------------------------------------------------------------------------
+
+FramelessMessageBox::FramelessMessageBox(QWidget *parent)
+    : FramelessDialog(parent, Qt::WindowFlags(kBoxHints))
+    , d(new FramelessMessageBoxPrivate(this))
+{
+    setMinimumSize(400, 220);
+    d->initContents(QString(), QString());
+}
+
+FramelessMessageBox::FramelessMessageBox(QMessageBox::Icon icon, const QString &title,
+                                         const QString &text, QMessageBox::StandardButtons buttons,
+                                         QWidget *parent, Qt::WindowFlags flags)
+    : FramelessDialog(parent, flags | Qt::WindowFlags(kBoxHintsBypass))
+    , d(new FramelessMessageBoxPrivate(this))
+{
+    setMinimumSize(400, 220);
+    d->initContents(title, text);
+    setIcon(icon);
+    if (buttons != QMessageBox::NoButton)
+        setStandardButtons(buttons);
+}
+
+FramelessMessageBox::~FramelessMessageBox() = default;
+
+void FramelessMessageBox::addButton(QAbstractButton *button, QMessageBox::ButtonRole role)
+{
+    if (!button)
+        return;
+    removeButton(button);
+    d->dialogButtons->addButton(button, QDialogButtonBox::ButtonRole(role));
+    d->customButtons.append(button);
+    d->addOkOnShow = false;
+}
+
+QPushButton *FramelessMessageBox::addButton(const QString &text, QMessageBox::ButtonRole role)
+{
+    auto *button = new QPushButton(text);
+    addButton(button, role);
+    d->fitSize();
+    return button;
+}
+
+QPushButton *FramelessMessageBox::addButton(QMessageBox::StandardButton which)
+{
+    QPushButton *button = d->dialogButtons->addButton(QDialogButtonBox::StandardButton(which));
+    if (button)
+        d->addOkOnShow = false;
+    d->retranslateButtonUi(which);
+    return button;
+}
+
+void FramelessMessageBox::removeButton(QAbstractButton *button)
+{
+    if (!button)
+        return;
+    d->customButtons.removeAll(button);
+    if (d->escapeButton == button)
+        d->escapeButton = nullptr;
+    if (d->defaultButton == button)
+        d->defaultButton = nullptr;
+    d->dialogButtons->removeButton(button);
+    d->fitSize();
+}
+
+QList<QAbstractButton *> FramelessMessageBox::buttons() const
+{
+    return d->dialogButtons->buttons();
+}
+
+QMessageBox::ButtonRole FramelessMessageBox::buttonRole(QAbstractButton *button) const
+{
+    return QMessageBox::ButtonRole(d->dialogButtons->buttonRole(button));
+}
+
+void FramelessMessageBox::setStandardButtons(QMessageBox::StandardButtons buttons)
+{
+    d->dialogButtons->setStandardButtons(QDialogButtonBox::StandardButtons(int(buttons)));
+    const QList<QAbstractButton *> all = d->dialogButtons->buttons();
+    if (!all.contains(d->escapeButton.data()))
+        d->escapeButton = nullptr;
+    if (!all.contains(d->defaultButton.data()))
+        d->defaultButton = nullptr;
+    d->addOkOnShow = false;
+    d->fitSize();
+}
+
+QMessageBox::StandardButtons FramelessMessageBox::standardButtons() const
+{
+    return QMessageBox::StandardButtons(int(d->dialogButtons->standardButtons()));
+}
+
+QMessageBox::StandardButton FramelessMessageBox::standardButton(QAbstractButton *button) const
+{
+    return QMessageBox::StandardButton(d->dialogButtons->standardButton(button));
+}
+
+QAbstractButton *FramelessMessageBox::button(QMessageBox::StandardButton which) const
+{
+    return d->dialogButtons->button(QDialogButtonBox::StandardButton(which));
+}
+
+QPushButton *FramelessMessageBox::defaultButton() const
+{
+    return d->defaultButton;
+}
+
+void FramelessMessageBox::setDefaultButton(QPushButton *button)
+{
+    if (!button || !d->dialogButtons->buttons().contains(button))
+        return;
+    d->defaultButton = button;
+    button->setDefault(true);
+    button->setFocus(Qt::OtherFocusReason);
+}
+
+void FramelessMessageBox::setDefaultButton(QMessageBox::StandardButton which)
+{
+    setDefaultButton(d->dialogButtons->button(QDialogButtonBox::StandardButton(which)));
+}
+
+QAbstractButton *FramelessMessageBox::escapeButton() const
+{
+    return d->escapeButton;
+}
+
+void FramelessMessageBox::setEscapeButton(QAbstractButton *button)
+{
+    if (button && d->dialogButtons->buttons().contains(button))
+        d->escapeButton = button;
+}
+
+void FramelessMessageBox::setEscapeButton(QMessageBox::StandardButton which)
+{
+    setEscapeButton(d->dialogButtons->button(QDialogButtonBox::StandardButton(which)));
+}
+
+QAbstractButton *FramelessMessageBox::clickedButton() const
+{
+    return d->clickedButton;
+}
+
+QString FramelessMessageBox::text() const
+{
+    return d->textLabel->text();
+}
+
+void FramelessMessageBox::setText(const QString &text)
+{
+    d->textLabel->setText(text);
+    d->updateTextWordWrap();
+    d->fitSize();
+}
+
+QMessageBox::Icon FramelessMessageBox::icon() const
+{
+    return d->icon;
+}
+
+void FramelessMessageBox::setIcon(QMessageBox::Icon icon)
+{
+    setIconPixmap(FramelessMessageBoxPrivate::standardIconPixmap(icon, this));
+    d->icon = icon;
+}
+
+QPixmap FramelessMessageBox::iconPixmap() const
+{
+    return d->pixmapLabel->pixmap(Qt::ReturnByValue);
+}
+
+void FramelessMessageBox::setIconPixmap(const QPixmap &pixmap)
+{
+    d->pixmapLabel->setPixmap(pixmap);
+    d->icon = QMessageBox::NoIcon;
+    d->rebuildLayout();
+}
+
+Qt::TextFormat FramelessMessageBox::textFormat() const
+{
+    return d->textLabel->textFormat();
+}
+
+void FramelessMessageBox::setTextFormat(Qt::TextFormat format)
+{
+    d->textLabel->setTextFormat(format);
+    d->updateTextWordWrap();
+    d->fitSize();
+}
+
+void FramelessMessageBox::setTextInteractionFlags(Qt::TextInteractionFlags flags)
+{
+    d->textLabel->setTextInteractionFlags(flags);
+}
+
+Qt::TextInteractionFlags FramelessMessageBox::textInteractionFlags() const
+{
+    return d->textLabel->textInteractionFlags();
+}
+
+void FramelessMessageBox::setCheckBox(QCheckBox *checkBox)
+{
+    if (checkBox == d->checkBox)
+        return;
+    if (QCheckBox *old = d->checkBox) {
+        old->hide();
+        if (QLayout *layout = FramelessDialog::layout())
+            layout->removeWidget(old);
+        // Placing it in the layout made every check box a child of the box;
+        // only one the box was given without another owner is deleted here.
+        QWidget *owner = d->checkBoxOwner;
+        if (!owner || owner == this) {
+            old->setParent(nullptr);
+            old->deleteLater();
+        } else if (old->parentWidget() != owner) {
+            old->setParent(owner);
+        }
+    }
+    d->checkBox = checkBox;
+    d->checkBoxOwner = checkBox ? checkBox->parentWidget() : nullptr;
+    if (checkBox) {
+        QSizePolicy policy = checkBox->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::MinimumExpanding);
+        checkBox->setSizePolicy(policy);
+    }
+    d->rebuildLayout();
+}
+
+QCheckBox *FramelessMessageBox::checkBox() const
+{
+    return d->checkBox;
+}
+
+QString FramelessMessageBox::informativeText() const
+{
+    return d->infoLabel ? d->infoLabel->text() : QString();
+}
+
+void FramelessMessageBox::setInformativeText(const QString &text)
+{
+    if (text.isEmpty()) {
+        if (d->infoLabel) {
+            d->infoLabel->hide();
+            d->infoLabel->deleteLater();
+            d->infoLabel = nullptr;
+        }
+        d->rebuildLayout();
+        return;
+    }
+    if (!d->infoLabel) {
+        auto *label = new QLabel;
+        label->setObjectName(QStringLiteral("qt_msgbox_informativelabel"));
+        label->setTextInteractionFlags(styleTextInteractionFlags(this));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setOpenExternalLinks(true);
+        label->setWordWrap(true);
+        d->infoLabel = label;
+    }
+    d->infoLabel->setText(text);
+    d->rebuildLayout();
+}
+
+QString FramelessMessageBox::detailedText() const
+{
+    return d->detailsWidget ? d->detailsWidget->text() : QString();
+}
+
+void FramelessMessageBox::setDetailedText(const QString &text)
+{
+    if (text.isEmpty()) {
+        if (d->detailsWidget) {
+            d->detailsWidget->hide();
+            d->detailsWidget->deleteLater();
+            d->detailsWidget = nullptr;
+        }
+        if (d->detailsButton) {
+            removeButton(d->detailsButton);
+            d->detailsButton->hide();
+            d->detailsButton->deleteLater();
+            d->detailsButton = nullptr;
+        }
+        d->rebuildLayout();
+        return;
+    }
+    if (!d->detailsWidget) {
+        d->detailsWidget = new QMessageBoxDetailsText(this);
+        d->detailsWidget->hide();
+    }
+    if (!d->detailsButton) {
+        const bool addOkOnShow = d->addOkOnShow;
+        d->detailsButton = new DetailButton(this);
+        addButton(d->detailsButton, QMessageBox::ActionRole);
+        d->addOkOnShow = addOkOnShow;
+    }
+    d->detailsWidget->setText(text);
+    d->rebuildLayout();
+}
+
+void FramelessMessageBox::setWindowTitle(const QString &title)
+{
+    FramelessDialog::setWindowTitle(title);
+}
+
+void FramelessMessageBox::setWindowModality(Qt::WindowModality windowModality)
+{
+    QDialog::setWindowModality(windowModality);
+    QWidget *parent = parentWidget();
+    if (parent && windowModality == Qt::WindowModal)
+        setParent(parent, Qt::Sheet);
+    else
+        setParent(parent, Qt::Dialog);
+    setDefaultButton(d->defaultButton);
+}
+
+void FramelessMessageBox::open(QObject *receiver, const char *member)
+{
+    const char *signal = member && std::strchr(member, '*') ? SIGNAL(buttonClicked(QAbstractButton *))
+                                                            : SIGNAL(finished(int));
+    connect(this, signal, receiver, member);
+    d->closeSignal = signal;
+    d->closeReceiver = receiver;
+    d->closeMember = member;
+    FramelessDialog::open();
+}
+
+void FramelessMessageBox::slot_buttonClicked(QAbstractButton *button)
+{
+    d->handleButtonClicked(button);
+}
+
+void FramelessMessageBox::slot_clicked(QMessageBox::StandardButton button, QMessageBox::ButtonRole)
+{
+    done(button);
+}
+
+bool FramelessMessageBox::event(QEvent *e)
+{
+    const bool result = QWidget::event(e);
+    switch (e->type()) {
+    case QEvent::LayoutRequest:
+        d->fitSize();
+        break;
+    case QEvent::LanguageChange:
+        d->refreshDetailsButtonText();
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+void FramelessMessageBox::keyPressEvent(QKeyEvent *e)
+{
+    if (e->matches(QKeySequence::Cancel)) {
+        if (d->resolvedEscapeButton)
+            d->resolvedEscapeButton->click();
+        return;
+    }
+    const bool detailsShown = d->detailsWidget && d->detailsWidget->isVisible();
+    if (e->matches(QKeySequence::Copy) && detailsShown && d->detailsWidget->copyAvailable()) {
+        d->detailsWidget->copy();
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::SelectAll) && detailsShown) {
+        d->detailsWidget->selectAll();
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(d->copyText(), QClipboard::Clipboard);
+        return;
+    }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
+    const int key = e->key() & ~int(Qt::KeyboardModifierMask);
+    if (key) {
+        for (QAbstractButton *button : d->dialogButtons->buttons()) {
+            const QKeySequence shortcut = button->shortcut();
+            if (!shortcut.isEmpty() && key == (shortcut[0] & ~int(Qt::KeyboardModifierMask))) {
+                button->animateClick(100);
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void FramelessMessageBox::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+}
+
+void FramelessMessageBox::closeEvent(QCloseEvent *e)
+{
+    if (!d->resolvedEscapeButton) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+    d->clickedButton = d->resolvedEscapeButton;
+    setResult(d->resultCodeFor(d->resolvedEscapeButton));
+}
+
+void FramelessMessageBox::showEvent(QShowEvent *e)
+{
+    if (d->addOkOnShow)
+        addButton(QMessageBox::Ok);
+    if (d->detailsButton)
+        addButton(d->detailsButton, QMessageBox::ActionRole);
+    d->resolveEscapeButton();
+    d->fitSize();
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    setCloseButtonVisible(getCloseButtonVisible() && d->resolvedEscapeButton);
+    QDialog::showEvent(e);
+}
+
+void FramelessMessageBox::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::StyleChange) {
+        if (d->icon != QMessageBox::NoIcon)
+            setIcon(d->icon);
+        const Qt::TextInteractionFlags flags = styleTextInteractionFlags(this);
+        d->textLabel->setTextInteractionFlags(flags);
+        if (d->infoLabel)
+            d->infoLabel->setTextInteractionFlags(flags);
+        d->dialogButtons->setCenterButtons(styleCentersButtons(this));
+    }
+    FramelessDialog::changeEvent(e);
+}
+
+// ---------------------------------------------------------------------------
+
+QMessageBox::StandardButton FramelessMessageBoxPrivate::showQuestion(
+    QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
+    const char *propertyName, bool propertyValue, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton defaultButton, bool closeButtonVisible)
+{
+    FramelessMessageBox box(icon, title, text, QMessageBox::NoButton, parent,
+                            Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    // A null or empty name would make a nameless dynamic property or worse.
+    if (propertyName && *propertyName)
+        box.setProperty(propertyName, propertyValue);
+    QDialogButtonBox *buttonBox = box.findChild<QDialogButtonBox *>();
+    if (!closeButtonVisible)
+        box.setCloseButtonVisible(false);
+
+    for (uint mask = QMessageBox::FirstButton; mask <= QMessageBox::LastButton; mask <<= 1) {
+        const uint which = uint(buttons) & mask;
+        if (!which)
+            continue;
+        QPushButton *button = box.addButton(QMessageBox::StandardButton(which));
+        if (!button || box.defaultButton())
+            continue;
+        const bool isDefault = defaultButton == QMessageBox::NoButton
+                                   ? buttonBox->buttonRole(button) == QDialogButtonBox::AcceptRole
+                                   : which == uint(defaultButton);
+        if (isDefault)
+            box.setDefaultButton(button);
+    }
+    if (box.exec() == -1)
+        return QMessageBox::Cancel;
+    return box.standardButton(box.clickedButton());
+}
+
+QMessageBox::StandardButton FramelessMessageBox::critical(QWidget *parent, const QString &title,
+                                                          const QString &text,
+                                                          QMessageBox::StandardButtons buttons,
+                                                          QMessageBox::StandardButton defaultButton)
+{
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Critical, parent, title, text, nullptr,
+                                                    false, buttons, defaultButton, true);
+}
+
+QMessageBox::StandardButton FramelessMessageBox::warning(QWidget *parent, const QString &title,
+                                                         const QString &text,
+                                                         QMessageBox::StandardButtons buttons,
+                                                         QMessageBox::StandardButton defaultButton)
+{
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Warning, parent, title, text, nullptr,
+                                                    false, buttons, defaultButton, true);
+}
+
+QMessageBox::StandardButton FramelessMessageBox::question(QWidget *parent, const QString &title,
+                                                          const QString &text,
+                                                          QMessageBox::StandardButtons buttons,
+                                                          QMessageBox::StandardButton defaultButton)
+{
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Question, parent, title, text, nullptr,
+                                                    false, buttons, defaultButton, true);
+}
+
+QMessageBox::StandardButton FramelessMessageBox::information(QWidget *parent, const QString &title,
+                                                             const QString &text,
+                                                             QMessageBox::StandardButtons buttons,
+                                                             QMessageBox::StandardButton defaultButton)
+{
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Information, parent, title, text,
+                                                    nullptr, false, buttons, defaultButton, true);
+}
+
+QMessageBox::StandardButton FramelessMessageBox::critical(QWidget *parent, const QString &title,
+                                                          const QString &text, const char *propertyName,
+                                                          bool propertyValue,
+                                                          QMessageBox::StandardButtons buttons,
+                                                          QMessageBox::StandardButton defaultButton,
+                                                          bool closeButtonVisible)
+{
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Critical, parent, title, text,
+                                                    propertyName, propertyValue, buttons,
+                                                    defaultButton, closeButtonVisible);
+}
+
+QMessageBox::StandardButton FramelessMessageBox::warning(QWidget *parent, const QString &title,
+                                                         const QString &text, const char *propertyName,
+                                                         bool propertyValue,
+                                                         QMessageBox::StandardButtons buttons,
+                                                         QMessageBox::StandardButton defaultButton,
+                                                         bool closeButtonVisible)
+{
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Warning, parent, title, text,
+                                                    propertyName, propertyValue, buttons,
+                                                    defaultButton, closeButtonVisible);
+}
+
+QMessageBox::StandardButton FramelessMessageBox::question(QWidget *parent, const QString &title,
+                                                          const QString &text, const char *propertyName,
+                                                          bool propertyValue,
+                                                          QMessageBox::StandardButtons buttons,
+                                                          QMessageBox::StandardButton defaultButton,
+                                                          bool closeButtonVisible)
+{
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Question, parent, title, text,
+                                                    propertyName, propertyValue, buttons,
+                                                    defaultButton, closeButtonVisible);
+}
+
+QMessageBox::StandardButton FramelessMessageBox::information(QWidget *parent, const QString &title,
+                                                             const QString &text,
+                                                             const char *propertyName,
+                                                             bool propertyValue,
+                                                             QMessageBox::StandardButtons buttons,
+                                                             QMessageBox::StandardButton defaultButton,
+                                                             bool closeButtonVisible)
+{
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Information, parent, title, text,
+                                                    propertyName, propertyValue, buttons,
+                                                    defaultButton, closeButtonVisible);
+}
+
+void FramelessMessageBox::about(QWidget *parent, const QString &title, const QString &text)
+{
+    auto *box = new FramelessMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent,
+                                        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    const QIcon windowIcon = box->windowIcon();
+    box->setIconPixmap(windowIcon.pixmap(windowIcon.actualSize(QSize(64, 64))));
+    box->exec();
+}
+
+namespace {
+
+struct QtAboutParts {
+    QString heading;
+    QString paragraph;
+    QPixmap logo;
+    bool found = false;
+};
+
+// Qt keeps its about-Qt texts and logo to itself; its own about box is the
+// only public way to them. The box is caught as it is shown, read, kept off
+// the screen and closed again at once.
+class QtAboutCatcher : public QObject
+{
+public:
+    QtAboutParts parts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !parts.found) {
+            auto *box = qobject_cast<QMessageBox *>(watched);
+            if (box && box->isWindow()) {
+                parts.heading = box->text();
+                parts.paragraph = box->informativeText();
+                parts.logo = box->iconPixmap();
+                parts.found = true;
+                box->setAttribute(Qt::WA_DontShowOnScreen);
+                QPointer<QMessageBox> guard(box);
+                QTimer::singleShot(0, box, [guard] {
+                    if (guard)
+                        guard->done(0);
+                });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QtAboutParts qtAboutParts()
+{
+    QtAboutCatcher catcher;
+    qApp->installEventFilter(&catcher);
+    QMessageBox::aboutQt(nullptr);
+    qApp->removeEventFilter(&catcher);
+    return catcher.parts;
+}
+
+} // namespace
+
+void FramelessMessageBox::aboutQt(QWidget *parent, const QString &title)
+{
+    auto *box = new FramelessMessageBox(parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(title.isEmpty() ? tr("About Qt") : title);
+    const QtAboutParts parts = qtAboutParts();
+    if (parts.found) {
+        box->setText(parts.heading);
+        box->setInformativeText(parts.paragraph);
+    } else {
+        box->setText(tr("<h3>About Qt</h3><p>Built on Qt %1.</p>")
+                         .arg(QLatin1String(qVersion())));
+    }
+    if (!parts.logo.isNull())
+        box->setIconPixmap(parts.logo);
+    box->exec();
+}
+
+} // namespace Widgets
+} // namespace HX

@@ -1,0 +1,227 @@
+#ifndef HXWIDGETS_FRAMELESSMESSAGEBOX_H
+#define HXWIDGETS_FRAMELESSMESSAGEBOX_H
+
+#include "framelessdialog.h"
+#include "hxwidgets_global.h"
+
+#include <QMessageBox>
+
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+class QAbstractButton;
+class QCheckBox;
+class QPushButton;
+QT_END_NAMESPACE
+
+namespace HX {
+namespace Widgets {
+
+class FramelessMessageBoxPrivate;
+
+/// A message box in a frameless dialog: title in the custom title bar, an
+/// optional icon, main text, informative text, check box and detailed text the
+/// user can show and hide, and a row of buttons in the dialog's bottom bar.
+///
+/// It takes and returns Qt's own QMessageBox enumerations unchanged. The box
+/// sizes itself whenever it is visible and its content changes: its width
+/// follows the content up to a limit derived from the width of the screen
+/// under the mouse cursor, never below 400 x 220, and a visible box never
+/// shrinks.
+class HXWIDGETS_EXPORT FramelessMessageBox : public FramelessDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(QMessageBox::Icon icon READ icon WRITE setIcon)
+    Q_PROPERTY(QPixmap iconPixmap READ iconPixmap WRITE setIconPixmap)
+    Q_PROPERTY(Qt::TextFormat textFormat READ textFormat WRITE setTextFormat)
+    Q_PROPERTY(QMessageBox::StandardButtons standardButtons READ standardButtons WRITE setStandardButtons)
+    Q_PROPERTY(QString detailedText READ detailedText WRITE setDetailedText)
+    Q_PROPERTY(QString informativeText READ informativeText WRITE setInformativeText)
+    Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags)
+
+public:
+    /// An empty modal box; it gets a single "OK" button when shown without
+    /// any button added.
+    explicit FramelessMessageBox(QWidget *parent = nullptr);
+    /// \a flags are combined with the close, system menu, title, fixed-size
+    /// and bypass-window-manager hints. Standard buttons are set only when
+    /// \a buttons is not empty, so that a box built with NoButton still gets
+    /// its automatic "OK".
+    FramelessMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
+                        QMessageBox::StandardButtons buttons = QMessageBox::NoButton,
+                        QWidget *parent = nullptr,
+                        Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    ~FramelessMessageBox() override;
+
+    /// Adds \a button with \a role; a null button is ignored. A button that is
+    /// already in the box is moved to the end of its role. Buttons added this
+    /// way end the dialog with their index in adding order.
+    void addButton(QAbstractButton *button, QMessageBox::ButtonRole role);
+    /// Creates a push button owned by the box.
+    QPushButton *addButton(const QString &text, QMessageBox::ButtonRole role);
+    /// Adds a standard button with this library's text for it (e.g. "&Yes");
+    /// null for a value the button box refuses. Calling it twice adds two buttons.
+    QPushButton *addButton(QMessageBox::StandardButton button);
+    /// Takes \a button out of the box without deleting it; the box no longer
+    /// parents it.
+    void removeButton(QAbstractButton *button);
+
+    QList<QAbstractButton *> buttons() const;
+    QMessageBox::ButtonRole buttonRole(QAbstractButton *button) const;
+
+    /// Replaces the standard buttons. Unlike addButton(StandardButton), the
+    /// buttons keep the texts Qt's button box gives them.
+    void setStandardButtons(QMessageBox::StandardButtons buttons);
+    QMessageBox::StandardButtons standardButtons() const;
+    /// NoButton for a custom button.
+    QMessageBox::StandardButton standardButton(QAbstractButton *button) const;
+    QAbstractButton *button(QMessageBox::StandardButton which) const;
+
+    QPushButton *defaultButton() const;
+    /// Refused silently unless \a button is already one of the box's buttons.
+    void setDefaultButton(QPushButton *button);
+    void setDefaultButton(QMessageBox::StandardButton button);
+
+    /// The escape button the application chose, not the one worked out at show.
+    QAbstractButton *escapeButton() const;
+    /// Refused silently unless \a button is already one of the box's buttons.
+    /// Without one, the box picks Cancel, a single button, or the only
+    /// rejecting or "no" button; with none of these it cannot be closed at
+    /// all except by a button click, and hides its title bar's close button.
+    void setEscapeButton(QAbstractButton *button);
+    void setEscapeButton(QMessageBox::StandardButton button);
+
+    QAbstractButton *clickedButton() const;
+
+    QString text() const;
+    /// Word wrap follows the text: on for rich text, off for plain text (a
+    /// visible box turns it on again when it sizes itself).
+    void setText(const QString &text);
+
+    QMessageBox::Icon icon() const;
+    /// Shows the current style's pixmap for \a icon.
+    void setIcon(QMessageBox::Icon icon);
+
+    QPixmap iconPixmap() const;
+    /// Replaces the icon; icon() then answers NoIcon.
+    void setIconPixmap(const QPixmap &pixmap);
+
+    Qt::TextFormat textFormat() const;
+    void setTextFormat(Qt::TextFormat format);
+
+    void setTextInteractionFlags(Qt::TextInteractionFlags flags);
+    Qt::TextInteractionFlags textInteractionFlags() const;
+
+    /// Takes over the check box. A check box the box owns is deleted when
+    /// replaced; one owned elsewhere is only hidden and taken out of the layout.
+    void setCheckBox(QCheckBox *checkBox);
+    QCheckBox *checkBox() const;
+
+    QString informativeText() const;
+    /// An empty text removes the informative text. While there is one, the
+    /// main text is shown larger and in orange.
+    void setInformativeText(const QString &text);
+
+    QString detailedText() const;
+    /// A non-empty text adds a "Show Details..." button that shows and hides
+    /// the text below the message; an empty one removes both.
+    void setDetailedText(const QString &text);
+
+    /// The title goes to the custom title bar.
+    void setWindowTitle(const QString &title);
+
+    /// Hides QWidget::setWindowModality. Besides the modality it resets the
+    /// window flags to Qt::Dialog alone (Qt::Sheet for a window-modal box
+    /// with a parent), so the box loses its frameless look.
+    void setWindowModality(Qt::WindowModality windowModality);
+
+    using FramelessDialog::open;
+    /// Opens the box window-modally and connects \a member of \a receiver to
+    /// buttonClicked(QAbstractButton*) when the member's signature has a
+    /// pointer argument, else to finished(int). The connection is undone
+    /// after the first button click.
+    void open(QObject *receiver, const char *member);
+
+    // Each shows a modal box with the given buttons and returns the standard
+    // button the user chose. Without a given default, the first accepting
+    // button in value order becomes the default.
+    static QMessageBox::StandardButton
+    critical(QWidget *parent, const QString &title, const QString &text,
+             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton
+    warning(QWidget *parent, const QString &title, const QString &text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton
+    question(QWidget *parent, const QString &title, const QString &text,
+             QMessageBox::StandardButtons buttons = QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No),
+             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton
+    information(QWidget *parent, const QString &title, const QString &text,
+                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+    // As above; the box also carries the boolean dynamic property
+    // \a propertyName (skipped when null or empty) for style sheets to select
+    // on, and with \a closeButtonVisible false its title bar has no close button.
+    static QMessageBox::StandardButton
+    critical(QWidget *parent, const QString &title, const QString &text,
+             const char *propertyName, bool propertyValue,
+             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+             bool closeButtonVisible = true);
+    static QMessageBox::StandardButton
+    warning(QWidget *parent, const QString &title, const QString &text,
+            const char *propertyName, bool propertyValue,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+            bool closeButtonVisible = true);
+    static QMessageBox::StandardButton
+    question(QWidget *parent, const QString &title, const QString &text,
+             const char *propertyName, bool propertyValue,
+             QMessageBox::StandardButtons buttons = QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No),
+             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+             bool closeButtonVisible = true);
+    static QMessageBox::StandardButton
+    information(QWidget *parent, const QString &title, const QString &text,
+                const char *propertyName, bool propertyValue,
+                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                bool closeButtonVisible = true);
+
+    /// Shows \a text with the box's own window icon (the title bar's logo) and
+    /// an "OK" button; the box deletes itself when closed.
+    static void about(QWidget *parent, const QString &title, const QString &text);
+    /// Shows Qt's own about-Qt texts and logo for the running Qt version.
+    static void aboutQt(QWidget *parent, const QString &title = QString());
+
+Q_SIGNALS:
+    /// Emitted after a button other than the details button was clicked,
+    /// once the dialog is already done.
+    void buttonClicked(QAbstractButton *button);
+
+public Q_SLOTS:
+    void slot_buttonClicked(QAbstractButton *button);
+    /// Ends the dialog with \a button as result; \a role is not used.
+    void slot_clicked(QMessageBox::StandardButton button, QMessageBox::ButtonRole role);
+
+protected:
+    bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    friend class FramelessMessageBoxPrivate;
+    std::unique_ptr<FramelessMessageBoxPrivate> d;
+    Q_DISABLE_COPY(FramelessMessageBox)
+};
+
+} // namespace Widgets
+} // namespace HX
+
+#endif // HXWIDGETS_FRAMELESSMESSAGEBOX_H

@@ -1,0 +1,98 @@
+#ifndef HXWIDGETS_FRAMELESSMESSAGEBOX_P_H
+#define HXWIDGETS_FRAMELESSMESSAGEBOX_P_H
+
+#include "framelessmessagebox.h"
+#include "hxwidgets_global.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+
+QT_BEGIN_NAMESPACE
+class QAbstractButton;
+class QCheckBox;
+class QDialogButtonBox;
+class QLabel;
+class QPushButton;
+QT_END_NAMESPACE
+
+namespace HX {
+namespace Widgets {
+
+class DetailButton;
+class QMessageBoxDetailsText;
+
+/// The two widths a message box's sizing works with on a screen \a screenWidth
+/// pixels wide: content wider than \a soft is wrapped, nothing goes beyond \a hard.
+struct MessageBoxWidthLimits {
+    int soft;
+    int hard;
+};
+HXWIDGETS_AUTOTEST_EXPORT MessageBoxWidthLimits messageBoxWidthLimits(int screenWidth);
+
+/// State of a FramelessMessageBox. Button pointers that outlive a button
+/// (the box deletes standard buttons on setStandardButtons, applications
+/// delete their own) are guarded, so a key press or close after such a change
+/// never reaches a deleted button.
+class HXWIDGETS_AUTOTEST_EXPORT FramelessMessageBoxPrivate : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FramelessMessageBoxPrivate(FramelessMessageBox *owner);
+    ~FramelessMessageBoxPrivate() override;
+
+    void initContents(const QString &title, const QString &text);
+    void rebuildLayout();
+    void fitSize();
+    int contentMinimumWidth();
+    void updateTextWordWrap();
+    void refreshDetailsButtonText();
+    void toggleDetails();
+    void retranslateButtonUi(QMessageBox::StandardButton which);
+    int resultCodeFor(QAbstractButton *button) const;
+    void handleButtonClicked(QAbstractButton *button);
+    void resolveEscapeButton();
+    QString copyText() const;
+    int screenWidth() const;
+
+    static QPixmap standardIconPixmap(QMessageBox::Icon icon, QWidget *widget);
+    static QMessageBox::StandardButton showQuestion(QMessageBox::Icon icon, QWidget *parent,
+                                                    const QString &title, const QString &text,
+                                                    const char *propertyName, bool propertyValue,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton,
+                                                    bool closeButtonVisible);
+
+    /// When positive, taken as the available width of the screen under the
+    /// cursor, so that sizing can be checked for screens the machine lacks.
+    static int screenWidthOverride;
+
+    FramelessMessageBox *owner;
+    QLabel *textLabel = nullptr;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QLabel *pixmapLabel = nullptr;
+    QDialogButtonBox *dialogButtons = nullptr;
+    QList<QAbstractButton *> customButtons;
+    QPointer<QAbstractButton> escapeButton;
+    QPointer<QPushButton> defaultButton;
+    QPointer<QCheckBox> checkBox;
+    /// The check box's parent before the layout made it a child of the box.
+    QPointer<QWidget> checkBoxOwner;
+    QPointer<QAbstractButton> clickedButton;
+    DetailButton *detailsButton = nullptr;
+    QMessageBoxDetailsText *detailsWidget = nullptr;
+    bool addOkOnShow = true;
+    QPointer<QAbstractButton> resolvedEscapeButton;
+    QLabel *infoLabel = nullptr;
+    QPointer<QObject> closeReceiver;
+    QByteArray closeMember;
+    QByteArray closeSignal;
+};
+
+} // namespace Widgets
+} // namespace HX
+
+#endif // HXWIDGETS_FRAMELESSMESSAGEBOX_P_H
