@@ -37,6 +37,8 @@ ColorLuminancePicker::ColorLuminancePicker(QWidget *parent)
     , d(new ColorLuminancePickerPrivate)
 {
     setFixedWidth(40);
+    // Every pixel is painted, so nothing below needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 ColorLuminancePicker::~ColorLuminancePicker() = default;

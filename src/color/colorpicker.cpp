@@ -107,6 +107,10 @@ void ColorPicker::mouseMoveEvent(QMouseEvent *event)
 
 void ColorPicker::paintEvent(QPaintEvent *)
 {
+    // Without a frame the field covers every pixel, so Qt need not paint
+    // what lies below (in a translucent dialog, the whole dialog body) on
+    // each marker move. A style's frame may leave pixels uncovered.
+    setAttribute(Qt::WA_OpaquePaintEvent, frameWidth() == 0);
     QPainter painter(this);
     drawFrame(&painter);
     const QRect cr = contentsRect();
@@ -121,6 +125,7 @@ void ColorPicker::paintEvent(QPaintEvent *)
 void ColorPicker::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
+    setAttribute(Qt::WA_OpaquePaintEvent, frameWidth() == 0);
 
     const int w = width() - 2 * frameWidth();
     const int h = height() - 2 * frameWidth();

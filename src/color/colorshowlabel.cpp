@@ -78,6 +78,10 @@ void ColorShowLabel::mouseMoveEvent(QMouseEvent *event)
 
 void ColorShowLabel::paintEvent(QPaintEvent *)
 {
+    // Frameless, the colour covers every pixel and Qt need not paint what
+    // lies below on each colour change. A style's frame may leave pixels
+    // uncovered, and an invalid colour paints nothing.
+    setAttribute(Qt::WA_OpaquePaintEvent, frameWidth() == 0 && d->color.isValid() && d->color.alpha() == 255);
     QPainter painter(this);
     drawFrame(&painter);
     painter.fillRect(contentsRect(), d->color);

@@ -1,0 +1,1 @@
+hx_add_benchmark(bench_colordialog bench_colordialog.cpp)
