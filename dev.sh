@@ -11,7 +11,8 @@ mode=${1:-}
 case "$mode" in gallery|test|bench) ;; *) echo "usage: $0 gallery|test|bench" >&2; exit 2 ;; esac
 
 packages=(cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
-          libbenchmark-dev xvfb xauth fonts-dejavu-core dpkg-dev file doxygen)
+          libbenchmark-dev xvfb xauth fonts-dejavu-core dpkg-dev file doxygen
+          fonts-noto-cjk)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
