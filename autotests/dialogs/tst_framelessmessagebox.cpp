@@ -6,6 +6,7 @@
 #include "titlebar.h"
 #include "toolbutton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -249,6 +250,7 @@ private Q_SLOTS:
     void openConnectsOnce_data();
     void openConnectsOnce();
     void languageChangeRetranslatesDetailsButtonOnly();
+    void showSendsAccessibilityAlert();
     void aboutQtShowsQtsOwnTexts();
     void aboutUsesWindowIconAndDeletesItself();
 
@@ -500,7 +502,7 @@ void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox_data()
 {
     QTest::addColumn<ButtonPlans>("plans");
     QTest::addColumn<int>("escapeIndex");  // setEscapeButton on this added button, -1 for none
-    QTest::addColumn<int>("clickIndex");   // -1: press Escape; else click this added button
+    QTest::addColumn<int>("clickIndex");   // -1: press Escape; -2: close the window; else click this added button
 
     const ButtonPlans cancelAmongCustom{custom("A", QMessageBox::AcceptRole), std_(QMessageBox::Cancel),
                                         custom("B", QMessageBox::RejectRole)};
@@ -508,6 +510,8 @@ void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox_data()
                                 custom("More", QMessageBox::ActionRole)};
     const ButtonPlans twoRejects{custom("Go", QMessageBox::AcceptRole), custom("Stop", QMessageBox::RejectRole),
                                  custom("Halt", QMessageBox::RejectRole), custom("Nope", QMessageBox::NoRole)};
+    const ButtonPlans rejectAndNo{custom("Go", QMessageBox::AcceptRole), custom("Nope", QMessageBox::NoRole),
+                                  custom("Stop", QMessageBox::RejectRole)};
     const ButtonPlans noRoleOnly{custom("Go", QMessageBox::AcceptRole), custom("Nope", QMessageBox::NoRole)};
     const ButtonPlans nothing{custom("Go", QMessageBox::AcceptRole), custom("Act", QMessageBox::ActionRole)};
     const ButtonPlans single{custom("Only", QMessageBox::ActionRole)};
@@ -519,6 +523,11 @@ void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox_data()
     QTest::newRow("escape: the one reject role") << oneReject << -1 << -1;
     QTest::newRow("escape: two rejects, the one no role") << twoRejects << -1 << -1;
     QTest::newRow("escape: the one no role") << noRoleOnly << -1 << -1;
+    QTest::newRow("escape: reject role before no role") << rejectAndNo << -1 << -1;
+    QTest::newRow("close: cancel among custom") << cancelAmongCustom << -1 << -2;
+    QTest::newRow("close: the one reject role") << oneReject << -1 << -2;
+    QTest::newRow("close: chosen escape") << cancelAmongCustom << 2 << -2;
+    QTest::newRow("close: none resolvable") << nothing << -1 << -2;
     QTest::newRow("escape: none resolvable") << nothing << -1 << -1;
     QTest::newRow("escape: single button") << single << -1 << -1;
     QTest::newRow("result: standard button") << mixed << -1 << 0;
@@ -543,8 +552,10 @@ void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox()
         if (escapeIndex >= 0)
             box.setEscapeButton(added.at(escapeIndex));
         onModal([&, added](QWidget *modal) {
-            if (clickIndex < 0)
+            if (clickIndex == -1)
                 pressKey(modal, Qt::Key_Escape);
+            else if (clickIndex == -2)
+                modal->close();
             else
                 clickButton(added.at(clickIndex));
             QTest::qWait(20);
@@ -1317,6 +1328,35 @@ void tst_FramelessMessageBox::languageChangeRetranslatesDetailsButtonOnly()
     QCOMPARE(box.addButton(QMessageBox::No)->text(), QStringLiteral("&NO"));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(details->text(), QStringLiteral("Show Details..."));
+}
+
+namespace {
+QList<QPair<QObject *, QAccessible::Event>> accessibilityEvents;
+void recordAccessibilityEvent(QAccessibleEvent *event)
+{
+    accessibilityEvents.append(qMakePair(event->object(), event->type()));
+}
+} // namespace
+
+void tst_FramelessMessageBox::showSendsAccessibilityAlert()
+{
+    accessibilityEvents.clear();
+    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&recordAccessibilityEvent);
+    QAccessible::setActive(true);
+    if (!QAccessible::isActive()) {
+        QAccessible::installUpdateHandler(previous);
+        QSKIP("this platform has no accessibility bridge, so Qt delivers no accessibility events");
+    }
+    {
+        FramelessMessageBox box(QMessageBox::Warning, QStringLiteral("T"), QStringLiteral("Careful"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(accessibilityEvents.count(qMakePair(static_cast<QObject *>(&box), QAccessible::Alert)), 1);
+        box.hide();
+    }
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(previous);
+
 }
 
 void tst_FramelessMessageBox::aboutQtShowsQtsOwnTexts()
