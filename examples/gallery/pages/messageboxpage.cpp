@@ -5,11 +5,13 @@
 #include <HXWidgets/framelessmessagebox.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -138,8 +140,41 @@ QWidget *createPage()
     return page;
 }
 
+// Answers the next message box the way a user would, by clicking the button
+// with \a caption.
+// With a \a shotName, the box is rendered to \a dir first.
+void answerNextBox(const QString &caption, const QString &dir = QString(), const QString &shotName = QString())
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, caption, dir, shotName] {
+        auto *box = qobject_cast<FramelessMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (!shotName.isEmpty())
+            Gallery::saveShot(box, dir, shotName);
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text().remove(QLatin1Char('&')) == caption)
+                button->click();
+        }
+    });
+    timer->start();
+}
+
 void shots(QWidget *page, const QString &dir)
 {
+    // The page after a run: the answer is shown below the buttons.
+    for (QPushButton *button : page->findChildren<QPushButton *>()) {
+        if (button->text() == QLatin1String("warning()")) {
+            answerNextBox(QStringLiteral("Discard"));
+            button->click();
+            Gallery::saveShot(page, dir, QStringLiteral("messagebox-answered"));
+        }
+    }
+    answerNextBox(QStringLiteral("OK"), dir, QStringLiteral("messagebox-aboutqt"));
+    FramelessMessageBox::aboutQt(page);
     {
         FramelessMessageBox *box = createFullBox(page);
         Gallery::saveShot(box, dir, QStringLiteral("messagebox-full"));
