@@ -177,6 +177,7 @@ private Q_SLOTS:
     void basicCellMovesEverythingWithoutEchoes_data();
     void basicCellMovesEverythingWithoutEchoes();
     void arrowKeysWalkTheBasicCells();
+    void positionsOutsideTheGridsAreIgnored();
     void htmlEditMovesPickersWithoutEchoes();
     void pickerMovesStripAndPanel();
     void stripMovesPanelOnly();
@@ -373,6 +374,36 @@ void tst_ColorDialog::arrowKeysWalkTheBasicCells()
     QCOMPARE(parts.panel->currentRgb(), qRgb(85, 170, 0));
     QCOMPARE(parts.numbers(), numbersOf(qRgb(85, 170, 0)));
     QCOMPARE(parts.strip->value(), 170);
+}
+
+void tst_ColorDialog::positionsOutsideTheGridsAreIgnored()
+{
+    // The mirrored grids pack without horizontal gaps and leave an empty
+    // strip on the right; a press there clears the current cell.
+    ColorDialog dialog(QColor(12, 34, 56));
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    Parts parts(dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QTest::mouseClick(parts.basic, Qt::LeftButton, {}, QPoint(10, 140));
+    QCOMPARE(parts.basic->currentColumn(), 7);
+    QCOMPARE(parts.panel->currentRgb(), qRgb(255, 255, 127));
+
+    QSignalSpy current(parts.basic, &WellArray::currentChanged);
+    QTest::mouseClick(parts.basic, Qt::LeftButton, {}, QPoint(260, 140));
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(current.last(), QVariantList({-1, -1}));
+    QCOMPARE(parts.panel->currentRgb(), qRgb(255, 255, 127));
+
+    QTest::mouseClick(parts.custom, Qt::LeftButton, {}, QPoint(260, 10));
+    emit parts.custom->currentChanged(5, 9);
+    emit parts.basic->currentChanged(6, 0);
+    QCOMPARE(parts.panel->currentRgb(), qRgb(255, 255, 127));
+
+    // Adding with the selection cleared by the stray press fills the first cell.
+    QTest::mouseClick(parts.add, Qt::LeftButton);
+    QCOMPARE(cellColor(parts.custom, 0, 0), qRgb(255, 255, 127));
 }
 
 void tst_ColorDialog::htmlEditMovesPickersWithoutEchoes()
