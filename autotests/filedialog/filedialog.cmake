@@ -1,1 +1,2 @@
 hx_add_test(tst_limitedfiledialog tst_limitedfiledialog.cpp)
+hx_add_test(tst_framelessfiledialog tst_framelessfiledialog.cpp)

@@ -1,2 +1,2 @@
 hx_public_headers(limitedfiledialog.h)
-hx_sources(limitedfiledialog.cpp)
+hx_sources(limitedfiledialog.cpp framelessfiledialog.cpp framelessfiledialog.h)
