@@ -1,5 +1,7 @@
 #include "colorluminancepicker.h"
 
+#include "mouse_p.h"
+
 #include "framelessdialog.h"
 
 #include <QSignalSpy>
@@ -8,20 +10,10 @@
 using HX::Widgets::ColorLuminancePicker;
 using HX::Widgets::FramelessDialog;
 
+using ColorTest::dragTo;
+using ColorTest::press;
+
 namespace {
-
-// QTest takes a null point for the widget's centre, so the origin needs its own event.
-void press(QWidget *widget, const QPoint &pos)
-{
-    QMouseEvent event(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-void dragTo(QWidget *widget, const QPoint &pos)
-{
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &move);
-}
 
 // The strip as the dialog sizes it: 40 wide, as high as the field beside it.
 std::unique_ptr<ColorLuminancePicker> dialogStrip()

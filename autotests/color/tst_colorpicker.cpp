@@ -1,10 +1,15 @@
 #include "colorpicker.h"
 
+#include "mouse_p.h"
+
 #include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 
 using HX::Widgets::ColorPicker;
+
+using ColorTest::dragTo;
+using ColorTest::press;
 
 namespace {
 
@@ -23,20 +28,6 @@ protected:
         return false;
     }
 };
-
-// QTest takes a null point for the widget's centre, so the origin needs its own event.
-void press(QWidget *widget, const QPoint &pos)
-{
-    QMouseEvent event(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-// A move with the left button held, as during a drag.
-void dragTo(QWidget *widget, const QPoint &pos)
-{
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &move);
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "wellarray.h"
 
+#include "mouse_p.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -8,6 +10,8 @@
 #include <QTest>
 
 using HX::Widgets::WellArray;
+
+using ColorTest::press;
 
 namespace {
 
@@ -18,13 +22,6 @@ std::unique_ptr<WellArray> basicGrid(Qt::LayoutDirection direction = Qt::LeftToR
     array->setLayoutDirection(direction);
     array->setFixedSize(280, 185);
     return array;
-}
-
-// QTest takes a null point for the widget's centre, so the origin needs its own event.
-void press(QWidget *widget, const QPoint &pos)
-{
-    QMouseEvent event(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
 }
 
 // Records the keys that reach it, i.e. those its child ignored.

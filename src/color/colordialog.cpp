@@ -145,29 +145,26 @@ void ColorDialog::initUI()
 {
     setHorizontalLineHeight(1);
 
-    d->basicLabel = new QLabel(tr("基本颜色"), this);
-    d->basicArray = new ColorWellArray(BasicRows, BasicCols, d->basicTable, this);
-    d->basicArray->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    d->basicArray->setFixedSize(280, 185);
-    d->basicArray->setCurrentCell(-1, -1);
-    d->basicArray->setSelectedCell(-1, -1);
-    auto *basicLayout = new QVBoxLayout;
-    basicLayout->setContentsMargins(0, 0, 0, 0);
-    basicLayout->setSpacing(16);
-    basicLayout->addWidget(d->basicLabel);
-    basicLayout->addWidget(d->basicArray);
-
-    d->customLabel = new QLabel(tr("自定义颜色"), this);
-    d->customArray = new ColorWellArray(CustomRows, CustomCols, d->customTable, this);
-    d->customArray->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    d->customArray->setFixedSize(280, 60);
-    d->customArray->setCurrentCell(-1, -1);
-    d->customArray->setSelectedCell(-1, -1);
-    auto *customLayout = new QVBoxLayout;
-    customLayout->setContentsMargins(0, 0, 0, 0);
-    customLayout->setSpacing(16);
-    customLayout->addWidget(d->customLabel);
-    customLayout->addWidget(d->customArray);
+    // A caption above a grid that starts with no current or selected cell.
+    auto grid = [this](QLabel *&label, const QString &caption, ColorWellArray *&array, int rows, int cols,
+                       QRgb *table, const QSize &size) {
+        label = new QLabel(caption, this);
+        array = new ColorWellArray(rows, cols, table, this);
+        array->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+        array->setFixedSize(size);
+        array->setCurrentCell(-1, -1);
+        array->setSelectedCell(-1, -1);
+        auto *layout = new QVBoxLayout;
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(16);
+        layout->addWidget(label);
+        layout->addWidget(array);
+        return layout;
+    };
+    QVBoxLayout *basicLayout = grid(d->basicLabel, tr("基本颜色"), d->basicArray, BasicRows, BasicCols,
+                                    d->basicTable, QSize(280, 185));
+    QVBoxLayout *customLayout = grid(d->customLabel, tr("自定义颜色"), d->customArray, CustomRows, CustomCols,
+                                     d->customTable, QSize(280, 60));
 
     auto *leftLayout = new QVBoxLayout;
     leftLayout->setContentsMargins(0, 0, 0, 0);
