@@ -1,0 +1,1 @@
+hx_add_test(tst_translationloader tst_translationloader.cpp)

@@ -1,0 +1,275 @@
+#include "translationloader.h"
+
+#include "colordialog.h"
+#include "framelessdialog.h"
+#include "framelessmessagebox.h"
+#include "titlebar.h"
+#include "toolbutton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace HX::Widgets;
+
+namespace {
+
+QString titleBarText(const char *source)
+{
+    return QCoreApplication::translate("HX::Widgets::TitleBar", source);
+}
+
+bool hasHan(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff)
+            return true;
+    }
+    return false;
+}
+
+// A dialog as an application derives it: it sets its own texts again on a
+// language change.
+class TranslatedDialog : public FramelessDialog
+{
+public:
+    void reTranslateUI() override
+    {
+        ++calls;
+        setWindowTitle(QCoreApplication::translate("HX::Widgets::TitleBar", "Close"));
+    }
+    int calls = 0;
+};
+
+QPushButton *buttonWithText(QWidget *parent, const QString &text)
+{
+    const QList<QPushButton *> buttons = parent->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_TranslationLoader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void embeddedTranslations();
+    void install_data();
+    void install();
+    void installReplacesEarlierTranslation();
+    void installFromDirectory();
+    void removeBringsBackWrittenTexts();
+    void titleBarToolTipsAfterRetranslate_data();
+    void titleBarToolTipsAfterRetranslate();
+    void colorDialogInEnglish();
+    void languageChangeReachesDerivedDialog();
+    void messageBoxDetailsButtonFollowsLanguage_data();
+    void messageBoxDetailsButtonFollowsLanguage();
+};
+
+void tst_TranslationLoader::cleanup()
+{
+    TranslationLoader::remove();
+}
+
+void tst_TranslationLoader::embeddedTranslations()
+{
+    QCOMPARE(TranslationLoader::availableLocales(), QStringList({"en", "zh_CN"}));
+    for (const QString &name : TranslationLoader::availableLocales()) {
+        QTranslator translator;
+        QVERIFY2(translator.load(TranslationLoader::resourceDirectory() + "/hxwidgets_" + name + ".qm"),
+                 qPrintable(name));
+        QVERIFY(!translator.isEmpty());
+    }
+}
+
+void tst_TranslationLoader::install_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("minimize");
+    QTest::addColumn<QString>("basicColors");
+
+    QTest::newRow("zh_CN") << QLocale("zh_CN") << true << QString::fromUtf8("最小化")
+                           << QString::fromUtf8("基本颜色");
+    QTest::newRow("en") << QLocale("en") << true << "Minimize" << "Basic colors";
+    QTest::newRow("en_GB falls back to en") << QLocale("en_GB") << true << "Minimize" << "Basic colors";
+    QTest::newRow("fr: none") << QLocale("fr_FR") << false << "Minimize" << QString::fromUtf8("基本颜色");
+    QTest::newRow("C: none") << QLocale::c() << false << "Minimize" << QString::fromUtf8("基本颜色");
+}
+
+void tst_TranslationLoader::install()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, found);
+    QFETCH(QString, minimize);
+    QFETCH(QString, basicColors);
+
+    QCOMPARE(TranslationLoader::install(locale), found);
+    QCOMPARE(TranslationLoader::installedTranslator() != nullptr, found);
+    QCOMPARE(titleBarText("Minimize"), minimize);
+    QCOMPARE(QCoreApplication::translate("HX::Widgets::ColorDialog", "基本颜色"), basicColors);
+}
+
+void tst_TranslationLoader::installReplacesEarlierTranslation()
+{
+    QVERIFY(TranslationLoader::install(QLocale("zh_CN")));
+    QPointer<QTranslator> chinese = TranslationLoader::installedTranslator();
+    QVERIFY(TranslationLoader::install(QLocale("en")));
+    QVERIFY(chinese.isNull());
+    QCOMPARE(titleBarText("Close"), QStringLiteral("Close"));
+    QCOMPARE(QCoreApplication::translate("HX::Widgets::FramelessMessageBox", "&Yes"), QStringLiteral("&Yes"));
+
+    // A locale without a translation takes out the earlier one as well.
+    QVERIFY(TranslationLoader::install(QLocale("zh_CN")));
+    QVERIFY(!TranslationLoader::install(QLocale("fr_FR")));
+    QVERIFY(!TranslationLoader::installedTranslator());
+    QCOMPARE(titleBarText("Close"), QStringLiteral("Close"));
+}
+
+void tst_TranslationLoader::installFromDirectory()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::copy(TranslationLoader::resourceDirectory() + "/hxwidgets_zh_CN.qm",
+                        dir.filePath("hxwidgets_zh_CN.qm")));
+
+    QCOMPARE(TranslationLoader::availableLocales(dir.path()), QStringList({"zh_CN"}));
+    QVERIFY(!TranslationLoader::install(QLocale("en"), dir.path()));
+    QVERIFY(TranslationLoader::install(QLocale("zh_CN"), dir.path()));
+    QCOMPARE(titleBarText("Restore"), QString::fromUtf8("还原"));
+}
+
+void tst_TranslationLoader::removeBringsBackWrittenTexts()
+{
+    QVERIFY(!TranslationLoader::remove());
+    QVERIFY(TranslationLoader::install(QLocale("zh_CN")));
+    QPointer<QTranslator> translator = TranslationLoader::installedTranslator();
+    QVERIFY(TranslationLoader::remove());
+    QVERIFY(translator.isNull());
+    QVERIFY(!TranslationLoader::installedTranslator());
+    QCOMPARE(titleBarText("Minimize"), QStringLiteral("Minimize"));
+    QVERIFY(!TranslationLoader::remove());
+}
+
+void tst_TranslationLoader::titleBarToolTipsAfterRetranslate_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("chinese");
+
+    QTest::newRow("minimise") << 1 << "Minimize" << QString::fromUtf8("最小化");
+    QTest::newRow("maximise") << 2 << "Maximization" << QString::fromUtf8("最大化");
+    QTest::newRow("restore") << 3 << "Restore" << QString::fromUtf8("还原");
+    QTest::newRow("close") << 4 << "Close" << QString::fromUtf8("关闭");
+}
+
+void tst_TranslationLoader::titleBarToolTipsAfterRetranslate()
+{
+    QFETCH(int, id);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+
+    TitleBar bar;
+    QCOMPARE(bar.titleButton(id)->toolTip(), english);
+    QVERIFY(TranslationLoader::install(QLocale("zh_CN")));
+    QCoreApplication::processEvents();
+    // The bar leaves language changes to its owner.
+    QCOMPARE(bar.titleButton(id)->toolTip(), english);
+    bar.retranslateUi();
+    QCOMPARE(bar.titleButton(id)->toolTip(), chinese);
+    QCOMPARE(bar.titleButton(0)->toolTip(), QString());
+
+    TranslationLoader::remove();
+    bar.retranslateUi();
+    QCOMPARE(bar.titleButton(id)->toolTip(), english);
+}
+
+void tst_TranslationLoader::colorDialogInEnglish()
+{
+    QVERIFY(TranslationLoader::install(QLocale("en")));
+    ColorDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Color Editor"));
+
+    QStringList captions;
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (!label->text().isEmpty())
+            captions << label->text();
+    }
+    for (const char *caption : {"Basic colors", "Custom colors", "Hue:", "Sat:", "Val:", "Red:",
+                                "Green:", "Blue:", "Alpha channel:", "HTML:"})
+        QVERIFY2(captions.contains(QLatin1String(caption)), caption);
+
+    QVERIFY(buttonWithText(&dialog, "OK"));
+    QVERIFY(buttonWithText(&dialog, "Cancel"));
+    QVERIFY(buttonWithText(&dialog, "Add to Custom Colors"));
+
+    // Nothing the user reads is left in Chinese.
+    QStringList texts = captions;
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        texts << button->text() << button->toolTip();
+    for (const QString &text : texts)
+        QVERIFY2(!hasHan(text), qPrintable(text));
+}
+
+void tst_TranslationLoader::languageChangeReachesDerivedDialog()
+{
+    TranslatedDialog dialog;
+    QCOMPARE(dialog.calls, 0);
+    QVERIFY(TranslationLoader::install(QLocale("zh_CN")));
+    QTRY_VERIFY(dialog.calls > 0);
+    QCOMPARE(dialog.windowTitle(), QString::fromUtf8("关闭"));
+
+    const int calls = dialog.calls;
+    TranslationLoader::remove();
+    QTRY_VERIFY(dialog.calls > calls);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Close"));
+}
+
+void tst_TranslationLoader::messageBoxDetailsButtonFollowsLanguage_data()
+{
+    QTest::addColumn<bool>("detailsShown");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("chinese");
+
+    QTest::newRow("details hidden") << false << "Show Details..." << QString::fromUtf8("显示详细信息...");
+    QTest::newRow("details shown") << true << "Hide Details..." << QString::fromUtf8("隐藏详细信息...");
+}
+
+void tst_TranslationLoader::messageBoxDetailsButtonFollowsLanguage()
+{
+    QFETCH(bool, detailsShown);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+
+    FramelessMessageBox box;
+    box.setText("Copy failed.");
+    box.setDetailedText("disk full");
+    box.show();
+    QPushButton *details = buttonWithText(&box, "Show Details...");
+    QVERIFY(details);
+    if (detailsShown)
+        QTest::mouseClick(details, Qt::LeftButton, Qt::NoModifier, details->rect().center());
+    QCOMPARE(details->text(), english);
+
+    QVERIFY(TranslationLoader::install(QLocale("zh_CN")));
+    QTRY_COMPARE(details->text(), chinese);
+
+    TranslationLoader::remove();
+    QTRY_COMPARE(details->text(), english);
+}
+
+QTEST_MAIN(tst_TranslationLoader)
+#include "tst_translationloader.moc"

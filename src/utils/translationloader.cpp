@@ -1,0 +1,84 @@
+#include "translationloader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTranslator>
+
+namespace HX {
+namespace Widgets {
+
+namespace {
+
+const char *const filePrefix = "hxwidgets_";
+
+// The one translator this class manages; a QPointer because the application
+// deletes it with itself (it is the translator's parent).
+QPointer<QTranslator> &current()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+QString folder(const QString &directory)
+{
+    return directory.isEmpty() ? TranslationLoader::resourceDirectory() : directory;
+}
+
+} // namespace
+
+bool TranslationLoader::install(const QLocale &locale, const QString &directory)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return false;
+    auto *translator = new QTranslator(app);
+    if (!translator->load(locale, QStringLiteral("hxwidgets"), QStringLiteral("_"), folder(directory))) {
+        delete translator;
+        remove();
+        return false;
+    }
+    remove();
+    QCoreApplication::installTranslator(translator);
+    current() = translator;
+    return true;
+}
+
+bool TranslationLoader::remove()
+{
+    QTranslator *translator = current();
+    if (!translator)
+        return false;
+    current() = nullptr;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    return true;
+}
+
+QTranslator *TranslationLoader::installedTranslator()
+{
+    return current();
+}
+
+QString TranslationLoader::resourceDirectory()
+{
+    return QStringLiteral(":/hxwidgets/translations");
+}
+
+QStringList TranslationLoader::availableLocales(const QString &directory)
+{
+    const QString prefix = QLatin1String(filePrefix);
+    QStringList names;
+    const QStringList files = QDir(folder(directory))
+                                  .entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString name = file.mid(prefix.size(), file.size() - prefix.size() - 3);
+        if (!name.isEmpty())
+            names << name;
+    }
+    names.sort();
+    return names;
+}
+
+} // namespace Widgets
+} // namespace HX

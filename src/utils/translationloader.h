@@ -1,0 +1,73 @@
+#ifndef HXWIDGETS_TRANSLATIONLOADER_H
+#define HXWIDGETS_TRANSLATIONLOADER_H
+
+#include "hxwidgets_global.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+QT_BEGIN_NAMESPACE
+class QTranslator;
+QT_END_NAMESPACE
+
+namespace HX {
+namespace Widgets {
+
+/// Installs the library's own translations on the application.
+///
+/// The frame, dialog, message box and file dialog texts are written in
+/// English and the colour dialog's in Chinese. Two translations ship with the
+/// library: "zh_CN" (everything in Chinese) and "en" (the colour dialog in
+/// English too). Both are compiled into the library as resources,
+/// :/hxwidgets/translations/hxwidgets_zh_CN.qm and
+/// :/hxwidgets/translations/hxwidgets_en.qm, and installed as files under
+/// <prefix>/share/hxwidgets/translations/, so an application may also load
+/// them with a QTranslator of its own.
+///
+/// \code
+/// HX::Widgets::TranslationLoader::install(QLocale());   // the user's language
+/// \endcode
+///
+/// Installing posts QEvent::LanguageChange to every widget: the frameless
+/// dialogs then call reTranslateUI() and message boxes refresh their details
+/// button. Texts a widget set when it was built (button captions, a title
+/// bar's tool tips until TitleBar::retranslateUi()) keep their language, so
+/// install before building widgets where possible. GUI thread only.
+class HXWIDGETS_EXPORT TranslationLoader
+{
+public:
+    TranslationLoader() = delete;
+
+    /// Installs the library's translation for \a locale (tried as Qt's
+    /// QTranslator::load(QLocale, ...) does: "zh_CN", then "zh", and so on
+    /// through the locale's UI languages) from \a directory, or from the
+    /// embedded resources when \a directory is empty. A translation this
+    /// class installed before is removed in either case, so a locale without
+    /// a translation brings back the texts as written. Returns true when a
+    /// translation was found and installed; false, installing nothing, when
+    /// none matches or there is no QCoreApplication yet.
+    static bool install(const QLocale &locale = QLocale(), const QString &directory = QString());
+
+    /// Removes the translation install() put in; false when there was none.
+    static bool remove();
+
+    /// The translator install() put in (a child of the application), or null.
+    static QTranslator *installedTranslator();
+
+    /// ":/hxwidgets/translations", where the embedded .qm files live.
+    static QString resourceDirectory();
+
+    /// The locale names there are translations for in \a directory (the
+    /// embedded ones when empty), taken from the hxwidgets_<name>.qm file
+    /// names, sorted: "en", "zh_CN".
+    static QStringList availableLocales(const QString &directory = QString());
+
+private:
+    Q_DISABLE_COPY(TranslationLoader)
+};
+
+} // namespace Widgets
+} // namespace HX
+
+#endif // HXWIDGETS_TRANSLATIONLOADER_H
