@@ -128,6 +128,7 @@ void tst_FramelessFileDialog::embedsTheFileDialog()
     QCOMPARE(fileDialog->directory().absolutePath(), tree.path("folder"));
     QCOMPARE(fileDialog->nameFilters(), QStringList{QStringLiteral("Text (*.txt)")});
     QCOMPARE(dialog.size(), QSize(800, 600));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Choose"));
 
     // The frameless dialog's own OK and Cancel give way to the embedded buttons.
     const QList<QPushButton *> buttons = dialog.findChildren<QPushButton *>();

@@ -82,6 +82,8 @@ FramelessFileDialog::FramelessFileDialog(QWidget *parent, const QString &caption
     : FramelessDialog(parent, Qt::WindowFlags())
 {
     build(new QFileDialog(this, caption, directory, filter));
+    // The embedded dialog is no window, so its caption would show nowhere.
+    setWindowTitle(caption);
 }
 
 FramelessFileDialog::FramelessFileDialog(QWidget *parent, Qt::WindowFlags flags)

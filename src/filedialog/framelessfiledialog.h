@@ -28,6 +28,7 @@ class HXWIDGETS_AUTOTEST_EXPORT FramelessFileDialog : public FramelessDialog
 {
     Q_OBJECT
 public:
+    /// \a caption also becomes the title bar's title.
     explicit FramelessFileDialog(QWidget *parent = nullptr, const QString &caption = QString(),
                                  const QString &directory = QString(), const QString &filter = QString());
     /// Builds the same dialog; \a flags go to the embedded QFileDialog, which
