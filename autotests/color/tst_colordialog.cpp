@@ -3,6 +3,7 @@
 #include "colorluminancepicker.h"
 #include "colorpicker.h"
 #include "colorshower.h"
+#include "colorshowlabel.h"
 #include "colorwellarray.h"
 #include "titlebar.h"
 #include "toolbutton.h"
@@ -181,6 +182,7 @@ private Q_SLOTS:
     void htmlEditMovesPickersWithoutEchoes();
     void pickerMovesStripAndPanel();
     void stripMovesPanelOnly();
+    void droppedColourMovesEverything();
     void storeFileForAllWhite();
     void storeRoundTrip();
     void storeReading_data();
@@ -470,6 +472,29 @@ void tst_ColorDialog::stripMovesPanelOnly()
     QCOMPARE(parts.picker->markerPoint(), marker);
     QCOMPARE(pickerCol.count(), 0);
     QCOMPARE(panelCol.count(), 0);
+}
+
+void tst_ColorDialog::droppedColourMovesEverything()
+{
+    ShownDialog shown(QColor(12, 34, 56));
+    QVERIFY(shown.exposed);
+    const Parts &parts = shown.parts;
+    auto *swatch = parts.panel->findChild<ColorShowLabel *>();
+    QVERIFY(swatch);
+    QSignalSpy pickerCol(parts.picker, &ColorPicker::newCol);
+    QSignalSpy stripHsv(parts.strip, &ColorLuminancePicker::newHsv);
+
+    // What the swatch announces after a drop of colour data.
+    const QRgb rgb = qRgb(40, 160, 90);
+    emit swatch->colorDropped(rgb);
+    const QColor color(rgb);
+    QCOMPARE(parts.picker->hue(), color.hue());
+    QCOMPARE(parts.picker->saturation(), color.saturation());
+    QCOMPARE(parts.strip->value(), color.value());
+    QCOMPARE(parts.panel->currentRgb(), rgb);
+    QCOMPARE(parts.numbers(), numbersOf(rgb));
+    QCOMPARE(pickerCol.count(), 0);
+    QCOMPARE(stripHsv.count(), 0);
 }
 
 void tst_ColorDialog::storeFileForAllWhite()
