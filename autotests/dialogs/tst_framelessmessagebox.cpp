@@ -232,6 +232,8 @@ private Q_SLOTS:
     void titleWidensBox();
     void smallBoxHasMinimumSize();
     void buttonRowIsNotSqueezed();
+    void wrappedTextIsNotCutOff_data();
+    void wrappedTextIsNotCutOff();
     void detailsGrowBoxAndNeverShrinkIt();
 
     void layoutPlacesParts_data();
@@ -845,6 +847,59 @@ void tst_FramelessMessageBox::buttonRowIsNotSqueezed()
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QCOMPARE(box.width(), 700);
+    }
+}
+
+void tst_FramelessMessageBox::wrappedTextIsNotCutOff_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("longText");
+    QTest::addColumn<bool>("longInfo");
+    QTest::addColumn<bool>("details");
+    for (int screen : {1920, 800, 700}) {
+        const QByteArray w = QByteArray::number(screen);
+        QTest::newRow(w + " long text") << screen << true << false << false;
+        QTest::newRow(w + " long informative text") << screen << false << true << false;
+        QTest::newRow(w + " both, details shown") << screen << true << true << true;
+    }
+}
+
+// Every label gets the height its text needs at the width it really has, and
+// lies above the bottom bar.
+void tst_FramelessMessageBox::wrappedTextIsNotCutOff()
+{
+    QFETCH(int, screen);
+    QFETCH(bool, longText);
+    QFETCH(bool, longInfo);
+    QFETCH(bool, details);
+    const ScreenWidth width(screen);
+
+    const QString paragraph = QStringLiteral(
+        "The configuration file could not be saved because the disk is write protected or full. "
+        "Free some space or choose another folder, then try again. Your changes are kept until you "
+        "close the program.");
+    FramelessMessageBox box(QMessageBox::Critical, QStringLiteral("Saving failed"),
+                            longText ? paragraph : QStringLiteral("Short"), QMessageBox::Ok | QMessageBox::Cancel);
+    if (longInfo)
+        box.setInformativeText(paragraph + QLatin1Char(' ') + paragraph);
+    if (details)
+        box.setDetailedText(paragraph);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    if (details) {
+        clickButton(box.findChild<DetailButton *>());
+        QTRY_VERIFY(box.findChild<QMessageBoxDetailsText *>()->isVisible());
+    }
+    auto *buttons = box.findChild<QDialogButtonBox *>();
+    const int barTop = buttons->parentWidget()->mapTo(&box, QPoint(0, 0)).y();
+    for (const char *name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+        auto *label = box.findChild<QLabel *>(QLatin1String(name));
+        if (!label)
+            continue;
+        const int needed = label->heightForWidth(label->width());
+        QVERIFY2(label->height() >= needed,
+                 qPrintable(QStringLiteral("%1: %2 of %3 px").arg(name).arg(label->height()).arg(needed)));
+        QVERIFY(label->mapTo(&box, QPoint(0, label->height())).y() <= barTop);
     }
 }
 

@@ -221,6 +221,17 @@ void FramelessMessageBoxPrivate::fitSize()
 
     width = qMax(width, q->minimumWidth());
     height = qMax(height, q->minimumHeight());
+
+    // The content gets less than this width (the dialog's own margins), and
+    // the bars can need more than noCentralHeight() counts: also take what the
+    // dialog's whole layout asks for at this width, so that no line of a
+    // wrapped text is cut off at the bottom.
+    if (QLayout *mainLayout = q->QDialog::layout()) {
+        mainLayout->activate();
+        const int needed = mainLayout->hasHeightForWidth() ? mainLayout->totalHeightForWidth(width)
+                                                           : mainLayout->totalMinimumSize().height();
+        height = qMax(height, needed);
+    }
     q->setFixedSize(width, height);
     QCoreApplication::removePostedEvents(q, QEvent::LayoutRequest);
 }
