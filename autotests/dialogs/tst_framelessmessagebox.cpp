@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
@@ -242,6 +243,8 @@ private Q_SLOTS:
     void wordWrapFollowsTextFormat_data();
     void wordWrapFollowsTextFormat();
     void iconAndPixmap();
+    void styleChangeAppliesNewStyle();
+    void propertiesGoThroughMetaObject();
     void checkBoxReplacement();
     void automaticOkAndDetailsButtonLast();
     void customButtonResultIsAddingIndex();
@@ -931,6 +934,13 @@ void tst_FramelessMessageBox::detailsGrowBoxAndNeverShrinkIt()
     QCOMPARE(box.size(), grown);
     QVERIFY(box.isVisible());
     QCOMPARE(clicked.count(), 0);
+
+    // Shown details stay announced as shown while the box itself is hidden.
+    clickButton(button);
+    QTRY_VERIFY(details->isVisible());
+    box.hide();
+    box.setInformativeText(QStringLiteral("Rebuilt while hidden"));
+    QCOMPARE(button->text(), QStringLiteral("Hide Details..."));
 }
 
 // ---------------------------------------------------------------------------
@@ -1105,6 +1115,87 @@ void tst_FramelessMessageBox::iconAndPixmap()
     QVERIFY(box.iconPixmap().isNull());
     QVERIFY(pixmapLabel->isHidden());
     QCOMPARE(iconSpacer(contentGrid(box)).width(), 15);
+}
+
+namespace {
+// A style with its own warning icon, centred message box buttons and
+// selectable message text.
+class MarkedStyle : public QProxyStyle
+{
+public:
+    MarkedStyle() : QProxyStyle(QStringLiteral("fusion")) {}
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which != SP_MessageBoxWarning)
+            return QProxyStyle::standardIcon(which, option, widget);
+        QPixmap pixmap(64, 64);
+        pixmap.fill(Qt::magenta);
+        return QIcon(pixmap);
+    }
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_MessageBox_CenterButtons)
+            return 1;
+        if (hint == SH_MessageBox_TextInteractionFlags)
+            return Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+} // namespace
+
+void tst_FramelessMessageBox::styleChangeAppliesNewStyle()
+{
+    FramelessMessageBox box(QMessageBox::Warning, QStringLiteral("T"), QStringLiteral("Careful"));
+    box.setInformativeText(QStringLiteral("More"));
+    auto *buttons = box.findChild<QDialogButtonBox *>();
+    auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *info = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    QVERIFY(box.iconPixmap().toImage().pixelColor(10, 10) != QColor(Qt::magenta));
+
+    MarkedStyle style;
+    box.setStyle(&style);
+    QCOMPARE(box.icon(), QMessageBox::Warning);
+    QCOMPARE(box.iconPixmap().toImage().pixelColor(10, 10), QColor(Qt::magenta));
+    QVERIFY(buttons->centerButtons());
+    const Qt::TextInteractionFlags selectable = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+    QCOMPARE(text->textInteractionFlags(), selectable);
+    QCOMPARE(info->textInteractionFlags(), selectable);
+
+    // A pixmap of the application's own is not replaced by the style's.
+    QPixmap own(8, 8);
+    own.fill(Qt::green);
+    box.setIconPixmap(own);
+    box.setStyle(QApplication::style());
+    QCOMPARE(box.iconPixmap().toImage(), own.toImage());
+}
+
+void tst_FramelessMessageBox::propertiesGoThroughMetaObject()
+{
+    FramelessMessageBox box;
+    const QMetaObject *meta = box.metaObject();
+    QStringList names;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        names << QString::fromLatin1(meta->property(i).name());
+    QCOMPARE(names, (QStringList{"text", "icon", "iconPixmap", "textFormat", "standardButtons", "detailedText",
+                                 "informativeText", "textInteractionFlags"}));
+
+    QVERIFY(box.setProperty("text", QStringLiteral("Main")));
+    QVERIFY(box.setProperty("informativeText", QStringLiteral("Info")));
+    QVERIFY(box.setProperty("detailedText", QStringLiteral("Details")));
+    QVERIFY(box.setProperty("icon", QVariant::fromValue(QMessageBox::Critical)));
+    QVERIFY(box.setProperty("textFormat", QVariant::fromValue(Qt::PlainText)));
+    QVERIFY(box.setProperty("standardButtons",
+                            QVariant::fromValue(QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No))));
+    QVERIFY(box.setProperty("textInteractionFlags", QVariant::fromValue(Qt::TextInteractionFlags(Qt::NoTextInteraction))));
+    QCOMPARE(box.text(), QStringLiteral("Main"));
+    QCOMPARE(box.informativeText(), QStringLiteral("Info"));
+    QCOMPARE(box.detailedText(), QStringLiteral("Details"));
+    QCOMPARE(box.property("icon").value<QMessageBox::Icon>(), QMessageBox::Critical);
+    QCOMPARE(box.textFormat(), Qt::PlainText);
+    QCOMPARE(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.textInteractionFlags(), Qt::TextInteractionFlags(Qt::NoTextInteraction));
+    QVERIFY(!box.property("iconPixmap").value<QPixmap>().isNull());
 }
 
 void tst_FramelessMessageBox::checkBoxReplacement()

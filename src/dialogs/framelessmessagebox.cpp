@@ -245,8 +245,10 @@ void FramelessMessageBoxPrivate::updateTextWordWrap()
 
 void FramelessMessageBoxPrivate::refreshDetailsButtonText()
 {
+    // Judged on the explicit flag: while the box itself is hidden, shown
+    // details are not "visible", and the button would claim the opposite.
     if (detailsButton)
-        detailsButton->setText(DetailButton::label(detailsWidget && detailsWidget->isVisible()));
+        detailsButton->setText(DetailButton::label(detailsWidget && !detailsWidget->isHidden()));
 }
 
 void FramelessMessageBoxPrivate::toggleDetails()
