@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 using HX::Widgets::FramelessFileDialog;
 
@@ -142,16 +143,29 @@ void tst_FramelessFileDialog::embedsTheFileDialog()
 void tst_FramelessFileDialog::embeddedButtonsFinishTheDialog_data()
 {
     QTest::addColumn<bool>("accept");
-    QTest::newRow("open") << true;
-    QTest::newRow("cancel") << false;
+    QTest::addColumn<bool>("withFlags");
+    QTest::newRow("open") << true << false;
+    QTest::newRow("cancel") << false << false;
+    QTest::newRow("open, built with window flags") << true << true;
+    QTest::newRow("cancel, built with window flags") << false << true;
 }
 
 void tst_FramelessFileDialog::embeddedButtonsFinishTheDialog()
 {
     QFETCH(bool, accept);
+    QFETCH(bool, withFlags);
 
     Tree tree;
-    FramelessFileDialog dialog(nullptr, QStringLiteral("Choose"), tree.path("folder"));
+    std::unique_ptr<FramelessFileDialog> built;
+    if (withFlags) {
+        // The flags go to the embedded dialog, which must still stay embedded.
+        built.reset(new FramelessFileDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint));
+        QVERIFY(!embedded(built.get())->isWindow());
+        built->setDirectory(tree.path("folder"));
+    } else {
+        built.reset(new FramelessFileDialog(nullptr, QStringLiteral("Choose"), tree.path("folder")));
+    }
+    FramelessFileDialog &dialog = *built;
     dialog.setFileMode(QFileDialog::ExistingFile);
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     QSignalSpy rejected(&dialog, &QDialog::rejected);

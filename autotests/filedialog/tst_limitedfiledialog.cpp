@@ -137,6 +137,7 @@ private Q_SLOTS:
     void typedPathReCheckedAfterDirectoryChange();
     void waysOutBringTheDialogBack_data();
     void waysOutBringTheDialogBack();
+    void rootSetWhileOutsideMovesIntoIt();
     void historyHoldsTheRoots_data();
     void historyHoldsTheRoots();
     void lookInListPrunedToRoots();
@@ -382,6 +383,21 @@ void tst_LimitedFileDialog::waysOutBringTheDialogBack()
     QTRY_COMPARE(currentDir(dialog), tree.path("data"));
     QCOMPARE(acceptedSpy.count(), 0);
     QVERIFY(dialog.isVisible());
+}
+
+void tst_LimitedFileDialog::rootSetWhileOutsideMovesIntoIt()
+{
+    Tree tree;
+    LimitedFileDialog dialog(nullptr, QStringLiteral("Pick"), tree.path("database"));
+    dialog.show();
+    dialog.setLimitedPath(tree.path("data"));
+    QCOMPARE(currentDir(dialog), tree.path("data"));
+    QVERIFY(!child<QToolButton>(&dialog, "toParentButton")->isEnabled());
+
+    // Below the root it stays where it is.
+    LimitedFileDialog below(nullptr, QStringLiteral("Pick"), tree.path("data/sub"));
+    below.setLimitedPath(tree.path("data"));
+    QCOMPARE(currentDir(below), tree.path("data/sub"));
 }
 
 void tst_LimitedFileDialog::historyHoldsTheRoots_data()
