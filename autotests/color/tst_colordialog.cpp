@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -190,6 +191,8 @@ private Q_SLOTS:
     void addWithoutSelectionStartsAtFirstCell();
     void addWrapsAfterSixteenthCell();
     void customCellLoadsItsColour();
+    void storeFollowsTheConfiguredPath();
+    void unwritableStoreIsReported();
     void moveNextPosFollowsTableOrder();
 };
 
@@ -201,6 +204,7 @@ void tst_ColorDialog::init()
 
 void tst_ColorDialog::cleanup()
 {
+    ColorDialog::setCustomColorsFilePath(QString());
     QFile::remove(storePath());
 }
 
@@ -663,6 +667,56 @@ void tst_ColorDialog::moveNextPosFollowsTableOrder()
         dialog.moveNextPos(row, col);
     }
     QCOMPARE(order, QVector<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0}));
+}
+
+void tst_ColorDialog::storeFollowsTheConfiguredPath()
+{
+    const QString defaultPath = storePath();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The folder does not exist yet: writing the store creates it.
+    const QString path = dir.filePath(QStringLiteral("config/colours.ini"));
+    ColorDialog::setCustomColorsFilePath(path);
+    QCOMPARE(ColorDialog::customColorsFilePath(), path);
+
+    { ColorDialog dialog(Qt::white); }
+    QFile stored(path);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), storedList(withWhite({})));
+    QVERIFY(!QFile::exists(defaultPath));
+
+    // A later dialog reads the store from there.
+    QStringList entries = withWhite({QString::number(0xff102030u)});
+    stored.close();
+    QVERIFY(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    stored.write(storedList(entries));
+    stored.close();
+    {
+        ColorDialog dialog(Qt::white);
+        Parts parts(dialog);
+        QCOMPARE(cellColor(parts.custom, 0, 0), qRgb(0x10, 0x20, 0x30));
+    }
+
+    // A null path returns to the default beside the executable.
+    ColorDialog::setCustomColorsFilePath(QString());
+    QCOMPARE(ColorDialog::customColorsFilePath(), defaultPath);
+}
+
+void tst_ColorDialog::unwritableStoreIsReported()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A store whose folder would have to be made inside a plain file cannot
+    // be written, whoever runs the test.
+    const QString blocker = dir.filePath(QStringLiteral("plain-file"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    ColorDialog::setCustomColorsFilePath(blocker + QStringLiteral("/colours.ini"));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write the custom colours")));
+    { ColorDialog dialog(Qt::white); }
+    QVERIFY(QFileInfo(blocker).isFile());
 }
 
 QTEST_MAIN(tst_ColorDialog)

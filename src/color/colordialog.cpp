@@ -74,9 +74,27 @@ QColor ColorDialog::getColor(const QColor &initial, QWidget *parent)
     return m_selectedColor;
 }
 
+namespace {
+
+QString &customColorsPathOverride()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
 QString ColorDialog::customColorsFilePath()
 {
+    const QString &path = customColorsPathOverride();
+    if (!path.isNull())
+        return path;
     return QCoreApplication::applicationDirPath() + QStringLiteral("/customSettingCfg.info");
+}
+
+void ColorDialog::setCustomColorsFilePath(const QString &path)
+{
+    customColorsPathOverride() = path;
 }
 
 ColorDialog::ColorDialog(QColor initial, QWidget *parent)
@@ -112,6 +130,9 @@ ColorDialog::~ColorDialog()
     for (QRgb rgb : d->customTable)
         list << QVariant(uint(rgb));
     settings.setValue(QLatin1String(CustomColorKey), list);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qWarning("ColorDialog: cannot write the custom colours to %s", qUtf8Printable(settings.fileName()));
 }
 
 void ColorDialog::initData()

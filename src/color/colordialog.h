@@ -18,6 +18,8 @@ class ColorDialogPrivate;
 /// The custom colours persist in "customSettingCfg.info" (INI) beside the
 /// application's executable: read when a dialog is built, if the file
 /// exists, and written when it is destroyed, whatever the dialog's result.
+/// An installed application's folder is seldom writable: such applications
+/// point the store elsewhere with setCustomColorsFilePath().
 class HXWIDGETS_EXPORT ColorDialog : public FramelessDialog
 {
     Q_OBJECT
@@ -42,8 +44,15 @@ public:
     /// column, then to the next column), wrapping after the sixteenth cell.
     void moveNextPos(int &row, int &col);
 
-    /// Where the custom colours are stored.
+    /// Where the custom colours are stored: the path given to
+    /// setCustomColorsFilePath(), or by default customSettingCfg.info in the
+    /// folder of the application's executable.
     static QString customColorsFilePath();
+    /// Stores the custom colours of every later dialog at \a path (its
+    /// folder is created when the colours are written); a null path returns
+    /// to the default beside the executable. A store that cannot be written
+    /// is reported with a warning when a dialog is destroyed.
+    static void setCustomColorsFilePath(const QString &path);
 
 protected:
     void initData();

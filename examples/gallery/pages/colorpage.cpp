@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 using namespace HX::Widgets;
@@ -27,6 +28,12 @@ void showResult(QFrame *swatch, QLabel *text, const QColor &color)
 
 QWidget *createPage()
 {
+    // An installed gallery cannot write beside its executable: keep the
+    // custom colours in the user's configuration folder instead.
+    ColorDialog::setCustomColorsFilePath(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+            .filePath(QStringLiteral("customSettingCfg.info")));
+
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
 
