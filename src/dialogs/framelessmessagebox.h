@@ -194,7 +194,10 @@ public:
     /// Shows \a text with the box's own window icon (the title bar's logo) and
     /// an "OK" button; the box deletes itself when closed.
     static void about(QWidget *parent, const QString &title, const QString &text);
-    /// Shows Qt's own about-Qt texts and logo for the running Qt version.
+    /// Shows Qt's own about-Qt texts and logo for the running Qt version. Qt
+    /// offers them only through its own about box, so one is built off-screen
+    /// and read first; should that ever fail, a short heading naming the Qt
+    /// version is shown instead.
     static void aboutQt(QWidget *parent, const QString &title = QString());
 
 Q_SIGNALS:
