@@ -52,7 +52,7 @@ test)
     ;;
 bench)
     for b in "$build"/benchmarks/bench_*; do
-        [ -x "$b" ] || continue
+        [ -f "$b" ] && [ -x "$b" ] || continue
         QT_QPA_PLATFORM=offscreen "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
     done
     ;;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace HX {
@@ -39,6 +40,57 @@ QPainterPath frameOutside(const QRectF &inner)
     path.addRect(inner.adjusted(-1, -1, 1, 1));
     path.addRect(inner);
     return path;
+}
+
+int shadowAlpha(int ring)
+{
+    return static_cast<int>(150 - 50 * std::sqrt(static_cast<double>(shadowWidth - ring)));
+}
+
+// The ten rings down the left side of the window, \a rows rows deep: column
+// i is ring i + 1. Kept from one paint to the next and grown when a taller
+// window asks, so that painting only copies rows out of it.
+const QImage &shadowLeftSide(int rows)
+{
+    static QImage side;
+    if (side.height() < rows) {
+        side = QImage(shadowWidth, rows, QImage::Format_ARGB32_Premultiplied);
+        for (int i = 0; i < shadowWidth; ++i)
+            side.setPixel(i, 0, qPremultiply(qRgba(0, 0, 0, shadowAlpha(i + 1))));
+        for (int y = 1; y < rows; ++y)
+            std::copy_n(reinterpret_cast<const QRgb *>(side.constScanLine(0)), shadowWidth,
+                        reinterpret_cast<QRgb *>(side.scanLine(y)));
+    }
+    return side;
+}
+
+// The same down the right side: column i is ring 10 - i.
+const QImage &shadowRightSide(int rows)
+{
+    static QImage side;
+    if (side.height() < rows)
+        side = shadowLeftSide(rows).mirrored(true, false);
+    return side;
+}
+
+// The shadow's corners, cut from a window just big enough to hold the rings
+// on every side: the pixel at distance d from the nearest edge is ring d + 1.
+const QImage &shadowCorners()
+{
+    static const QImage corners = [] {
+        const int n = 2 * shadowWidth + 1;
+        QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const int d = std::min(std::min(x, y), std::min(n - 1 - x, n - 1 - y));
+                if (d < shadowWidth)
+                    image.setPixel(x, y, qPremultiply(qRgba(0, 0, 0, shadowAlpha(d + 1))));
+            }
+        }
+        return image;
+    }();
+    return corners;
 }
 
 } // namespace
@@ -364,24 +416,51 @@ void FramelessDialog::drawShadowBorder(QPaintEvent *event)
     Q_UNUSED(event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const qreal w = width();
-    const qreal h = height();
-
-    QPainterPath body;
-    body.setFillRule(Qt::WindingFill);
-    body.addRect(shadowWidth, shadowWidth, w - 2 * shadowWidth, h - 2 * shadowWidth);
+    const int w = width();
+    const int h = height();
     QColor fill = m_defaultBackgroundColor;
     fill.setAlpha(255);
-    painter.fillPath(body, fill);
 
-    // Ring k outlines the rectangle inset by k. A one-pixel pen on the exact
-    // edge would smear each ring over two half-covered pixels, so each ring is
-    // laid as the one-pixel frame just outside that rectangle: the shadow then
-    // fades one clean step per pixel from the body (ring 10, alpha 150) to the
-    // window's edge (ring 1, alpha 0).
-    for (int k = shadowWidth; k >= 1; --k) {
-        const int alpha = static_cast<int>(150 - 50 * std::sqrt(static_cast<double>(shadowWidth - k)));
-        painter.fillPath(frameOutside(QRectF(k, k, w - 2 * k, h - 2 * k)), QColor(0, 0, 0, alpha));
+    if (w < 2 * shadowWidth || h < 2 * shadowWidth) {
+        // Too small for the corners to keep apart: the rings overlap, and only
+        // stroking them one by one gives their blend.
+        QPainterPath body;
+        body.setFillRule(Qt::WindingFill);
+        body.addRect(shadowWidth, shadowWidth, w - 2 * shadowWidth, h - 2 * shadowWidth);
+        painter.fillPath(body, fill);
+        for (int k = shadowWidth; k >= 1; --k)
+            painter.fillPath(frameOutside(QRectF(k, k, w - 2 * k, h - 2 * k)), QColor(0, 0, 0, shadowAlpha(k)));
+        return;
+    }
+
+    // Ring k is the one-pixel frame just outside the rectangle inset by k, so
+    // the shadow fades one clean step per pixel from the body (ring 10, alpha
+    // 150) to the window's edge (ring 1, alpha 0). Once the window is at
+    // least twice the shadow's width, the rings never meet: the corners are
+    // always the same pixels and each side repeats one line of pixels, so the
+    // shadow is laid as a nine-patch instead of running forty outlines
+    // through the antialiasing rasteriser.
+    const int s = shadowWidth;
+    painter.fillRect(QRect(s, s, w - 2 * s, h - 2 * s), fill);
+
+    const QImage &corners = shadowCorners();
+    const int far = corners.width() - s;
+    painter.drawImage(QPoint(0, 0), corners, QRect(0, 0, s, s));
+    painter.drawImage(QPoint(w - s, 0), corners, QRect(far, 0, s, s));
+    painter.drawImage(QPoint(0, h - s), corners, QRect(0, far, s, s));
+    painter.drawImage(QPoint(w - s, h - s), corners, QRect(far, far, s, s));
+
+    // The top and bottom sides are one row per ring; the left and right
+    // sides are copied from images of the rings running down.
+    for (int k = 1; k <= s; ++k) {
+        const QColor ring(0, 0, 0, shadowAlpha(k));
+        painter.fillRect(QRect(s, k - 1, w - 2 * s, 1), ring);
+        painter.fillRect(QRect(s, h - k, w - 2 * s, 1), ring);
+    }
+    const int rows = h - 2 * s;
+    if (rows > 0) {
+        painter.drawImage(QPoint(0, s), shadowLeftSide(rows), QRect(0, 0, s, rows));
+        painter.drawImage(QPoint(w - s, s), shadowRightSide(rows), QRect(0, 0, s, rows));
     }
 }
 

@@ -1,0 +1,47 @@
+// A full repaint of a 1920 x 1080 frameless dialog in shadow mode (body,
+// ten shadow rings, title bar, lines and bottom bar) beside a plain QDialog of
+// the same size. Both are shown and repainted synchronously, so the figure
+// holds the backing store's work as well as the paint handlers.
+#include "bench_support.h"
+
+#include <HXWidgets/framelessdialog.h>
+
+#include <QDialog>
+
+using HX::Widgets::FramelessDialog;
+
+namespace {
+
+const QSize fullHd(1920, 1080);
+
+void prepare(QDialog &dialog)
+{
+    // The frameless dialog caps itself at the screen's size; the offscreen
+    // screen is smaller than the size measured here.
+    dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    dialog.resize(fullHd);
+    dialog.show();
+    QCoreApplication::processEvents();
+}
+
+void BM_FullRepaint(benchmark::State &state)
+{
+    FramelessDialog ours(nullptr, Qt::WindowFlags());
+    ours.setWindowTitle(QStringLiteral("Settings"));
+    QDialog theirs;
+    theirs.setWindowTitle(QStringLiteral("Settings"));
+    prepare(ours);
+    prepare(theirs);
+    if (ours.size() != fullHd || theirs.size() != fullHd) {
+        state.SkipWithError("the dialogs did not take the size");
+        return;
+    }
+
+    bench::alternate(state, [&] { ours.repaint(); }, [&] { theirs.repaint(); });
+}
+
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+HX_BENCHMARK_MAIN()
