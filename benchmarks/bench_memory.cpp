@@ -21,6 +21,7 @@
 
 #include <QColorDialog>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
@@ -223,6 +224,10 @@ Sequence sequence(const Build &first, const Build &second, int kinds)
 void BM_HeapGrowth(benchmark::State &state)
 {
     const int kinds = int(state.range(0));
+    // Each colour dialog writes its custom colours when it goes; keep them
+    // out of the build tree.
+    QTemporaryDir store;
+    HX::Widgets::ColorDialog::setCustomColorsFilePath(store.filePath(QStringLiteral("colours.ini")));
     // Warm up once, so that Qt's process-wide caches (fonts, styles, icons)
     // are already filled when the peak of the first step is taken.
     measure({messageBox, colorDialog, qtMessageBox, qtColorDialog});
