@@ -685,11 +685,12 @@ void tst_ColorDialog::storeFollowsTheConfiguredPath()
     QCOMPARE(stored.readAll(), storedList(withWhite({})));
     QVERIFY(!QFile::exists(defaultPath));
 
-    // A later dialog reads the store from there.
-    QStringList entries = withWhite({QString::number(0xff102030u)});
+    // A later dialog reads the store from there. QSettings takes a file
+    // rewritten within one time stamp tick as unchanged unless its size
+    // differs, so the new contents are shorter than the sixteen whites.
     stored.close();
     QVERIFY(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    stored.write(storedList(entries));
+    stored.write(storedList({QString::number(0xff102030u)}));
     stored.close();
     {
         ColorDialog dialog(Qt::white);
