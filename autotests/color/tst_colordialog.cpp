@@ -287,6 +287,9 @@ void tst_ColorDialog::getColorResult_data()
     QTest::newRow("Cancel button") << QStringLiteral("cancel") << false;
     QTest::newRow("close button") << QStringLiteral("close") << false;
     QTest::newRow("Escape") << QStringLiteral("escape") << false;
+    QTest::newRow("application accepts") << QStringLiteral("accept") << false;
+    QTest::newRow("application ends with its own code") << QStringLiteral("done") << false;
+    QTest::newRow("application hides it") << QStringLiteral("hide") << false;
 }
 
 void tst_ColorDialog::getColorResult()
@@ -306,6 +309,12 @@ void tst_ColorDialog::getColorResult()
             QTest::mouseClick(parts.cancel, Qt::LeftButton);
         else if (how == QLatin1String("close"))
             QTest::mouseClick(parts.close, Qt::LeftButton);
+        else if (how == QLatin1String("accept"))
+            dialog->accept();
+        else if (how == QLatin1String("done"))
+            dialog->done(2);
+        else if (how == QLatin1String("hide"))
+            dialog->hide();
         else
             QTest::keyClick(focus, Qt::Key_Escape);
     });

@@ -8,6 +8,7 @@
 #include "toolbutton.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +49,22 @@ QRgb storedRgb(const QVariant &entry)
     }
     return ok ? value : 0;
 }
+
+// A dialog hidden without done() (hide() by the application) ends its run
+// without finished(): the hide itself clears the result.
+class ResultReset : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            ColorDialog::m_selectedColor = QColor();
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -272,9 +289,12 @@ void ColorDialog::initConnect()
     connect(m_okButton, &QPushButton::clicked, this, [this] { m_selectedColor = d->panel->currentColor(); });
     connect(m_cancelButton, &QPushButton::clicked, this, [] { m_selectedColor = QColor(); });
     connect(m_titleBar->titleButton(4), &QToolButton::clicked, this, [] { m_selectedColor = QColor(); });
-    // Escape and close events end the dialog through reject() without any
-    // button: they must not leave the previous dialog's result behind.
-    connect(this, &QDialog::rejected, this, [] { m_selectedColor = QColor(); });
+    // Escape, close events and the application's own done(), accept() or
+    // hide() end the dialog without the OK button: none of them may leave the
+    // previous dialog's result behind. OK's own slot runs after the accept()
+    // it triggers, so its colour is what stays.
+    connect(this, &QDialog::finished, this, [] { m_selectedColor = QColor(); });
+    installEventFilter(new ResultReset(this));
 }
 
 void ColorDialog::setInitColor(const QColor &color)
