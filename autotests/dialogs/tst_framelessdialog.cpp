@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRubberBand>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -131,6 +132,9 @@ private Q_SLOTS:
     void dragByTheTitleAreaMoves();
     void resizesByItsBordersOnlyWhenResizable_data();
     void resizesByItsBordersOnlyWhenResizable();
+    void rubberBandsPreviewTheDrag_data();
+    void rubberBandsPreviewTheDrag();
+    void defaultColours();
     void maxButtonsAndShowFamilyKeepTheBarInStep();
     void titleBarCloseAndMinimise();
     void okAcceptsThroughTheVirtualCancelRejects();
@@ -443,6 +447,7 @@ void tst_FramelessDialog::dragByTheTitleAreaMoves_data()
     QTest::newRow("title bar margin") << "bar" << true;
     QTest::newRow("below the title area") << "below" << false;
     QTest::newRow("immovable dialog") << "immovable" << false;
+    QTest::newRow("immovable dialog, first name") << "immovable-first-name" << false;
 }
 
 void tst_FramelessDialog::dragByTheTitleAreaMoves()
@@ -452,7 +457,7 @@ void tst_FramelessDialog::dragByTheTitleAreaMoves()
     auto dialog = shownDialog();
     TitleBar *bar = dialog->titleBar();
     QPoint from;
-    if (where == QLatin1String("title") || where == QLatin1String("immovable"))
+    if (where == QLatin1String("title") || where.startsWith(QLatin1String("immovable")))
         from = bar->mapTo(dialog.get(), bar->titleLabel()->geometry().center());
     else if (where == QLatin1String("bar"))
         from = bar->mapTo(dialog.get(), QPoint(bar->width() - 2, bar->height() / 2));
@@ -460,6 +465,8 @@ void tst_FramelessDialog::dragByTheTitleAreaMoves()
         from = QPoint(200, 150);
     if (where == QLatin1String("immovable"))
         dialog->setDialogtMovable(false);
+    else if (where == QLatin1String("immovable-first-name"))
+        dialog->setDialogMovable(false);
 
     const QPoint start = dialog->pos();
     dragBy(dialog.get(), from, QPoint(70, 35));
@@ -498,6 +505,81 @@ void tst_FramelessDialog::resizesByItsBordersOnlyWhenResizable()
         dialog->setDialogResizable(true);
     dragBy(dialog.get(), from, delta);
     QCOMPARE(dialog->frameGeometry(), expected);
+}
+
+void tst_FramelessDialog::rubberBandsPreviewTheDrag_data()
+{
+    QTest::addColumn<QString>("band");    // "move" or "resize": which band the dialog turns on
+    QTest::addColumn<bool>("resizable");
+    QTest::addColumn<QString>("from");    // "title" (the title label's centre) or "corner"
+    QTest::addColumn<bool>("bandShown");
+    QTest::addColumn<QRect>("expected");  // frame geometry after the release
+
+    const QPoint delta(40, 30);
+    QTest::newRow("move band") << "move" << false << "title" << true << QRect(100, 100, 400, 300).translated(delta);
+    QTest::newRow("resize band") << "resize" << true << "corner" << true
+                                 << QRect(QPoint(100, 100), QPoint(538, 428));
+    // Not resizable: nothing to preview, and nothing changes.
+    QTest::newRow("resize band, not resizable") << "resize" << false << "corner" << false
+                                                << QRect(100, 100, 400, 300);
+}
+
+void tst_FramelessDialog::rubberBandsPreviewTheDrag()
+{
+    QFETCH(QString, band);
+    QFETCH(bool, resizable);
+    QFETCH(QString, from);
+    QFETCH(bool, bandShown);
+    QFETCH(QRect, expected);
+
+    auto dialog = shownDialog();
+    dialog->setDialogResizable(resizable);
+    if (band == QLatin1String("move"))
+        dialog->setRubberBandOnMove(true);
+    else
+        dialog->setRubberBandOnResize(true);
+    QCOMPARE(dialog->helper()->rubberBandOnMove(), band == QLatin1String("move"));
+    QCOMPARE(dialog->helper()->rubberBandOnResisze(), band == QLatin1String("resize"));
+
+    const QRect start = dialog->frameGeometry();
+    QCOMPARE(start, QRect(100, 100, 400, 300));
+    TitleBar *bar = dialog->titleBar();
+    const QPoint pressAt = from == QLatin1String("title")
+        ? bar->mapTo(dialog.get(), bar->titleLabel()->geometry().center())
+        : QPoint(398, 298);
+    const QPoint delta(40, 30);
+
+    QWindow *handle = dialog->windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, pressAt);
+    QTest::mouseMove(handle, pressAt + delta / 2);
+    QTest::mouseMove(handle, pressAt + delta);
+    // While the button is down only the band follows the mouse.
+    QRubberBand *shown = nullptr;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (auto *candidate = qobject_cast<QRubberBand *>(w)) {
+            if (candidate->isVisible())
+                shown = candidate;
+        }
+    }
+    QCOMPARE(shown != nullptr, bandShown);
+    QCOMPARE(dialog->frameGeometry(), start);
+    if (shown)
+        QCOMPARE(shown->geometry(), expected);
+
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, pressAt + delta);
+    QCOMPARE(dialog->frameGeometry(), expected);
+    if (shown)
+        QVERIFY(!shown->isVisible());
+}
+
+void tst_FramelessDialog::defaultColours()
+{
+    // Applications link against these four by name and value.
+    QCOMPARE(FramelessDialog::m_defaultBackgroundColor.rgba(), 0xff454545u);
+    QCOMPARE(FramelessDialog::m_defaultBorderColor.rgba(), 0xff383838u);
+    QCOMPARE(FramelessDialog::m_defaultSpecialBackgroungColor.rgba(), 0xff222126u);
+    QCOMPARE(FramelessDialog::m_defaultNormalBackgroungColor.rgba(), 0xff383a3fu);
 }
 
 void tst_FramelessDialog::maxButtonsAndShowFamilyKeepTheBarInStep()
