@@ -101,6 +101,8 @@ public:
     /// The content widget, created and placed below the top line on the first
     /// call; later calls return the same widget.
     QWidget *getContentHolder();
+    /// The dialog's own layout, holding every row from the title bar to the
+    /// bottom bar; layout() never returns it.
     QVBoxLayout *getMainLayout();
     /// The height the dialog needs besides its content: title bar, lines,
     /// margins and bottom bar.
@@ -129,9 +131,11 @@ public:
 public Q_SLOTS:
     /// Shows the dialog and tells the title bar whether it is maximised.
     void show();
+    /// QDialog::showMinimized() only; the title bar is not told.
     void showMinimized();
     /// Maximises the dialog and switches the title bar to restore.
     void showMaximized();
+    /// QDialog::showFullScreen() only; the title bar is not told.
     void showFullScreen();
     /// Restores the dialog and switches the title bar to maximise.
     void showNormal();
@@ -144,9 +148,14 @@ public:
     virtual void reTranslateUI();
 
 protected:
+    /// Builds the rows, the buttons and the helper; called once by the constructor.
     void createWidgets();
+    /// Connects the title bar's signals; called once by the constructor.
     void createConnects();
+    /// Paints the opaque body inside ten shadow rings that fade to nothing at
+    /// the window's edge.
     void drawShadowBorder(QPaintEvent *event);
+    /// Paints the opaque body inside a one-pixel line on the outermost pixels.
     void drawSolidBorder(QPaintEvent *event);
 
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -47,12 +47,22 @@ public:
     /// and hover attribute. Does nothing for a widget that is not served.
     void removeFrom(QWidget *widget);
 
+    /// Whether a drag that starts in the title area moves the widget; on at
+    /// first. Read at every mouse event, so a change applies to a drag under way.
     void setWidgetMovable(bool movable);
     bool widgetMovable();
+    /// Whether a drag that starts on a border band resizes the widget and a
+    /// hover there shows a resize cursor; on at first. With resizing off, a
+    /// press on the top band inside the title area moves the widget instead.
     void setWidgetResizable(bool resizable);
     bool widgetResizable();
+    /// Whether a move drags a rubber band, the widget taking the band's place
+    /// on release; off at first. Creates or deletes the bands of every served
+    /// widget, so that a band exists while either band setting is on.
     void setRubberBandOnMove(bool movable);
     bool rubberBandOnMove();
+    /// Whether a resize drags a rubber band, the widget taking the band's
+    /// geometry on release; off at first. Upkeep as for setRubberBandOnMove().
     void setRubberBandOnResize(bool resizable);
     /// Whether resizes drag a rubber band. The misspelt name is part of the
     /// library's interface and kept on purpose.

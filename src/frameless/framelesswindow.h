@@ -47,6 +47,7 @@ public:
     /// previous container and the widget it held (unless that same widget is
     /// given again); the title bar is kept.
     void setCentralWidget(QWidget *widget, bool withTitleBar);
+    /// As setCentralWidget(\a widget, true).
     void setCentralWidget(QWidget *widget);
     /// The widget given to setCentralWidget(), not the container around it.
     QWidget *centralWidget() const;
@@ -73,7 +74,11 @@ public Q_SLOTS:
     void swithMaxNormal();
 
 protected:
+    /// Sets the window's attributes, flags (unless it starts maximised) and
+    /// margins and creates the title bar; called once by the constructor.
     void createWidgets();
+    /// Connects the title bar's signals to the window's show and close slots;
+    /// called once by the constructor.
     void createConnects();
 
     void mousePressEvent(QMouseEvent *event) override;
