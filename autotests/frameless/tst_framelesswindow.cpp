@@ -88,6 +88,8 @@ private Q_SLOTS:
     void dragByTheTitleRowMovesTheWindow();
     void dragBelowTheTitleRowMovesTheWindow();
     void maximisedWindowDoesNotMove();
+    void releaseOfAnyButtonEndsTheDrag_data();
+    void releaseOfAnyButtonEndsTheDrag();
     void doubleClickInTheTitleRowToggles();
     void f11TogglesAndEscapeCloses();
     void titleBarButtonsDriveTheWindow();
@@ -294,6 +296,40 @@ void tst_FramelessWindow::maximisedWindowDoesNotMove()
     dragBy(window.get(), QPoint(300, 200), QPoint(-40, 25));
     QCOMPARE(window->pos(), start);
     QVERIFY(window->isMaximized());
+}
+
+void tst_FramelessWindow::releaseOfAnyButtonEndsTheDrag_data()
+{
+    QTest::addColumn<int>("releasedButton");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+}
+
+void tst_FramelessWindow::releaseOfAnyButtonEndsTheDrag()
+{
+    QFETCH(int, releasedButton);
+    auto window = shownWindow();
+    TitleBar *bar = window->getTitleBar();
+    // An application may make title buttons checkable; a release in the
+    // window unchecks them all.
+    for (int id = 0; id < 5; ++id) {
+        bar->titleButton(id)->setCheckable(true);
+        bar->titleButton(id)->setChecked(true);
+    }
+
+    const QPoint start = window->pos();
+    sendToWindow(window.get(), QEvent::MouseButtonPress, QPoint(300, 200), Qt::LeftButton);
+    sendToWindow(window.get(), QEvent::MouseMove, QPoint(320, 210), Qt::NoButton);
+    QCOMPARE(window->pos(), start + QPoint(20, 10));
+    sendToWindow(window.get(), QEvent::MouseButtonRelease, QPoint(320, 210), Qt::MouseButton(releasedButton));
+    for (int id = 0; id < 5; ++id)
+        QVERIFY2(!bar->titleButton(id)->isChecked(), qPrintable(QString::number(id)));
+
+    // The drag is over: a further move leaves the window where it is.
+    const QPoint afterRelease = window->pos();
+    sendToWindow(window.get(), QEvent::MouseMove, QPoint(380, 260), Qt::NoButton);
+    QCOMPARE(window->pos(), afterRelease);
 }
 
 void tst_FramelessWindow::doubleClickInTheTitleRowToggles()
