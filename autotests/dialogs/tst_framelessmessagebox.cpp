@@ -246,6 +246,8 @@ private Q_SLOTS:
     void styleChangeAppliesNewStyle();
     void propertiesGoThroughMetaObject();
     void checkBoxReplacement();
+    void checkBoxSitsBelowTheTexts_data();
+    void checkBoxSitsBelowTheTexts();
     void automaticOkAndDetailsButtonLast();
     void customButtonResultIsAddingIndex();
     void defaultAndEscapeRefuseForeignButtons();
@@ -1009,7 +1011,7 @@ void tst_FramelessMessageBox::layoutPlacesParts()
     if (!withIcon)
         QCOMPARE(grid->indexOf(pixmap), -1);
     if (withCheck) {
-        QCOMPARE(cellOf(grid, check), (Cell{withInfo ? 2 : 1, textColumn, 1, 1, Qt::AlignLeft}));
+        QCOMPARE(cellOf(grid, check), (Cell{withInfo ? 3 : 2, textColumn, 1, 1, Qt::AlignLeft}));
         QCOMPARE(check->sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
         QCOMPARE(check->parentWidget(), &box);
     }
@@ -1225,6 +1227,49 @@ void tst_FramelessMessageBox::checkBoxReplacement()
     QCOMPARE(foreign->parentWidget(), &elsewhere);
     QVERIFY(foreign->isHidden());
     QCOMPARE(contentGrid(box)->indexOf(foreign), -1);
+}
+
+void tst_FramelessMessageBox::checkBoxSitsBelowTheTexts_data()
+{
+    QTest::addColumn<bool>("withIcon");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("informative");
+    const QString words = QStringLiteral("lorem ipsum dolor sit amet ");
+    QTest::newRow("icon, one line") << true << "Main text" << QString();
+    QTest::newRow("no icon, one line") << false << "Main text" << QString();
+    QTest::newRow("icon, wrapped text") << true << words.repeated(4) << QString();
+    QTest::newRow("icon, one informative line") << true << "Main" << words;
+    QTest::newRow("no icon, wrapped informative text") << false << "Main" << words.repeated(10);
+    QTest::newRow("icon, both wrapped") << true << words.repeated(4) << words.repeated(20);
+}
+
+// The check box gets a row of its own below the texts, so that it is never
+// drawn over a line of them.
+void tst_FramelessMessageBox::checkBoxSitsBelowTheTexts()
+{
+    QFETCH(bool, withIcon);
+    QFETCH(QString, text);
+    QFETCH(QString, informative);
+    const ScreenWidth width(1920);
+
+    FramelessMessageBox box(withIcon ? QMessageBox::Warning : QMessageBox::NoIcon, QStringLiteral("T"), text,
+                            QMessageBox::Ok);
+    box.setInformativeText(informative);
+    auto *check = new QCheckBox(QStringLiteral("Do not ask again"));
+    box.setCheckBox(check);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QRect checkRect(check->mapTo(&box, QPoint(0, 0)), check->size());
+    for (const char *name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+        auto *label = box.findChild<QLabel *>(QLatin1String(name));
+        if (!label)
+            continue;
+        const QRect labelRect(label->mapTo(&box, QPoint(0, 0)), label->size());
+        QVERIFY2(labelRect.bottom() < checkRect.top(),
+                 qPrintable(QStringLiteral("%1 ends at %2, the check box starts at %3")
+                                .arg(name).arg(labelRect.bottom()).arg(checkRect.top())));
+    }
+    QVERIFY(box.rect().contains(checkRect));
 }
 
 void tst_FramelessMessageBox::automaticOkAndDetailsButtonLast()

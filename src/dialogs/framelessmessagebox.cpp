@@ -138,7 +138,9 @@ void FramelessMessageBoxPrivate::rebuildLayout()
     }
 
     if (checkBox) {
-        grid->addWidget(checkBox, infoLabel ? 2 : 1, textColumn, 1, 1, Qt::AlignLeft);
+        // Below the rows the texts span (main text 0-1 alone, informative text
+        // 1-2): a row they share would draw the check box over their text.
+        grid->addWidget(checkBox, infoLabel ? 3 : 2, textColumn, 1, 1, Qt::AlignLeft);
         grid->addItem(new QSpacerItem(1, 7, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0);
     }
     if (detailsWidget)
