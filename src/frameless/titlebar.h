@@ -102,9 +102,15 @@ public:
     void retranslateUi();
 
 Q_SIGNALS:
+    /// Emitted by switchMaxMin() when the bar showed the normal state: the
+    /// owner is asked to maximise the window.
     void maximumed();
+    /// Emitted when the minimise button is clicked.
     void minimuned();
+    /// Emitted by switchMaxMin() when the bar showed the maximised state: the
+    /// owner is asked to restore the window.
     void normaled();
+    /// Emitted when the close button is clicked and the close check allows it.
     void closed();
 
 public Q_SLOTS:
