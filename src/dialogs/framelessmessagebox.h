@@ -67,6 +67,8 @@ public:
     /// parents it.
     void removeButton(QAbstractButton *button);
 
+    /// Every button of the box, the details button included, in the button
+    /// box's order (by role).
     QList<QAbstractButton *> buttons() const;
     QMessageBox::ButtonRole buttonRole(QAbstractButton *button) const;
 
@@ -92,6 +94,8 @@ public:
     void setEscapeButton(QAbstractButton *button);
     void setEscapeButton(QMessageBox::StandardButton button);
 
+    /// The button that last ended the box; after Escape or closing the
+    /// window, the escape button worked out at show. Null when none did.
     QAbstractButton *clickedButton() const;
 
     QString text() const;
@@ -110,11 +114,15 @@ public:
     Qt::TextFormat textFormat() const;
     void setTextFormat(Qt::TextFormat format);
 
+    /// Applies to the main text only; the informative text keeps the style's
+    /// flags.
     void setTextInteractionFlags(Qt::TextInteractionFlags flags);
     Qt::TextInteractionFlags textInteractionFlags() const;
 
-    /// Takes over the check box. A check box the box owns is deleted when
-    /// replaced; one owned elsewhere is only hidden and taken out of the layout.
+    /// Takes over the check box, shown below the texts. A check box the box
+    /// owns (or that had no parent) is deleted when replaced; one owned
+    /// elsewhere is hidden, taken out of the layout and handed back to its
+    /// parent.
     void setCheckBox(QCheckBox *checkBox);
     QCheckBox *checkBox() const;
 
@@ -143,9 +151,14 @@ public:
     /// after the first button click.
     void open(QObject *receiver, const char *member);
 
-    // Each shows a modal box with the given buttons and returns the standard
-    // button the user chose. Without a given default, the first accepting
-    // button in value order becomes the default.
+    /// \name Asking in one call
+    /// Each shows a modal box with the given buttons and returns the standard
+    /// button the user chose. Without a given default, the first accepting
+    /// button in value order becomes the default. The eight-argument forms
+    /// also put the boolean dynamic property \a propertyName (skipped when
+    /// null or empty) on the box for style sheets to select on, and with
+    /// \a closeButtonVisible false the box's title bar has no close button.
+    ///@{
     static QMessageBox::StandardButton
     critical(QWidget *parent, const QString &title, const QString &text,
              QMessageBox::StandardButtons buttons = QMessageBox::Ok,
@@ -163,9 +176,6 @@ public:
                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
-    // As above; the box also carries the boolean dynamic property
-    // \a propertyName (skipped when null or empty) for style sheets to select
-    // on, and with \a closeButtonVisible false its title bar has no close button.
     static QMessageBox::StandardButton
     critical(QWidget *parent, const QString &title, const QString &text,
              const char *propertyName, bool propertyValue,
@@ -190,6 +200,7 @@ public:
                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
                 bool closeButtonVisible = true);
+    ///@}
 
     /// Shows \a text with the box's own window icon (the title bar's logo) and
     /// an "OK" button; the box deletes itself when closed.
@@ -206,6 +217,8 @@ Q_SIGNALS:
     void buttonClicked(QAbstractButton *button);
 
 public Q_SLOTS:
+    /// Takes a click of one of the box's buttons: the details button shows or
+    /// hides the details, any other ends the box with its result code.
     void slot_buttonClicked(QAbstractButton *button);
     /// Ends the dialog with \a button as result; \a role is not used.
     void slot_clicked(QMessageBox::StandardButton button, QMessageBox::ButtonRole role);
