@@ -33,6 +33,8 @@ public:
     /// colour when the user cancelled or closed the dialog.
     static QColor getColor(const QColor &initial = Qt::white, QWidget *parent = nullptr);
 
+    /// Reads the custom colours from the store, if it exists, and shows
+    /// \a initial in the field, the value strip and the panel.
     explicit ColorDialog(QColor initial = Qt::white, QWidget *parent = nullptr);
     /// Saves the custom colours.
     ~ColorDialog() override;

@@ -31,6 +31,9 @@ class HXWIDGETS_EXPORT LimitedFileDialog : public QFileDialog
 {
     Q_OBJECT
 public:
+    /// Both constructors build the widget-based dialog
+    /// (QFileDialog::DontUseNativeDialog): the confinement works on its child
+    /// widgets. No root is set until setLimitedPath().
     LimitedFileDialog(QWidget *parent, Qt::WindowFlags flags);
     explicit LimitedFileDialog(QWidget *parent = nullptr, const QString &caption = QString(),
                                const QString &directory = QString(), const QString &filter = QString());
