@@ -42,6 +42,7 @@ public:
     /// The centre area holds one widget: every call after the first is ignored.
     void addCenterWidget(QWidget *widget);
 
+    /// Spacing between the widgets of the left, right or centre area.
     void setLeftHLayoutSpace(int space);
     void setRightHLayoutSpace(int space);
     void setCenterHLayoutSpace(int space);
@@ -54,12 +55,15 @@ public:
     /// expanding.
     void setTabBarType(TabBarRd::TabBarType type);
     TabBarRd::TabBarType getTabBarType() const;
+    /// The minimum width of the whole strip, not of each tab.
     void setTabMinWidth(int w);
     int getTabMinWidth() const;
-    /// A negative \a w is ignored: nothing is stored or applied.
+    /// The maximum width of the whole strip, not of each tab. A negative \a w
+    /// is ignored: nothing is stored or applied.
     void setTabMaxWidth(int w);
     int getTabMaxWidth() const;
 
+    /// Fixes the size of the whole bar, areas included.
     void setWidgetFixedSize(int w, int h);
     /// Only stored: the tab bar draws nothing with it.
     void setWidgetColor(QColor color);
@@ -115,7 +119,9 @@ public:
     void setMovable(bool movable);
 
 Q_SIGNALS:
+    /// The strip's current tab changed.
     void currentChanged(int index);
+    /// A tab's close button was clicked; the bar itself closes nothing.
     void tabCloseRequested(int index);
 
 private Q_SLOTS:

@@ -39,9 +39,12 @@ public:
     HXTabBar *getTabBar();
     QStackedWidget *getStackWidget();
 
+    /// Fixes the size of the tab widget.
     void setWidgetSize(int w, int h);
     /// Colours the page area; white after construction.
     void setStackedWidgetColor(QColor color);
+    /// Applies the stored page-area colour to the stack again, replacing any
+    /// style sheet set on it since.
     void setStackedWidgetBackground();
     /// "#rrggbb" for an opaque colour, "#aarrggbb" otherwise.
     QString fromColorToStr(QColor color);
@@ -64,16 +67,21 @@ public:
     void setCurrentIndex(int index);
     void setCurrentWidget(QWidget *widget);
 
+    /// The getters of the closable flag, the scroll-button flag and the bar
+    /// type answer the values stored here by these setters, even if the tab
+    /// bar's own settings were changed since through getTabBar().
     void setTabsClosable(bool closable);
     bool tabsClosable() const;
     void setUsesScrollButtons(bool b);
     bool usesScrollButtons() const;
     void setTabBarType(TabBarRd::TabBarType type);
     TabBarRd::TabBarType getTabBarType() const;
+    /// The minimum width of the whole strip, not of each tab.
     void setTabMinWidth(int w);
     int getTabMinWidth() const;
-    /// A negative \a w is ignored. The value stored here is not changed when
-    /// resizing caps the strip at the tab widget's width.
+    /// The maximum width of the whole strip. A negative \a w is ignored. The
+    /// value stored here is not changed when resizing caps the strip at the
+    /// tab widget's width.
     void setTabMaxWidth(int w);
     int getTabMaxWidth() const;
 
@@ -104,7 +112,10 @@ public:
     QVariant tabData(int index) const;
 
 Q_SIGNALS:
+    /// The current tab changed; its page is already shown.
     void currentChanged(int index);
+    /// A tab's close button was clicked; emitted after the tab was closed, or
+    /// not closed because it was the only one.
     void tabCloseRequested(int index);
 
 public Q_SLOTS:
