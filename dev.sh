@@ -4,11 +4,13 @@
 #                      (no display: render every page to PNG and say where)
 #   ./dev.sh test      install what is missing, build, run every test through CTest
 #   ./dev.sh bench     install what is missing, build in Release, run the benchmarks
+#   ./dev.sh screenshots  install what is missing, build, render every gallery
+#                      page in the light and the dark theme to docs/screenshots/
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-}
-case "$mode" in gallery|test|bench) ;; *) echo "usage: $0 gallery|test|bench" >&2; exit 2 ;; esac
+case "$mode" in gallery|test|bench|screenshots) ;; *) echo "usage: $0 gallery|test|bench|screenshots" >&2; exit 2 ;; esac
 
 packages=(cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
           libbenchmark-dev xvfb xauth fonts-dejavu-core dpkg-dev file doxygen
@@ -49,6 +51,22 @@ gallery)
     ;;
 test)
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    ;;
+screenshots)
+    for theme in light dark; do
+        rm -rf "docs/screenshots/$theme"
+        QT_QPA_PLATFORM=offscreen "$build/examples/gallery/hxgallery" --theme "$theme" \
+            --screenshot "docs/screenshots/$theme" | grep -v '^wrote '
+    done
+    # README's table of pages, between its two screenshot markers.
+    table=$(while read -r id title; do
+        echo "| $title | ![$title, light](docs/screenshots/light/$id.png) | ![$title, dark](docs/screenshots/dark/$id.png) |"
+    done < docs/screenshots/light/pages.txt)
+    awk -v table="$table" '
+        /<!-- screenshots -->/ { print; print "| page | light | dark |"; print "|---|---|---|"; print table; skip = 1; next }
+        /<!-- \/screenshots -->/ { skip = 0 }
+        !skip { print }' README.md > README.md.new && mv README.md.new README.md
+    echo "README's screenshot table lists $(wc -l < docs/screenshots/light/pages.txt) pages"
     ;;
 bench)
     for b in "$build"/benchmarks/bench_*; do

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>添加到自定义颜色</source>
-        <translation>Add to Custom Colors</translation>
+        <translation>Add to Custom</translation>
     </message>
     <message>
         <source>确定</source>
@@ -29,31 +29,31 @@
     </message>
     <message>
         <source>色调:</source>
-        <translation>Hue:</translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>饱和度:</source>
-        <translation>Sat:</translation>
+        <translation>S:</translation>
     </message>
     <message>
         <source>灰度:</source>
-        <translation>Val:</translation>
+        <translation>V:</translation>
     </message>
     <message>
         <source>红:</source>
-        <translation>Red:</translation>
+        <translation>R:</translation>
     </message>
     <message>
         <source>绿:</source>
-        <translation>Green:</translation>
+        <translation>G:</translation>
     </message>
     <message>
         <source>蓝:</source>
-        <translation>Blue:</translation>
+        <translation>B:</translation>
     </message>
     <message>
         <source>Alpha通道:</source>
-        <translation>Alpha channel:</translation>
+        <translation>Alpha:</translation>
     </message>
     <message>
         <source>HTML:</source>

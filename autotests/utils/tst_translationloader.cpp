@@ -208,13 +208,13 @@ void tst_TranslationLoader::colorDialogInEnglish()
         if (!label->text().isEmpty())
             captions << label->text();
     }
-    for (const char *caption : {"Basic colors", "Custom colors", "Hue:", "Sat:", "Val:", "Red:",
-                                "Green:", "Blue:", "Alpha channel:", "HTML:"})
+    for (const char *caption : {"Basic colors", "Custom colors", "H:", "S:", "V:", "R:", "G:", "B:",
+                                "Alpha:", "HTML:"})
         QVERIFY2(captions.contains(QLatin1String(caption)), caption);
 
     QVERIFY(buttonWithText(&dialog, "OK"));
     QVERIFY(buttonWithText(&dialog, "Cancel"));
-    QVERIFY(buttonWithText(&dialog, "Add to Custom Colors"));
+    QVERIFY(buttonWithText(&dialog, "Add to Custom"));
 
     // Nothing the user reads is left in Chinese.
     QStringList texts = captions;

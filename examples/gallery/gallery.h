@@ -2,6 +2,7 @@
 #define HXGALLERY_GALLERY_H
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -35,6 +36,20 @@ bool saveShot(QWidget *widget, const QString &dir, const QString &name);
 
 // Lets pending events, layouts and paints settle.
 void settle(int ms = 50);
+
+// Looks: "light" and "dark" are the library's themes (with the gallery's own
+// rules and a matching palette); "sheets" applies every per-subsystem sheet
+// of styles/ (or of sheetsDir); "none" applies no style sheet.
+QStringList themes();
+// Applies \a theme to the whole application; false for an unknown name.
+bool applyTheme(const QString &theme, const QString &sheetsDir = QString());
+// Gives \a page the background of the gallery's pages.
+void markPage(QWidget *page);
+
+// Texts: "en" and "zh_CN" install the library's translation, "none" leaves
+// the texts as written. Title bars already built are retranslated.
+QStringList languages();
+bool applyLanguage(const QString &language);
 
 } // namespace Gallery
 

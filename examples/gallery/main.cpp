@@ -1,27 +1,139 @@
 // The hxwidgets gallery: every widget of the library live, one page per
-// subsystem. With --screenshot DIR it renders every page to DIR/<page>.png
-// (and the extra pictures pages ask for) and exits.
+// subsystem, with a theme and a language switch. With --screenshot DIR it
+// renders the gallery window to DIR/gallery.png and every page to
+// DIR/<page>.png (and the extra pictures pages ask for), then exits.
 #include "gallery.h"
 
-#include <HXWidgets/qssloader.h>
-
 #include <QApplication>
+#include <QComboBox>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QStackedWidget>
+#include <QStyleFactory>
 #include <QTextStream>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
-QString loadStyles(const QString &dir)
+struct Choice {
+    QString id;
+    QString label;
+};
+
+const QList<Choice> themeChoices = {
+    {QStringLiteral("light"), QStringLiteral("Light theme")},
+    {QStringLiteral("dark"), QStringLiteral("Dark theme")},
+    {QStringLiteral("sheets"), QStringLiteral("Subsystem sheets (styles/*.qss)")},
+    {QStringLiteral("none"), QStringLiteral("No style sheet")},
+};
+
+// The library's frame texts are written in English and its colour dialog's
+// in Chinese: "English" translates the colour dialog, "中文" the rest.
+const QList<Choice> languageChoices = {
+    {QStringLiteral("none"), QStringLiteral("Texts as written")},
+    {QStringLiteral("en"), QStringLiteral("English")},
+    {QStringLiteral("zh_CN"), QString::fromUtf8("中文")},
+};
+
+QComboBox *choiceBox(const QList<Choice> &choices, const QString &current, QWidget *parent)
 {
-    QString sheet;
-    const QStringList files = QDir(dir).entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        sheet += QssLoader::load(QDir(dir).filePath(file)) + QLatin1Char('\n');
-    return sheet;
+    auto *box = new QComboBox(parent);
+    for (const Choice &choice : choices)
+        box->addItem(choice.label, choice.id);
+    box->setCurrentIndex(std::max(0, box->findData(current)));
+    return box;
+}
+
+// The live gallery: the switches on top, the page list on the left.
+class GalleryWindow : public QWidget
+{
+public:
+    GalleryWindow(const QString &theme, const QString &language, const QString &sheetsDir)
+    {
+        setObjectName(QStringLiteral("galleryWindow"));
+        setWindowTitle(QStringLiteral("hxwidgets gallery"));
+        Gallery::markPage(this);
+
+        auto *themeBox = choiceBox(themeChoices, theme, this);
+        themeBox->setObjectName(QStringLiteral("galleryThemeSwitch"));
+        auto *languageBox = choiceBox(languageChoices, language, this);
+        languageBox->setObjectName(QStringLiteral("galleryLanguageSwitch"));
+        auto *switches = new QHBoxLayout;
+        switches->addWidget(new QLabel(QStringLiteral("Theme"), this));
+        switches->addWidget(themeBox);
+        switches->addSpacing(16);
+        switches->addWidget(new QLabel(QStringLiteral("Language"), this));
+        switches->addWidget(languageBox);
+        switches->addStretch();
+
+        auto *list = new QListWidget(this);
+        list->setObjectName(QStringLiteral("galleryPageList"));
+        list->setFixedWidth(190);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *stack = new QStackedWidget(this);
+        for (const Gallery::Page &page : Gallery::pages()) {
+            list->addItem(page.title);
+            QWidget *widget = page.create();
+            Gallery::markPage(widget);
+            stack->addWidget(widget);
+        }
+        auto *pagesRow = new QHBoxLayout;
+        pagesRow->addWidget(list);
+        pagesRow->addWidget(stack, 1);
+
+        auto *layout = new QVBoxLayout(this);
+        layout->addLayout(switches);
+        layout->addLayout(pagesRow, 1);
+
+        connect(list, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
+        connect(themeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [themeBox, sheetsDir] { Gallery::applyTheme(themeBox->currentData().toString(), sheetsDir); });
+        connect(languageBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [languageBox] { Gallery::applyLanguage(languageBox->currentData().toString()); });
+        list->setCurrentRow(0);
+    }
+};
+
+// Screenshot mode must end even when a page's automation misses a dialog
+// (say, a button it looks for by an English caption under a translation):
+// a modal dialog still open after a few seconds is rejected, with a note.
+void guardModalDialogs()
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(250);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        static QPointer<QWidget> seen;
+        static QElapsedTimer openFor;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal != seen) {
+            seen = modal;
+            openFor.start();
+            return;
+        }
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        if (dialog && openFor.elapsed() > 5000) {
+            QTextStream(stderr) << "closing a dialog left open: " << dialog->metaObject()->className() << Qt::endl;
+            dialog->reject();
+            seen = nullptr;
+        }
+    });
+    timer->start();
+}
+
+QString choiceIds(const QList<Choice> &choices)
+{
+    QStringList ids;
+    for (const Choice &choice : choices)
+        ids << choice.id;
+    return ids.join(QLatin1Char('|'));
 }
 
 } // namespace
@@ -30,31 +142,61 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hxgallery"));
+    // One base style everywhere, so that the pictures do not depend on the
+    // desktop the gallery runs on.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Every widget of hxwidgets, live."));
     parser.addHelpOption();
     QCommandLineOption shotOption(QStringLiteral("screenshot"),
-                                  QStringLiteral("Render every page to <dir>/<page>.png and exit."),
+                                  QStringLiteral("Render the gallery and every page to <dir>/<page>.png and exit."),
                                   QStringLiteral("dir"));
+    QCommandLineOption themeOption(QStringLiteral("theme"),
+                                   QStringLiteral("Look to start with: %1.").arg(choiceIds(themeChoices)),
+                                   QStringLiteral("theme"), QStringLiteral("light"));
+    QCommandLineOption languageOption(QStringLiteral("language"),
+                                      QStringLiteral("Translation to start with: %1.").arg(choiceIds(languageChoices)),
+                                      QStringLiteral("language"), QStringLiteral("none"));
     QCommandLineOption stylesOption(QStringLiteral("styles"),
-                                    QStringLiteral("Folder of *.qss style sheets to apply."),
+                                    QStringLiteral("Folder of per-subsystem *.qss sheets for the theme \"sheets\"."),
                                     QStringLiteral("dir"), QStringLiteral(HX_GALLERY_STYLES_DIR));
-    QCommandLineOption noStyleOption(QStringLiteral("no-style"), QStringLiteral("Apply no style sheet."));
-    parser.addOptions({shotOption, stylesOption, noStyleOption});
+    QCommandLineOption noStyleOption(QStringLiteral("no-style"), QStringLiteral("The same as --theme none."));
+    parser.addOptions({shotOption, themeOption, languageOption, stylesOption, noStyleOption});
     parser.process(app);
 
-    if (!parser.isSet(noStyleOption))
-        app.setStyleSheet(loadStyles(parser.value(stylesOption)));
-
-    const auto &pages = Gallery::pages();
+    const QString theme = parser.isSet(noStyleOption) ? QStringLiteral("none") : parser.value(themeOption);
+    const QString language = parser.value(languageOption);
+    const QString sheetsDir = parser.value(stylesOption);
+    if (!Gallery::applyTheme(theme, sheetsDir)) {
+        QTextStream(stderr) << "unknown theme " << theme << "; choose " << choiceIds(themeChoices) << Qt::endl;
+        return 2;
+    }
+    if (!Gallery::applyLanguage(language)) {
+        QTextStream(stderr) << "unknown language " << language << "; choose " << choiceIds(languageChoices) << Qt::endl;
+        return 2;
+    }
 
     if (parser.isSet(shotOption)) {
         const QString dir = parser.value(shotOption);
         QDir().mkpath(dir);
+        guardModalDialogs();
         bool ok = true;
-        for (const Gallery::Page &page : pages) {
+        {
+            GalleryWindow window(theme, language, sheetsDir);
+            window.resize(1000, 680);
+            ok = Gallery::saveShot(&window, dir, QStringLiteral("gallery"));
+        }
+        // pages.txt lists the pages, "<id> <title>" a line, for tools that
+        // index the pictures.
+        QFile list(QDir(dir).filePath(QStringLiteral("pages.txt")));
+        ok = list.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate) && ok;
+        QTextStream listStream(&list);
+        listStream.setCodec("UTF-8");
+        for (const Gallery::Page &page : Gallery::pages()) {
+            listStream << page.id << ' ' << page.title << '\n';
             QWidget *widget = page.create();
+            Gallery::markPage(widget);
             widget->setAttribute(Qt::WA_DeleteOnClose, false);
             widget->resize(widget->sizeHint().expandedTo(QSize(640, 420)));
             ok = Gallery::saveShot(widget, dir, page.id) && ok;
@@ -66,20 +208,7 @@ int main(int argc, char **argv)
         return ok ? 0 : 1;
     }
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("hxwidgets gallery"));
-    auto *layout = new QHBoxLayout(&window);
-    auto *list = new QListWidget(&window);
-    auto *stack = new QStackedWidget(&window);
-    list->setFixedWidth(180);
-    for (const Gallery::Page &page : pages) {
-        list->addItem(page.title);
-        stack->addWidget(page.create());
-    }
-    layout->addWidget(list);
-    layout->addWidget(stack, 1);
-    QObject::connect(list, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
-    list->setCurrentRow(0);
+    GalleryWindow window(theme, language, sheetsDir);
     window.resize(1000, 680);
     window.show();
     return app.exec();

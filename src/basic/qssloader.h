@@ -12,7 +12,8 @@ public:
     /// Returns the text of the file at \a path (any path QFile accepts, resource
     /// paths included), read in text mode so that CRLF line ends come back as LF,
     /// decoded as UTF-8 up to the first NUL byte. A missing, unreadable or empty
-    /// file gives a null QString. Applies nothing.
+    /// file gives a null QString. Applies nothing. The library's own themes
+    /// are embedded as ":/hxwidgets/themes/dark.qss" and ":/hxwidgets/themes/light.qss".
     static QString load(const QString &path);
 };
 

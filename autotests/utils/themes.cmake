@@ -1,0 +1,1 @@
+hx_add_test(tst_themes tst_themes.cpp)
