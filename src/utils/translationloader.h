@@ -22,8 +22,8 @@ namespace Widgets {
 /// English too). Both are compiled into the library as resources,
 /// :/hxwidgets/translations/hxwidgets_zh_CN.qm and
 /// :/hxwidgets/translations/hxwidgets_en.qm, and installed as files under
-/// <prefix>/share/hxwidgets/translations/, so an application may also load
-/// them with a QTranslator of its own.
+/// share/hxwidgets/translations/ below the install prefix, so an
+/// application may also load them with a QTranslator of its own.
 ///
 /// \code
 /// HX::Widgets::TranslationLoader::install(QLocale());   // the user's language
@@ -59,7 +59,7 @@ public:
     static QString resourceDirectory();
 
     /// The locale names there are translations for in \a directory (the
-    /// embedded ones when empty), taken from the hxwidgets_<name>.qm file
+    /// embedded ones when empty), taken from the hxwidgets_NAME.qm file
     /// names, sorted: "en", "zh_CN".
     static QStringList availableLocales(const QString &directory = QString());
 
