@@ -1269,7 +1269,8 @@ void tst_FramelessMessageBox::checkBoxSitsBelowTheTexts()
                  qPrintable(QStringLiteral("%1 ends at %2, the check box starts at %3")
                                 .arg(name).arg(labelRect.bottom()).arg(checkRect.top())));
     }
-    QVERIFY(box.rect().contains(checkRect));
+    const QWidget *bottomBar = box.findChild<QDialogButtonBox *>()->parentWidget();
+    QVERIFY(checkRect.bottom() < bottomBar->mapTo(&box, QPoint(0, 0)).y());
 }
 
 void tst_FramelessMessageBox::automaticOkAndDetailsButtonLast()
