@@ -259,6 +259,9 @@ void tst_ColorShower::boxEditsEmitOnceAndSetAlpha()
     const Numbers shown = numbers(shower);
     QCOMPARE(QColor(qRgb(shown.r, shown.g, shown.b)).rgb(), QColor(rgb).rgb());
     QCOMPARE(shower.currentColor().alpha(), 0);
+    // Whatever the alpha byte, the swatch shows the colour opaque.
+    auto *swatch = shower.findChild<ColorShowLabel *>();
+    QCOMPARE(swatch->grab().toImage().pixel(swatch->contentsRect().center()), QColor(rgb).rgb());
 }
 
 void tst_ColorShower::setHsvColorRange_data()
