@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void sizeHintFromCells();
     void paintsSunkenCellsWithDiagonals();
     void focusRectOnlyWithFocus();
+    void takesFocusByTabAndClick();
     void mirroredFullRepaintDrawsOnlyGridCells();
 };
 
@@ -310,6 +312,29 @@ void tst_WellArray::focusRectOnlyWithFocus()
     QVERIFY(focused.copy(current) != unfocused.copy(current));
     const QRect other = array->cellRect(3, 3);
     QCOMPARE(focused.copy(other), unfocused.copy(other));
+}
+
+void tst_WellArray::takesFocusByTabAndClick()
+{
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    auto *array = new WellArray(6, 8, &window);
+    array->setGeometry(0, 40, 280, 185);
+    window.resize(300, 240);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    edit->setFocus();
+    if (!QTest::qWaitFor([&] { return edit->hasFocus(); }))
+        QSKIP("the platform does not give the window keyboard focus");
+
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(array->hasFocus());
+
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    QTest::mouseClick(array, Qt::LeftButton, {}, array->cellRect(1, 1).center());
+    QVERIFY(array->hasFocus());
 }
 
 void tst_WellArray::mirroredFullRepaintDrawsOnlyGridCells()
