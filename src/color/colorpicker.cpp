@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace HX {
 namespace Widgets {
@@ -133,6 +134,12 @@ void ColorPicker::resizeEvent(QResizeEvent *event)
         d->field = QPixmap();
         return;
     }
+    // The field depends on nothing but its size, and every colour dialog of
+    // the process shows the same one: build it once per size, not once per
+    // dialog (the conversion runs once for each of its pixels).
+    const QString key = QStringLiteral("hx-color-field-%1x%2").arg(w).arg(h);
+    if (QPixmapCache::find(key, &d->field))
+        return;
     QImage image(w, h, QImage::Format_RGB32);
     // Hue depends on x only, saturation on y only: one hue per column, and
     // each scan line written straight into the image.
@@ -146,6 +153,7 @@ void ColorPicker::resizeEvent(QResizeEvent *event)
             line[x] = QColor::fromHsv(hues[x], s, 200).rgb();
     }
     d->field = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, d->field);
 }
 
 } // namespace Widgets
