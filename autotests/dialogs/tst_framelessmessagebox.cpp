@@ -1227,6 +1227,23 @@ void tst_FramelessMessageBox::checkBoxReplacement()
     QCOMPARE(foreign->parentWidget(), &elsewhere);
     QVERIFY(foreign->isHidden());
     QCOMPARE(contentGrid(box)->indexOf(foreign), -1);
+
+    // When the box goes, a lent check box goes back to its owner as well;
+    // one of its own goes with it.
+    auto *shortLived = new FramelessMessageBox;
+    QPointer<QCheckBox> lent = new QCheckBox(QStringLiteral("lent"), &elsewhere);
+    shortLived->setCheckBox(lent);
+    QCOMPARE(lent->parentWidget(), shortLived);
+    delete shortLived;
+    QVERIFY(!lent.isNull());
+    QCOMPARE(lent->parentWidget(), &elsewhere);
+    QVERIFY(lent->isHidden());
+
+    shortLived = new FramelessMessageBox;
+    QPointer<QCheckBox> own = new QCheckBox(QStringLiteral("own"));
+    shortLived->setCheckBox(own);
+    delete shortLived;
+    QVERIFY(own.isNull());
 }
 
 void tst_FramelessMessageBox::checkBoxSitsBelowTheTexts_data()

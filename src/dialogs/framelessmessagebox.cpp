@@ -238,6 +238,19 @@ void FramelessMessageBoxPrivate::fitSize()
     QCoreApplication::removePostedEvents(q, QEvent::LayoutRequest);
 }
 
+bool FramelessMessageBoxPrivate::returnLentCheckBox()
+{
+    // Placing it in the layout made every check box a child of the box; one
+    // that had another owner before is only lent to the box.
+    QWidget *lender = checkBoxOwner;
+    if (!checkBox || !lender || lender == owner)
+        return false;
+    checkBox->hide();
+    if (checkBox->parentWidget() != lender)
+        checkBox->setParent(lender);
+    return true;
+}
+
 void FramelessMessageBoxPrivate::updateTextWordWrap()
 {
     const Qt::TextFormat format = textLabel->textFormat();
@@ -423,7 +436,10 @@ FramelessMessageBox::FramelessMessageBox(QMessageBox::Icon icon, const QString &
         setStandardButtons(buttons);
 }
 
-FramelessMessageBox::~FramelessMessageBox() = default;
+FramelessMessageBox::~FramelessMessageBox()
+{
+    d->returnLentCheckBox();
+}
 
 void FramelessMessageBox::addButton(QAbstractButton *button, QMessageBox::ButtonRole role)
 {
@@ -607,14 +623,9 @@ void FramelessMessageBox::setCheckBox(QCheckBox *checkBox)
         old->hide();
         if (QLayout *layout = FramelessDialog::layout())
             layout->removeWidget(old);
-        // Placing it in the layout made every check box a child of the box;
-        // only one the box was given without another owner is deleted here.
-        QWidget *owner = d->checkBoxOwner;
-        if (!owner || owner == this) {
+        if (!d->returnLentCheckBox()) {
             old->setParent(nullptr);
             old->deleteLater();
-        } else if (old->parentWidget() != owner) {
-            old->setParent(owner);
         }
     }
     d->checkBox = checkBox;

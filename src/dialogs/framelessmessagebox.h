@@ -120,9 +120,9 @@ public:
     Qt::TextInteractionFlags textInteractionFlags() const;
 
     /// Takes over the check box, shown below the texts. A check box the box
-    /// owns (or that had no parent) is deleted when replaced; one owned
-    /// elsewhere is hidden, taken out of the layout and handed back to its
-    /// parent.
+    /// owns (or that had no parent) is deleted when replaced and with the box;
+    /// one owned elsewhere is then hidden, taken out of the layout and handed
+    /// back to its parent.
     void setCheckBox(QCheckBox *checkBox);
     QCheckBox *checkBox() const;
 

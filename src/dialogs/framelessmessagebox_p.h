@@ -48,6 +48,9 @@ public:
     void rebuildLayout();
     void fitSize();
     int contentMinimumWidth();
+    /// Hands a check box that another widget owned back to it, hidden; false
+    /// when there is none or the box owns it.
+    bool returnLentCheckBox();
     void updateTextWordWrap();
     void refreshDetailsButtonText();
     void toggleDetails();
