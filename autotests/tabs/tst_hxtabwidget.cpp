@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QVBoxLayout>
 
 using HX::Widgets::HXTabBar;
 using HX::Widgets::HXTabWidget;
@@ -110,6 +111,8 @@ private Q_SLOTS:
     void setTabTextToolTip();
     void resizeCapsTheStrip();
     void equalWidthTabsFollowTheWidget();
+    void windowShrinksBackAfterGrowing_data();
+    void windowShrinksBackAfterGrowing();
     void storedValues();
 };
 
@@ -399,6 +402,47 @@ void tst_HXTabWidget::equalWidthTabsFollowTheWidget()
         QTRY_COMPARE(tabs.getTabBar()->getTabBar()->width(), width);
         QCOMPARE(tabs.getTabBar()->tabRect(0).width(), width / 3);
         QCOMPARE(tabs.getTabBar()->tabRect(2).right(), width - 1);
+    }
+}
+
+void tst_HXTabWidget::windowShrinksBackAfterGrowing_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("scrollButtons");
+    QTest::newRow("equal width, scroll buttons") << int(TabBarRd::eEqualWidth) << true;
+    QTest::newRow("equal width, no scroll buttons") << int(TabBarRd::eEqualWidth) << false;
+    QTest::newRow("default, no scroll buttons") << int(TabBarRd::eDefault) << false;
+}
+
+void tst_HXTabWidget::windowShrinksBackAfterGrowing()
+{
+    QFETCH(int, type);
+    QFETCH(bool, scrollButtons);
+
+    // In a window's layout the tab widget's minimum size becomes the
+    // window's: a minimum that follows the widest width the strip had would
+    // keep the user from making the window smaller again.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *tabs = new HXTabWidget;
+    layout->addWidget(tabs);
+    tabs->setTabBarType(static_cast<TabBarRd::TabBarType>(type));
+    tabs->setUsesScrollButtons(scrollButtons);
+    for (int i = 0; i < 3; ++i)
+        tabs->addTab(page(QStringLiteral("P%1").arg(i)), QStringLiteral("Tab %1").arg(i));
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (int width : {900, 1200, 300}) {
+        window.resize(width, 300);
+        QTRY_COMPARE(window.width(), width);
+        QTRY_COMPARE(tabs->width(), width);
+        if (type == TabBarRd::eEqualWidth) {
+            QTRY_COMPARE(tabs->getTabBar()->getTabBar()->width(), width);
+            QCOMPARE(tabs->getTabBar()->tabRect(0).width(), width / 3);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tabbarrd.h"
 
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 
 namespace HX {
 namespace Widgets {
@@ -55,7 +56,7 @@ void TabBarRd::resizeEvent(QResizeEvent *event)
 QSize TabBarRd::tabSizeHint(int index) const
 {
     const int n = count();
-    if (m_barType != eEqualWidth || n == 0)
+    if (m_barType != eEqualWidth || n == 0 || m_measuringMinimum)
         return QTabBar::tabSizeHint(index);
 
     const int w = width();
@@ -64,6 +65,25 @@ QSize TabBarRd::tabSizeHint(int index) const
     if (remainder > 0 && index == n - 1)
         tabWidth += remainder;
     return QSize(tabWidth, height());
+}
+
+QSize TabBarRd::minimumTabSizeHint(int index) const
+{
+    if (m_barType != eEqualWidth)
+        return QTabBar::minimumTabSizeHint(index);
+    // The equal share is the strip's current width over the tab count. Taken
+    // as the minimum, it would hold the strip (and, without scroll buttons,
+    // the window around it) at the widest width it ever had. QTabBar's own
+    // minimum, with the caption elided, does not depend on that width.
+    QSize minimum;
+    {
+        const QScopedValueRollback<bool> measuring(m_measuringMinimum, true);
+        minimum = QTabBar::minimumTabSizeHint(index);
+    }
+    // Never more than the share: QTabBar lays the tabs out between their
+    // minimum and their hint, and a larger minimum would break the equal
+    // widths on a narrow strip.
+    return minimum.boundedTo(tabSizeHint(index));
 }
 
 } // namespace Widgets

@@ -47,6 +47,10 @@ protected:
     /// In the equal-width type the recorded minimum and maximum widths play
     /// no part. On an empty strip it answers like QTabBar (an invalid size).
     QSize tabSizeHint(int index) const override;
+    /// In the equal-width type a tab asks at most the minimum it would ask in
+    /// the default type (less on a strip too narrow for that), so that the
+    /// strip can shrink again after growing.
+    QSize minimumTabSizeHint(int index) const override;
 
 private:
     Q_DISABLE_COPY(TabBarRd)
@@ -54,6 +58,9 @@ private:
     TabBarType m_barType = eDefault;
     int m_tabMinWidth = 0;
     int m_tabMaxWidth = 0;
+    // Set while QTabBar measures a tab's minimum, which it does through
+    // tabSizeHint().
+    mutable bool m_measuringMinimum = false;
 };
 
 } // namespace Widgets
