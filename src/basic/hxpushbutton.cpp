@@ -14,6 +14,18 @@ public:
     QString fullText;
     bool rotationOn = false;
     bool clockwise = true;
+
+    // The last fitting: the caption and tool tip that setText() made for
+    // this text, room, font and resolution.
+    struct Fit
+    {
+        QString text;
+        int room = -1;
+        QFont font;
+        int dpi = 0;
+        QString caption;
+        QString toolTip;
+    } fit;
 };
 
 HXPushButton::HXPushButton(QWidget *parent)
@@ -50,10 +62,23 @@ QString HXPushButton::getBtnText() const
 
 void HXPushButton::setText(const QString &text)
 {
-    const QFontMetrics metrics = fontMetrics();
+    // Measuring and eliding lay the whole text out; the turned drawing fits
+    // the same text to the same height at every paint, so the last result is
+    // reused while nothing it depends on has changed.
+    HXPushButtonPrivate::Fit &fit = d->fit;
     const int room = height();
-    setToolTip(metrics.horizontalAdvance(text) <= room ? QString() : text);
-    QAbstractButton::setText(metrics.elidedText(text, Qt::ElideRight, room));
+    const int dpi = logicalDpiY();
+    if (fit.room != room || fit.dpi != dpi || fit.text != text || fit.font != font()) {
+        const QFontMetrics metrics = fontMetrics();
+        fit.text = text;
+        fit.room = room;
+        fit.font = font();
+        fit.dpi = dpi;
+        fit.toolTip = metrics.horizontalAdvance(text) <= room ? QString() : text;
+        fit.caption = metrics.elidedText(text, Qt::ElideRight, room);
+    }
+    setToolTip(fit.toolTip);
+    QAbstractButton::setText(fit.caption);
 }
 
 void HXPushButton::paintEvent(QPaintEvent *event)
