@@ -58,6 +58,18 @@ screenshots)
         QT_QPA_PLATFORM=offscreen "$build/examples/gallery/hxgallery" --theme "$theme" \
             --screenshot "docs/screenshots/$theme" | grep -v '^wrote '
     done
+    # A few windows under each translation, for README's translations section.
+    for language in zh_CN en; do
+        rm -rf "docs/screenshots/$language"
+        tmp=$(mktemp -d)
+        QT_QPA_PLATFORM=offscreen "$build/examples/gallery/hxgallery" --language "$language" \
+            --screenshot "$tmp" >/dev/null 2>&1
+        mkdir -p "docs/screenshots/$language"
+        for shot in frame-shadow-dialog messagebox-details colordialog filedialog-frameless-save; do
+            cp "$tmp/$shot.png" "docs/screenshots/$language/"
+        done
+        rm -rf "$tmp"
+    done
     # README's table of pages, between its two screenshot markers.
     table=$(while read -r id title; do
         echo "| $title | ![$title, light](docs/screenshots/light/$id.png) | ![$title, dark](docs/screenshots/dark/$id.png) |"

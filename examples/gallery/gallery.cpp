@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
 #include <QTextStream>
 #include <QThread>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -172,10 +174,18 @@ bool applyLanguage(const QString &language)
 {
     if (!languages().contains(language))
         return false;
-    if (language == QLatin1String("none"))
+    // Qt's own texts (the file dialogs' widgets) follow the same language.
+    static QTranslator qtTexts;
+    QCoreApplication::removeTranslator(&qtTexts);
+    if (language == QLatin1String("none")) {
         HX::Widgets::TranslationLoader::remove();
-    else if (!HX::Widgets::TranslationLoader::install(QLocale(language)))
-        return false;
+    } else {
+        if (!HX::Widgets::TranslationLoader::install(QLocale(language)))
+            return false;
+        if (qtTexts.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qtTexts);
+    }
     // Title bars leave language changes to their owner.
     for (QWidget *widget : QApplication::allWidgets()) {
         if (auto *bar = qobject_cast<HX::Widgets::TitleBar *>(widget))
