@@ -379,8 +379,10 @@ void tst_FramelessMessageBox::staticFunctionsAnswerAsTheUserChose()
             case ClickSave: clickButton(box->button(QMessageBox::Save)); break;
             case ClickDiscard: clickButton(box->button(QMessageBox::Discard)); break;
             }
-            QTest::qWait(step == KeyY ? 300 : 20);
-            if (box->isVisible())
+            // A mnemonic clicks through animateClick(100); every other step
+            // acts at once. Wait until the box is gone, or long enough to be
+            // sure the step left it open.
+            if (!QTest::qWaitFor([box] { return !box->isVisible(); }, step == KeyY ? 500 : 250))
                 ++stepsThatLeftItOpen;
         }
     });
@@ -485,8 +487,7 @@ void tst_FramelessMessageBox::staticsMatchQMessageBox()
                 seen->defaultButton = def ? standardName(qts->standardButton(def)) : QString();
             }
             pressKey(modal, Qt::Key(key));
-            QTest::qWait(20);
-            seen->keyEndedIt = !modal->isVisible();
+            seen->keyEndedIt = QTest::qWaitFor([modal] { return !modal->isVisible(); }, 250);
             if (!seen->keyEndedIt && !all.isEmpty())
                 clickButton(all.first());
         });
@@ -565,8 +566,7 @@ void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox()
                 modal->close();
             else
                 clickButton(added.at(clickIndex));
-            QTest::qWait(20);
-            outcome.ended = !modal->isVisible();
+            outcome.ended = QTest::qWaitFor([modal] { return !modal->isVisible(); }, 250);
             if (!outcome.ended)
                 static_cast<QDialog *>(modal)->done(-7);
         });
