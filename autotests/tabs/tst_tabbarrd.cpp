@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QTabBar>
+#include <QVBoxLayout>
 
 using HX::Widgets::TabBarRd;
 
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void otherTypesSizeLikeQTabBar_data();
     void otherTypesSizeLikeQTabBar();
     void widthsBoundTheWholeStrip();
+    void equalWidthStripTakesTheHeightItsTabsNeed_data();
+    void equalWidthStripTakesTheHeightItsTabsNeed();
 };
 
 void tst_TabBarRd::seenAsPlainTabBar()
@@ -142,6 +145,48 @@ void tst_TabBarRd::widthsBoundTheWholeStrip()
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     // Each tab takes its share of the strip, not the recorded widths.
     QTRY_COMPARE(tabWidths(bar), QList<int>({70, 70}));
+}
+
+void tst_TabBarRd::equalWidthStripTakesTheHeightItsTabsNeed_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("laterPixelSize"); // 0: the font stays
+    QTest::newRow("small font") << 12 << 0;
+    QTest::newRow("large font") << 30 << 0;
+    QTest::newRow("font grows after showing") << 12 << 30;
+}
+
+void tst_TabBarRd::equalWidthStripTakesTheHeightItsTabsNeed()
+{
+    QFETCH(int, pixelSize);
+    QFETCH(int, laterPixelSize);
+
+    // Beside a plain strip with the same tabs, in a layout that gives each
+    // strip the height it asks for.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *bar = new TabBarRd;
+    auto *plain = new QTabBar;
+    bar->setTabBarType(TabBarRd::eEqualWidth);
+    for (QTabBar *b : {static_cast<QTabBar *>(bar), plain}) {
+        addTabs(*b, QStringList{"First", "Second", "Third"});
+        layout->addWidget(b);
+    }
+    layout->addStretch();
+    QFont font = window.font();
+    font.setPixelSize(pixelSize);
+    window.setFont(font);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (laterPixelSize) {
+        font.setPixelSize(laterPixelSize);
+        window.setFont(font);
+    }
+
+    QTRY_COMPARE(bar->height(), plain->height());
+    QCOMPARE(bar->tabRect(0).height(), bar->height());
+    QCOMPARE(bar->tabRect(0).width(), bar->width() / 3);
 }
 
 QTEST_MAIN(tst_TabBarRd)

@@ -45,6 +45,26 @@ TabBarRd::TabBarType TabBarRd::getTabBarType() const
     return m_barType;
 }
 
+QSize TabBarRd::sizeHint() const
+{
+    QSize hint = QTabBar::sizeHint();
+    const bool vertical = shape() == RoundedWest || shape() == RoundedEast
+        || shape() == TriangularWest || shape() == TriangularEast;
+    if (m_barType != eEqualWidth || vertical)
+        return hint;
+    // QTabBar's hint is as high as the tallest tab, and an equal-width tab is
+    // as high as the strip: left so, a strip in a layout would keep the
+    // height it had when it was made, too low for a large font.
+    int natural = 0;
+    for (int i = 0; i < count(); ++i) {
+        if (isTabVisible(i))
+            natural = qMax(natural, QTabBar::tabSizeHint(i).height());
+    }
+    if (natural > 0)
+        hint.setHeight(natural);
+    return hint;
+}
+
 void TabBarRd::resizeEvent(QResizeEvent *event)
 {
     // QTabBar lays the tabs out again here, asking tabSizeHint() with the

@@ -42,6 +42,11 @@ public:
     void setTabBarType(TabBarType type);
     TabBarType getTabBarType() const;
 
+    /// In the equal-width type the height is the one the tabs would need in
+    /// the default type: the tabs are as high as the strip, and asked of them
+    /// the strip's height would only repeat itself.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     /// In the equal-width type the recorded minimum and maximum widths play
