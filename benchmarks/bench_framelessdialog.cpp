@@ -1,12 +1,14 @@
 // A full repaint of a 1920 x 1080 frameless dialog in shadow mode (body,
-// ten shadow rings, title bar, lines and bottom bar) beside a plain QDialog of
-// the same size. Both are shown and repainted synchronously, so the figure
+// ten shadow rings, title bar, lines and bottom bar), and in solid border
+// mode, beside a plain QDialog of the same size. Both are shown and repainted synchronously, so the figure
 // holds the backing store's work as well as the paint handlers.
 #include "bench_support.h"
 
 #include <HXWidgets/framelessdialog.h>
 
 #include <QDialog>
+
+#include <memory>
 
 using HX::Widgets::FramelessDialog;
 
@@ -24,9 +26,26 @@ void prepare(QDialog &dialog)
     QCoreApplication::processEvents();
 }
 
+// The same dialog in its other border mode, which a derived class chooses.
+class SolidDialog : public FramelessDialog
+{
+public:
+    SolidDialog()
+        : FramelessDialog(nullptr, Qt::WindowFlags())
+    {
+        m_shadowBorder = false;
+    }
+};
+
+// range(0): 1 = shadow border, 0 = solid border.
 void BM_FullRepaint(benchmark::State &state)
 {
-    FramelessDialog ours(nullptr, Qt::WindowFlags());
+    std::unique_ptr<FramelessDialog> dialog;
+    if (state.range(0))
+        dialog.reset(new FramelessDialog(nullptr, Qt::WindowFlags()));
+    else
+        dialog.reset(new SolidDialog);
+    FramelessDialog &ours = *dialog;
     ours.setWindowTitle(QStringLiteral("Settings"));
     QDialog theirs;
     theirs.setWindowTitle(QStringLiteral("Settings"));
@@ -40,7 +59,7 @@ void BM_FullRepaint(benchmark::State &state)
     bench::alternate(state, [&] { ours.repaint(); }, [&] { theirs.repaint(); });
 }
 
-BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaint)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -469,15 +469,27 @@ void FramelessDialog::drawSolidBorder(QPaintEvent *event)
     Q_UNUSED(event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    const int w = width();
+    const int h = height();
     QColor fill = m_defaultBackgroundColor;
     fill.setAlpha(255);
-    painter.fillRect(QRectF(1, 1, width() - 2, height() - 2), fill);
-
     QColor line = m_defaultBorderColor;
     line.setAlpha(255);
-    // The outline of the whole widget, on its outermost pixels rather than
-    // smeared half over them and half over nothing.
-    painter.fillPath(frameOutside(QRectF(1, 1, width() - 2, height() - 2)), line);
+
+    if (w < 2 || h < 2) {
+        painter.fillRect(QRectF(1, 1, w - 2, h - 2), fill);
+        painter.fillPath(frameOutside(QRectF(1, 1, w - 2, h - 2)), line);
+        return;
+    }
+    // The outline of the whole widget lies on its outermost pixels, rather
+    // than smeared half over them and half over nothing; drawn as four
+    // one-pixel rectangles it covers them without the antialiasing
+    // rasteriser walking every row of the window.
+    painter.fillRect(QRect(1, 1, w - 2, h - 2), fill);
+    painter.fillRect(QRect(0, 0, w, 1), line);
+    painter.fillRect(QRect(0, h - 1, w, 1), line);
+    painter.fillRect(QRect(0, 1, 1, h - 2), line);
+    painter.fillRect(QRect(w - 1, 1, 1, h - 2), line);
 }
 
 } // namespace Widgets
