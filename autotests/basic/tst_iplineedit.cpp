@@ -287,9 +287,9 @@ void tst_IPLineEdit::typing_data()
                                                          << QStringList{"", "205", "", ""} << 1 << -1;
     QTest::newRow("26 then a digit before the end") << QStringList{"", "26", "", ""} << 1 << 0 << "1"
                                                     << QStringList{"", "126", "", ""} << 2 << 0;
-    // The inserted 0 bypasses the validator, which would refuse 019.
+    // 019 is no number the segment takes: neither the editor nor the key enters the 0.
     QTest::newRow("19 with the cursor at the start then 0") << QStringList{"", "19", "", ""} << 1 << 0 << "0"
-                                                            << QStringList{"", "019", "", ""} << 1 << -1;
+                                                            << QStringList{"", "19", "", ""} << 1 << 0;
     QTest::newRow("first segment refuses 3") << empty << 0 << 0 << "3"
                                              << empty << 0 << 0;
     QTest::newRow("dot moves on and selects") << full << 0 << 3 << "."

@@ -7,7 +7,10 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace HX {
 namespace Widgets {
@@ -38,6 +41,27 @@ bool isShortDecimal(const QString &part)
     return true;
 }
 
+bool refuses(const QLineEdit *segment, QString text)
+{
+    int position = segment->cursorPosition();
+    return segment->validator()->validate(text, position) == QValidator::Invalid;
+}
+
+// Whether `after` is `before` with one run of characters taken out.
+bool isDeletion(const QString &before, const QString &after)
+{
+    if (after.size() >= before.size())
+        return false;
+    int prefix = 0;
+    while (prefix < after.size() && after.at(prefix) == before.at(prefix))
+        ++prefix;
+    int suffix = 0;
+    while (prefix + suffix < after.size()
+           && after.at(after.size() - 1 - suffix) == before.at(before.size() - 1 - suffix))
+        ++suffix;
+    return prefix + suffix == after.size();
+}
+
 } // namespace
 
 IPLineEdit::IPLineEdit(QWidget *parent)
@@ -60,6 +84,29 @@ IPLineEdit::IPLineEdit(QWidget *parent)
         segment->setAlignment(Qt::AlignCenter);
         segment->installEventFilter(this);
         segment->setValidator(new QRegularExpressionValidator(i == 0 ? firstExpression : otherExpression, this));
+        // setText() writes numbers the validator refuses (99 into the first
+        // segment). QLineEdit stops undoing refused edits while its text is
+        // refused, so any character, a dot included, would then go in. Such
+        // a number may only be shortened, down to one the segment takes.
+        struct Accepted
+        {
+            QString text;
+            bool modified = false;
+        };
+        auto before = std::make_shared<Accepted>();
+        connect(segment, &QLineEdit::textEdited, segment, [segment, before] {
+            const QString now = segment->text();
+            if (!refuses(segment, now) || isDeletion(before->text, now))
+                return;
+            const int cursor = segment->cursorPosition() - (now.size() - before->text.size());
+            const Accepted previous = *before;
+            segment->setText(previous.text);
+            segment->setModified(previous.modified);
+            before->modified = previous.modified;
+            segment->setCursorPosition(qBound(0, cursor, previous.text.size()));
+        });
+        connect(segment, &QLineEdit::textChanged, segment,
+                [segment, before] { *before = {segment->text(), segment->isModified()}; });
         segment->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         row->addWidget(segment);
         m_lineEdits[i] = segment;
@@ -86,7 +133,16 @@ IPLineEdit::IPLineEdit(QWidget *parent)
     }
 }
 
-IPLineEdit::~IPLineEdit() = default;
+IPLineEdit::~IPLineEdit()
+{
+    // The segments outlive this part of the editor: QWidget's destructor
+    // hides them, and a focused one then finishes its edit, which must not
+    // reach slot_fixInput() or the filter of an editor that is gone.
+    for (QLineEdit *edit : m_lineEdits) {
+        disconnect(edit, nullptr, this, nullptr);
+        edit->removeEventFilter(this);
+    }
+}
 
 QString IPLineEdit::text() const
 {
@@ -212,9 +268,12 @@ bool IPLineEdit::eventFilter(QObject *watched, QEvent *event)
                         m_lineEdits[i + 1]->selectAll();
                     }
                 } else if (value.size() == 2 && v >= 1 && v <= 25 && key == Qt::Key_0) {
+                    // Only where the segment would take the zero itself: in
+                    // front of 20 it would make 020, which it refuses.
                     QString grown = value;
                     grown.insert(edit->cursorPosition(), QLatin1Char('0'));
-                    edit->setText(grown);
+                    if (!refuses(edit, grown))
+                        edit->setText(grown);
                 }
             }
             return QObject::eventFilter(watched, event);

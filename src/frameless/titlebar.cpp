@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 #include <QVariant>
 
@@ -117,7 +118,21 @@ void TitleBar::createConnects()
 {
     connect(d->buttons[Close], &QToolButton::clicked, this, [this] {
         // An empty check (one handed over without a target) vetoes nothing.
-        if (!d->closeFunciton || d->closeFunciton())
+        if (!d->closeFunciton) {
+            Q_EMIT closed();
+            return;
+        }
+        // The check may destroy the window that owns this bar, and the bar
+        // with it: it runs from a local, and closed() is emitted only by a
+        // bar that still exists.
+        QPointer<TitleBar> alive(this);
+        std::function<bool()> check = std::move(d->closeFunciton);
+        const bool agreed = check();
+        if (!alive)
+            return;
+        if (!d->closeFunciton)
+            d->closeFunciton = std::move(check);
+        if (agreed)
             Q_EMIT closed();
     });
     connect(d->buttons[Min], SIGNAL(clicked()), this, SIGNAL(minimuned()));

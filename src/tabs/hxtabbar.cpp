@@ -59,6 +59,8 @@ TabBarRd *HXTabBar::getTabBar()
 
 void HXTabBar::addLeftWidget(QWidget *widget)
 {
+    if (!widget)
+        return;
     m_leftWidgets.append(widget);
     m_leftLayout->addWidget(widget);
     m_leftLayout->setAlignment(widget, Qt::AlignRight | Qt::AlignBottom);
@@ -66,6 +68,8 @@ void HXTabBar::addLeftWidget(QWidget *widget)
 
 void HXTabBar::addRightWidget(QWidget *widget)
 {
+    if (!widget)
+        return;
     m_rightWidgets.append(widget);
     m_rightLayout->addWidget(widget);
     m_rightLayout->setAlignment(widget, Qt::AlignRight | Qt::AlignBottom);
@@ -73,7 +77,8 @@ void HXTabBar::addRightWidget(QWidget *widget)
 
 void HXTabBar::addCenterWidget(QWidget *widget)
 {
-    if (!m_centerWidgets.isEmpty())
+    // A null widget would take the one centre place.
+    if (!widget || !m_centerWidgets.isEmpty())
         return;
     m_centerWidgets.append(widget);
     m_centerLayout->addWidget(widget);

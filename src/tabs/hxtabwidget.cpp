@@ -1,6 +1,7 @@
 #include "hxtabwidget.h"
 
 #include "hxtabbar.h"
+#include "tabbarrd.h"
 
 #include <QFontMetrics>
 #include <QResizeEvent>
@@ -50,6 +51,16 @@ void HXTabWidget::connectFun()
 
     // A tab dragged to a new place takes its page along.
     connect(m_tabBar->getTabBar(), &QTabBar::tabMoved, this, &HXTabWidget::movePage);
+
+    // A page its owner destroys leaves the stack by itself; its tab goes with
+    // it, or every later tab would show its neighbour's page.
+    connect(m_stackWidget, &QStackedWidget::widgetRemoved, this, [this](int index) {
+        TabBarRd *strip = m_tabBar->getTabBar();
+        if (m_movingPages || index < 0 || index >= strip->count() || strip->count() <= m_stackWidget->count())
+            return;
+        strip->removeTab(index);
+        showCurrentTabPage();
+    });
 }
 
 HXTabBar *HXTabWidget::getTabBar()
@@ -90,6 +101,9 @@ QString HXTabWidget::fromColorToStr(QColor color)
 
 int HXTabWidget::addTab(QWidget *widget, const QString &text)
 {
+    // A tab needs a page: the strip and the stack would go out of step.
+    if (!widget)
+        return -1;
     m_stackWidget->addWidget(widget);
     const int index = m_tabBar->addTab(text);
     showCurrentTabPage();
@@ -98,6 +112,8 @@ int HXTabWidget::addTab(QWidget *widget, const QString &text)
 
 int HXTabWidget::addTab(QWidget *widget, const QIcon &icon, const QString &text)
 {
+    if (!widget)
+        return -1;
     m_stackWidget->addWidget(widget);
     const int index = m_tabBar->addTab(icon, text);
     showCurrentTabPage();
@@ -106,6 +122,8 @@ int HXTabWidget::addTab(QWidget *widget, const QIcon &icon, const QString &text)
 
 int HXTabWidget::insertTab(int index, QWidget *widget, const QString &text)
 {
+    if (!widget)
+        return -1;
     m_stackWidget->insertWidget(index, widget);
     const int inserted = m_tabBar->insertTab(index, text);
     showCurrentTabPage();
@@ -114,6 +132,8 @@ int HXTabWidget::insertTab(int index, QWidget *widget, const QString &text)
 
 int HXTabWidget::insertTab(int index, QWidget *widget, const QIcon &icon, const QString &text)
 {
+    if (!widget)
+        return -1;
     m_stackWidget->insertWidget(index, widget);
     const int inserted = m_tabBar->insertTab(index, icon, text);
     showCurrentTabPage();
@@ -134,8 +154,11 @@ void HXTabWidget::removeTabAndPage(int index)
     // currentChanged() during removeTab() then finds the stack already
     // renumbered like the strip, so the page it shows is the new current
     // tab's, even when a tab before the current one goes.
-    if (QWidget *page = m_stackWidget->widget(index))
+    if (QWidget *page = m_stackWidget->widget(index)) {
+        m_movingPages = true;
         m_stackWidget->removeWidget(page);
+        m_movingPages = false;
+    }
     strip->removeTab(index);
     showCurrentTabPage();
 }
@@ -145,7 +168,9 @@ void HXTabWidget::movePage(int from, int to)
     QWidget *page = m_stackWidget->widget(from);
     if (!page || from == to)
         return;
+    m_movingPages = true;
     m_stackWidget->removeWidget(page);
+    m_movingPages = false;
     m_stackWidget->insertWidget(to, page);
     showCurrentTabPage();
 }

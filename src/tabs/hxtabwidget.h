@@ -145,6 +145,8 @@ private:
     bool m_tabsClosable = false;
     bool m_usesScrollButtons = false;
     int m_closeButtonAllowance = 0;
+    // Set while the widget itself takes pages out of the stack.
+    bool m_movingPages = false;
 };
 
 } // namespace Widgets

@@ -1,0 +1,1 @@
+hx_add_test(tst_basic_badinput tst_basic_badinput.cpp)

@@ -1,0 +1,1 @@
+hx_add_test(tst_tabs_badinput tst_tabs_badinput.cpp)

@@ -1,0 +1,1 @@
+hx_add_fuzz_target(colorstore fuzz_colorstore.cpp)

@@ -1,0 +1,1 @@
+hx_add_fuzz_target(pathfits fuzz_pathfits.cpp)
