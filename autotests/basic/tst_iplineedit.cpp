@@ -133,6 +133,8 @@ private Q_SLOTS:
     void isModifiedAnswersTrueOnce();
     void setPropertyReachesTheSegments();
     void setIPFocusFocusesTheFirstSegment();
+    void focusGivenToTheEditorGoesToASegment_data();
+    void focusGivenToTheEditorGoesToASegment();
 };
 
 void tst_IPLineEdit::rowOfSegmentsAndDots()
@@ -431,6 +433,51 @@ void tst_IPLineEdit::setIPFocusFocusesTheFirstSegment()
     QTRY_VERIFY(f.other->hasFocus());
     f.edit->setIPFocus();
     QTRY_COMPARE(f.focusedSegment(), 0);
+}
+
+void tst_IPLineEdit::focusGivenToTheEditorGoesToASegment_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("focus"); // the segment that takes the typing; -1: the other line edit
+
+    QTest::newRow("Tab into the editor") << "tab" << 0;
+    QTest::newRow("Backtab out of the first segment") << "backtab" << -1;
+    QTest::newRow("click between two segments") << "click" << 0;
+    QTest::newRow("setFocus on the editor") << "setFocus" << 0;
+}
+
+void tst_IPLineEdit::focusGivenToTheEditorGoesToASegment()
+{
+    QFETCH(QString, how);
+    QFETCH(int, focus);
+
+    // The editor itself is read-only and draws nothing: focus resting on it
+    // would show nowhere and take no typing.
+    Fixture f;
+    QVERIFY(f.show());
+    QWidget *start = how == QLatin1String("backtab") ? static_cast<QWidget *>(f.segments[0]) : f.other;
+    start->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(start->hasFocus());
+
+    if (how == QLatin1String("tab")) {
+        QTest::keyClick(start, Qt::Key_Tab); // wraps round to the editor
+    } else if (how == QLatin1String("backtab")) {
+        QTest::keyClick(start, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (how == QLatin1String("click")) {
+        QFrame *dot = f.edit->findChildren<QFrame *>(QStringLiteral("ipLineEditDot")).at(1);
+        const QPoint gap(dot->geometry().center().x(), f.edit->height() / 2);
+        QCOMPARE(f.edit->childAt(gap), nullptr);
+        QTest::mouseClick(f.edit, Qt::LeftButton, {}, gap);
+    } else {
+        f.edit->setFocus(Qt::OtherFocusReason);
+    }
+
+    QTRY_COMPARE(QApplication::focusWidget(), focus < 0 ? static_cast<QWidget *>(f.other) : f.segments[focus]);
+    type(QStringLiteral("10"));
+    if (focus >= 0)
+        QCOMPARE(f.segments[focus]->text(), QStringLiteral("10"));
+    else
+        QCOMPARE(f.other->text(), QStringLiteral("10"));
 }
 
 QTEST_MAIN(tst_IPLineEdit)

@@ -115,6 +115,10 @@ IPLineEdit::IPLineEdit(QWidget *parent)
             setReadOnly(true);
             for (QLineEdit *edit : m_lineEdits)
                 connect(edit, &QLineEdit::editingFinished, this, &IPLineEdit::slot_fixInput);
+            // The editor itself shows nothing and takes no typing: focus given
+            // to it (Tab, a click between the segments, setFocus()) goes to
+            // the first segment, and Tab passes it by.
+            setFocusProxy(m_lineEdits[0]);
             break;
         }
 

@@ -20,7 +20,8 @@ namespace Widgets {
 ///
 /// Keyboard: a digit that cannot make the number grow moves on to the next
 /// segment; '.' moves on; Left, Right and Backspace cross to the neighbour
-/// segment at the segment's edge.
+/// segment at the segment's edge. Focus given to the editor itself goes to
+/// the first segment (it is the editor's focus proxy).
 ///
 /// text(), setText(), clear(), isModified() and setProperty() hide the
 /// QLineEdit / QObject functions of the same names and work on the four
