@@ -2,7 +2,8 @@
 // The dialog must build; its 48 basic cells keep their colours (a stray
 // write would land in them); each custom cell shows what its entry says
 // where the entry is a plain number, black where it is no number, white
-// where the list has no entry; and the file written when the dialog is
+// where the list has no entry (all white for a store that could make
+// QSettings deserialise objects); and the file written when the dialog is
 // destroyed holds exactly 16 entries, the colours the cells showed.
 #include "fuzzapp.h"
 #include "fuzzcheck.h"
@@ -53,6 +54,23 @@ qint64 expectedEntry(const QVariant &entry)
     return text.contains(anyDigit) ? -1 : 0;
 }
 
+// Whether the bytes can spell a value that QSettings would deserialise: an
+// '@', or an escape \x or \<digit>. The dialog neither reads nor keeps such
+// a store (Qt's reader crashes on some of them), so neither does this check.
+bool spellsSerialisedValues(const QByteArray &bytes)
+{
+    for (int i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) == '@')
+            return true;
+        if (bytes.at(i) == '\\' && i + 1 < bytes.size()) {
+            const char next = bytes.at(++i);
+            if (next == 'x' || next == 'X' || (next >= '0' && next <= '9'))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -66,8 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // Read the way the dialog reads it; the entries' meaning is checked below.
+    const bool foreign = spellsSerialisedValues(QByteArray(reinterpret_cast<const char *>(data), int(size)));
     QVariantList entries;
-    {
+    if (!foreign) {
         const QVariant stored = QSettings(path, QSettings::IniFormat).value(QStringLiteral("customColor"));
         entries = stored.userType() == QMetaType::QString ? QVariantList{stored} : stored.toList();
     }

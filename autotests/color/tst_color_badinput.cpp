@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -177,6 +178,12 @@ void tst_ColorBadInput::cellPositionsOutsideTheGrid()
 
     ColorDialog::setCustomColorsFilePath(QDir::temp().filePath(QStringLiteral("hx-badinput-unused.ini")));
     ColorDialog dialog(Qt::white);
+    // A position that is no cell moves on to the first cell.
+    int r = row;
+    int c = col;
+    dialog.moveNextPos(r, c);
+    QCOMPARE(r, 0);
+    QCOMPARE(c, 0);
     const auto arrays = dialog.findChildren<ColorWellArray *>();
     for (ColorWellArray *grid : arrays) {
         grid->setCurrentCell(row, col);
@@ -217,6 +224,8 @@ void tst_ColorBadInput::storeThatIsNoSettingsFile_data()
     QTest::newRow("10 MB of random bytes") << "garbage" << QRgb(0xffffff);
     // One entry, a number far beyond 32 bits: no colour, black.
     QTest::newRow("10 MB of one endless line") << "line" << QRgb(0);
+    QTest::newRow("serialised objects") << "variant" << QRgb(0xffffff);
+    QTest::newRow("serialised objects, spelt with escapes") << "escaped" << QRgb(0xffffff);
 }
 
 // The custom cells stay white (but for the first where it says so), and the
@@ -241,6 +250,9 @@ void tst_ColorBadInput::storeThatIsNoSettingsFile()
         } else if (kind == QLatin1String("line")) {
             file.write("[General]\ncustomColor=");
             file.write(QByteArray(10 * 1024 * 1024, '7'));
+        } else if (kind == QLatin1String("escaped")) {
+            file.write("[General]\ncustomColor=255\nother=\\x40Variant(\\0\\0\\0\\[Generx7f\\0\\0\\0\\x6)\n"
+                       "more=\\100Variant(\\0\\0\\0\\[Generx7f\\0\\0\\0\\x6)\n");
         } else {
             // A serialised value that Qt's own reader crashes on, in the
             // colours' key and in another one (read again when saving).
@@ -257,8 +269,13 @@ void tst_ColorBadInput::storeThatIsNoSettingsFile()
         expected[0] = first;
         QCOMPARE(customCells(dialog), expected);
     }
-    if (kind == QLatin1String("directory"))
+    if (kind == QLatin1String("directory")) {
         QVERIFY(QFileInfo(path).isDir());
+    } else {
+        // What the dialog saved reads back as its sixteen colours.
+        const QVariantList saved = QSettings(path, QSettings::IniFormat).value(QStringLiteral("customColor")).toList();
+        QCOMPARE(saved.size(), 16);
+    }
 }
 
 void tst_ColorBadInput::unreadableStore()

@@ -66,6 +66,31 @@ protected:
     }
 };
 
+// QSettings turns values of the form @Variant(...) into objects through
+// QDataStream, for every key of the file, on reading and again on saving;
+// a damaged or crafted value makes that reader crash the application or ask
+// for all its memory. The dialog itself writes only decimal numbers, so a
+// store in which such a value can be spelt (an '@', or an escape \x or
+// \<digit>, which can spell one) is not one it wrote.
+bool maySpellSerialisedValues(const QString &path)
+{
+    QFile file(path);
+    // What cannot be read (a folder, say) QSettings does not read either.
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    char previous = 0;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(1 << 16);
+        for (const char c : chunk) {
+            if (c == '@' || (previous == '\\' && (c == 'x' || c == 'X' || (c >= '0' && c <= '9'))))
+                return true;
+            // An escaped backslash escapes nothing after it.
+            previous = previous == '\\' && c == '\\' ? 0 : c;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class ColorDialogPrivate
@@ -142,6 +167,11 @@ ColorDialog::ColorDialog(QColor initial, QWidget *parent)
 
 ColorDialog::~ColorDialog()
 {
+    // A store that QSettings cannot be trusted to read is replaced by one
+    // that holds the colours only: saving makes QSettings read every key
+    // of the file first.
+    if (maySpellSerialisedValues(customColorsFilePath()))
+        QFile::remove(customColorsFilePath());
     QSettings settings(customColorsFilePath(), QSettings::IniFormat);
     QVariantList list;
     for (QRgb rgb : d->customTable)
@@ -167,7 +197,7 @@ void ColorDialog::initData()
     std::fill(std::begin(d->customTable), std::end(d->customTable), 0xffffffffu);
 
     const QString path = customColorsFilePath();
-    if (!QFile::exists(path))
+    if (!QFile::exists(path) || maySpellSerialisedValues(path))
         return;
     QSettings settings(path, QSettings::IniFormat);
     const QVariant stored = settings.value(QLatin1String(CustomColorKey), QVariant());
@@ -306,6 +336,11 @@ void ColorDialog::setInitColor(const QColor &color)
 
 void ColorDialog::moveNextPos(int &row, int &col)
 {
+    // What is no cell goes on to the first one, as the add button takes it.
+    if (row < 0 || row >= CustomRows || col < 0 || col >= CustomCols) {
+        row = col = 0;
+        return;
+    }
     if (++row == CustomRows) {
         row = 0;
         ++col;

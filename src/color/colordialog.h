@@ -18,6 +18,9 @@ class ColorDialogPrivate;
 /// The custom colours persist in "customSettingCfg.info" (INI) beside the
 /// application's executable: read when a dialog is built, if the file
 /// exists, and written when it is destroyed, whatever the dialog's result.
+/// A store in which a value can be spelt that QSettings would deserialise as
+/// an object (an '@', or a backslash before an x or a digit) is not one the dialog
+/// wrote: it is not read, and saving replaces it with the colours alone.
 /// An installed application's folder is seldom writable: such applications
 /// point the store elsewhere with setCustomColorsFilePath().
 class HXWIDGETS_EXPORT ColorDialog : public FramelessDialog

@@ -441,9 +441,20 @@ FramelessMessageBox::~FramelessMessageBox()
     d->returnLentCheckBox();
 }
 
+namespace {
+
+bool isValidRole(QMessageBox::ButtonRole role)
+{
+    return role > QMessageBox::InvalidRole && role < QMessageBox::NRoles;
+}
+
+} // namespace
+
 void FramelessMessageBox::addButton(QAbstractButton *button, QMessageBox::ButtonRole role)
 {
-    if (!button)
+    // The button box refuses a button without a valid role; taken out of
+    // this box first, the button would be left without its parent.
+    if (!button || !isValidRole(role))
         return;
     removeButton(button);
     d->dialogButtons->addButton(button, QDialogButtonBox::ButtonRole(role));
@@ -453,6 +464,8 @@ void FramelessMessageBox::addButton(QAbstractButton *button, QMessageBox::Button
 
 QPushButton *FramelessMessageBox::addButton(const QString &text, QMessageBox::ButtonRole role)
 {
+    if (!isValidRole(role))
+        return nullptr;
     auto *button = new QPushButton(text);
     addButton(button, role);
     d->fitSize();
@@ -462,6 +475,13 @@ QPushButton *FramelessMessageBox::addButton(const QString &text, QMessageBox::Bu
 QPushButton *FramelessMessageBox::addButton(QMessageBox::StandardButton which)
 {
     QPushButton *button = d->dialogButtons->addButton(QDialogButtonBox::StandardButton(which));
+    // For a value that is no standard button the button box still makes a
+    // button, but leaves it out of its row: it would sit, stray, over the
+    // others, and stop the automatic OK.
+    if (button && !d->dialogButtons->buttons().contains(button)) {
+        delete button;
+        button = nullptr;
+    }
     if (button)
         d->addOkOnShow = false;
     d->retranslateButtonUi(which);
@@ -470,7 +490,8 @@ QPushButton *FramelessMessageBox::addButton(QMessageBox::StandardButton which)
 
 void FramelessMessageBox::removeButton(QAbstractButton *button)
 {
-    if (!button)
+    // The button box would take a button it does not hold from its parent.
+    if (!button || (!d->dialogButtons->buttons().contains(button) && !d->customButtons.contains(button)))
         return;
     d->customButtons.removeAll(button);
     if (d->escapeButton == button)

@@ -374,7 +374,9 @@ QAbstractItemDelegate *FramelessFileDialog::itemDelegate() const
 
 void FramelessFileDialog::setIconProvider(QFileIconProvider *provider)
 {
-    if (m_fileDialog)
+    // Qt's file system model dereferences the provider it is given: a null
+    // one would take the application down.
+    if (m_fileDialog && provider)
         m_fileDialog->setIconProvider(provider);
 }
 

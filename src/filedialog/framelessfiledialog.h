@@ -86,6 +86,7 @@ public:
 
     void setItemDelegate(QAbstractItemDelegate *delegate);
     QAbstractItemDelegate *itemDelegate() const;
+    /// A null provider is ignored: the embedded dialog keeps the one it has.
     void setIconProvider(QFileIconProvider *provider);
     QFileIconProvider *iconProvider() const;
     void setLabelText(QFileDialog::DialogLabel label, const QString &text);

@@ -1,0 +1,1 @@
+hx_add_test(tst_dialogs_badinput tst_dialogs_badinput.cpp)

@@ -1,0 +1,1 @@
+hx_add_test(tst_filedialog_badinput tst_filedialog_badinput.cpp)

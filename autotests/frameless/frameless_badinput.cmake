@@ -1,0 +1,1 @@
+hx_add_test(tst_frameless_badinput tst_frameless_badinput.cpp)
