@@ -3,6 +3,8 @@
 #include "iplineedit.h"
 #include "stylesheetwidget.h"
 
+#include "testhelpers.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
@@ -25,23 +27,6 @@ QVector<QLineEdit *> segmentsOf(IPLineEdit &editor)
             segments[i] = child;
     }
     return segments;
-}
-
-// '<' Left, '>' Right, '#' Backspace, '^' Home, '$' End; other characters as typed.
-void type(const QString &script)
-{
-    for (const QChar c : script) {
-        QWidget *target = QApplication::focusWidget();
-        QVERIFY(target);
-        switch (c.unicode()) {
-        case '<': QTest::keyClick(target, Qt::Key_Left); break;
-        case '>': QTest::keyClick(target, Qt::Key_Right); break;
-        case '#': QTest::keyClick(target, Qt::Key_Backspace); break;
-        case '^': QTest::keyClick(target, Qt::Key_Home); break;
-        case '$': QTest::keyClick(target, Qt::Key_End); break;
-        default: QTest::keyClick(target, c.toLatin1()); break;
-        }
-    }
 }
 
 using Make = std::function<QWidget *()>;
@@ -103,7 +88,7 @@ void tst_BasicBadInput::typingIntoRefusedAddressParts()
     QLineEdit *edit = segmentsOf(editor).at(segment);
     edit->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(edit->hasFocus());
-    type(keys);
+    TestHelpers::typeScript(keys);
     QCOMPARE(editor.text(), text);
     QCOMPARE(editor.text().count(QLatin1Char('.')), 3);
 }

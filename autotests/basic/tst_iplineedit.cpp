@@ -1,5 +1,7 @@
 #include "iplineedit.h"
 
+#include "testhelpers.h"
+
 #include <QtTest>
 
 #include <QApplication>
@@ -65,25 +67,6 @@ struct Fixture {
             segments[i]->setText(values.value(i));
     }
 };
-
-// Types \a script key by key into whichever widget has the focus, as a user
-// would: '<' is Left, '>' is Right, '#' is Backspace, '\n' is Return, '\t'
-// is Tab; any other character is typed as it stands.
-void type(const QString &script)
-{
-    for (const QChar c : script) {
-        QWidget *target = QApplication::focusWidget();
-        QVERIFY(target);
-        switch (c.unicode()) {
-        case '<': QTest::keyClick(target, Qt::Key_Left); break;
-        case '>': QTest::keyClick(target, Qt::Key_Right); break;
-        case '#': QTest::keyClick(target, Qt::Key_Backspace); break;
-        case '\n': QTest::keyClick(target, Qt::Key_Return); break;
-        case '\t': QTest::keyClick(target, Qt::Key_Tab); break;
-        default: QTest::keyClick(target, c.toLatin1()); break;
-        }
-    }
-}
 
 // Records the warnings logged while it lives and hands every message on to
 // the handler before it (QtTest's, which honours ignoreMessage()).
@@ -341,7 +324,7 @@ void tst_IPLineEdit::typing()
     f.segments[segment]->setCursorPosition(cursor);
     QTRY_COMPARE(f.focusedSegment(), segment);
 
-    type(keys);
+    TestHelpers::typeScript(keys);
 
     QCOMPARE(f.texts(), texts);
     QCOMPARE(f.focusedSegment(), focus);
@@ -374,7 +357,7 @@ void tst_IPLineEdit::finishingNormalises()
     QVERIFY(f.show());
     f.segments[1]->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(f.focusedSegment(), 1);
-    type(typed + finish);
+    TestHelpers::typeScript(typed + finish);
 
     QCOMPARE(f.segments[1]->text(), shown);
     QVERIFY(f.segments[1]->isModified());
@@ -395,7 +378,7 @@ void tst_IPLineEdit::isModifiedAnswersTrueOnce()
     f.segments[3]->clear();
     f.segments[3]->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(f.focusedSegment(), 3);
-    type(QStringLiteral("4"));
+    TestHelpers::typeScript(QStringLiteral("4"));
     QVERIFY(f.edit->isModified());
     QVERIFY(!f.edit->isModified());
     for (QLineEdit *s : f.segments)
@@ -403,10 +386,10 @@ void tst_IPLineEdit::isModifiedAnswersTrueOnce()
 
     // A modified editor with an empty segment is not reported, and keeps
     // its flags for later.
-    type(QStringLiteral("#"));
+    TestHelpers::typeScript(QStringLiteral("#"));
     QCOMPARE(f.segments[3]->text(), QString());
     QVERIFY(!f.edit->isModified());
-    type(QStringLiteral("9"));
+    TestHelpers::typeScript(QStringLiteral("9"));
     QVERIFY(f.edit->isModified());
 }
 
@@ -473,7 +456,7 @@ void tst_IPLineEdit::focusGivenToTheEditorGoesToASegment()
     }
 
     QTRY_COMPARE(QApplication::focusWidget(), focus < 0 ? static_cast<QWidget *>(f.other) : f.segments[focus]);
-    type(QStringLiteral("10"));
+    TestHelpers::typeScript(QStringLiteral("10"));
     if (focus >= 0)
         QCOMPARE(f.segments[focus]->text(), QStringLiteral("10"));
     else

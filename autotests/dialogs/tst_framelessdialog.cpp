@@ -3,6 +3,8 @@
 #include "titlebar.h"
 #include "toolbutton.h"
 
+#include "testhelpers.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -91,23 +93,6 @@ QImage grabbed(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
-
-// Answers every text of one context with a marked copy.
-class MarkingTranslator : public QTranslator
-{
-public:
-    explicit MarkingTranslator(const char *context) : m_context(context) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, m_context) != 0)
-            return QString();
-        return QStringLiteral("<") + QString::fromLatin1(sourceText) + QStringLiteral(">");
-    }
-
-private:
-    const char *m_context;
-};
 
 } // namespace
 
@@ -693,7 +678,7 @@ void tst_FramelessDialog::execReturnsTheResult()
 
 void tst_FramelessDialog::languageChangeReachesReTranslateUI()
 {
-    MarkingTranslator translator("HX::Widgets::FramelessDialog");
+    TestHelpers::MarkingTranslator translator("HX::Widgets::FramelessDialog");
     QApplication::installTranslator(&translator);
     ProbeDialog translated;
     QApplication::removeTranslator(&translator);

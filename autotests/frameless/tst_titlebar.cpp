@@ -1,6 +1,8 @@
 #include "titlebar.h"
 #include "toolbutton.h"
 
+#include "testhelpers.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -35,24 +37,6 @@ QIcon colourIcon(Qt::GlobalColor colour)
     pixmap.fill(colour);
     return QIcon(pixmap);
 }
-
-// Answers every text of one context with a marked copy, so that a test can
-// see both that a text was translated and in which context it was looked up.
-class MarkingTranslator : public QTranslator
-{
-public:
-    explicit MarkingTranslator(const char *context) : m_context(context) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, m_context) != 0)
-            return QString();
-        return QStringLiteral("<") + QString::fromLatin1(sourceText) + QStringLiteral(">");
-    }
-
-private:
-    const char *m_context;
-};
 
 } // namespace
 
@@ -472,7 +456,7 @@ void tst_TitleBar::hitTest()
 void tst_TitleBar::retranslateUsesTheBarsContext()
 {
     TitleBar bar;
-    MarkingTranslator translator("HX::Widgets::TitleBar");
+    TestHelpers::MarkingTranslator translator("HX::Widgets::TitleBar");
     QApplication::installTranslator(&translator);
     // The bar does not react to the language change by itself.
     QCOMPARE(bar.titleButtonToolTip(1), QStringLiteral("Minimize"));

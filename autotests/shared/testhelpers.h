@@ -1,0 +1,54 @@
+#ifndef HXWIDGETS_TESTHELPERS_H
+#define HXWIDGETS_TESTHELPERS_H
+
+// Small helpers that several test programs share.
+
+#include <QApplication>
+#include <QTest>
+#include <QTranslator>
+#include <QWidget>
+
+namespace TestHelpers {
+
+// Answers every text of one context with a marked copy, so that a test can
+// see both that a text was translated and in which context it was looked up.
+class MarkingTranslator : public QTranslator
+{
+public:
+    explicit MarkingTranslator(const char *context) : m_context(context) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, m_context) != 0)
+            return QString();
+        return QStringLiteral("<") + QString::fromLatin1(sourceText) + QStringLiteral(">");
+    }
+
+private:
+    const char *m_context;
+};
+
+// Types a script into whichever widget has the focus at each key, as a user
+// would: '<' Left, '>' Right, '#' Backspace, '^' Home, '$' End, '\n' Return,
+// '\t' Tab; any other character is typed as it stands.
+inline void typeScript(const QString &script)
+{
+    for (const QChar c : script) {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        switch (c.unicode()) {
+        case '<': QTest::keyClick(target, Qt::Key_Left); break;
+        case '>': QTest::keyClick(target, Qt::Key_Right); break;
+        case '#': QTest::keyClick(target, Qt::Key_Backspace); break;
+        case '^': QTest::keyClick(target, Qt::Key_Home); break;
+        case '$': QTest::keyClick(target, Qt::Key_End); break;
+        case '\n': QTest::keyClick(target, Qt::Key_Return); break;
+        case '\t': QTest::keyClick(target, Qt::Key_Tab); break;
+        default: QTest::keyClick(target, c.toLatin1()); break;
+        }
+    }
+}
+
+} // namespace TestHelpers
+
+#endif
