@@ -45,7 +45,8 @@ public:
 
 namespace {
 
-// The captions belong to the colour dialog's translation context.
+// The captions belong to the colour dialog's translation context; the
+// callers mark them with QT_TRANSLATE_NOOP so that lupdate finds them there.
 QString dialogText(const char *source)
 {
     return QCoreApplication::translate("HX::Widgets::ColorDialog", source);
@@ -114,14 +115,14 @@ ColorShower::ColorShower(QWidget *parent)
         connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &ColorShower::rgbEd);
     connect(d->htmlEdit, &QLineEdit::textEdited, this, &ColorShower::htmlEd);
 
-    d->hueLabel->setText(dialogText("色调:"));
-    d->satLabel->setText(dialogText("饱和度:"));
-    d->valLabel->setText(dialogText("灰度:"));
-    d->redLabel->setText(dialogText("红:"));
-    d->greenLabel->setText(dialogText("绿:"));
-    d->blueLabel->setText(dialogText("蓝:"));
-    d->alphaLabel->setText(dialogText("Alpha通道:"));
-    d->htmlLabel->setText(dialogText("HTML:"));
+    d->hueLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "色调:")));
+    d->satLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "饱和度:")));
+    d->valLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "灰度:")));
+    d->redLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "红:")));
+    d->greenLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "绿:")));
+    d->blueLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "蓝:")));
+    d->alphaLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "Alpha通道:")));
+    d->htmlLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "HTML:")));
 
     setHsvColor(100, 100, 100);
 }
