@@ -4,7 +4,8 @@
 #    The .ts files are refreshed by hand with translations/update.sh (lupdate
 #    over src/); the build never runs lupdate.
 #  - styles/hxwidgets-{dark,light}.qss are embedded as
-#    :/hxwidgets/themes/{dark,light}.qss and installed to share/hxwidgets/themes/.
+#    :/hxwidgets/themes/{dark,light}.qss and installed to share/hxwidgets/themes/;
+#    the images they use (styles/images/*.png) under :/hxwidgets/themes/images/.
 find_package(Qt5 REQUIRED COMPONENTS LinguistTools)
 
 hx_public_headers(translationloader.h)
@@ -17,6 +18,8 @@ qt5_add_translation(HX_QM_FILES ${HX_TS_FILES} OPTIONS -silent)
 set(HX_THEME_FILES
     ${PROJECT_SOURCE_DIR}/styles/hxwidgets-dark.qss
     ${PROJECT_SOURCE_DIR}/styles/hxwidgets-light.qss)
+# Images the themes name as url(:/hxwidgets/themes/images/...).
+file(GLOB HX_THEME_IMAGES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/styles/images/*.png)
 
 set(qrc "<RCC>\n  <qresource prefix=\"/hxwidgets/translations\">\n")
 foreach(qm IN LISTS HX_QM_FILES)
@@ -28,6 +31,11 @@ foreach(sheet IN LISTS HX_THEME_FILES)
     get_filename_component(name "${sheet}" NAME)
     string(REGEX REPLACE "^hxwidgets-" "" alias "${name}")
     string(APPEND qrc "    <file alias=\"${alias}\">${sheet}</file>\n")
+endforeach()
+string(APPEND qrc "  </qresource>\n  <qresource prefix=\"/hxwidgets/themes/images\">\n")
+foreach(image IN LISTS HX_THEME_IMAGES)
+    get_filename_component(name "${image}" NAME)
+    string(APPEND qrc "    <file alias=\"${name}\">${image}</file>\n")
 endforeach()
 string(APPEND qrc "  </qresource>\n</RCC>\n")
 # Written at configure time, so that qt5_add_resources() sees the files it
