@@ -159,13 +159,8 @@ void tst_BasicBadInput::paintersAtDegenerateSizes()
     QFETCH(Make, make);
     QFETCH(QSize, size);
     QWidget window;
-    window.resize(100, 100);
     QWidget *widget = make();
-    widget->setParent(&window);
-    widget->setMinimumSize(0, 0);
-    widget->setFixedSize(size);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestHelpers::showInWindowAtSize(window, widget, size));
     QCOMPARE(widget->size(), size);
     QCOMPARE(widget->grab().size(), size);
     window.repaint();

@@ -6,6 +6,8 @@
 #include "colorwellarray.h"
 #include "wellarray.h"
 
+#include "testhelpers.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -109,15 +111,9 @@ void tst_ColorBadInput::paintersAtDegenerateSizes()
 {
     QFETCH(Factory, make);
     QFETCH(QSize, size);
-    // Inside a shown window: the platform exposes no window of 0 by 0.
     QWidget window;
-    window.resize(120, 120);
     QWidget *widget = make();
-    widget->setParent(&window);
-    widget->setMinimumSize(0, 0);
-    widget->setFixedSize(size);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestHelpers::showInWindowAtSize(window, widget, size));
     QCOMPARE(widget->size(), size);
     const QImage image = widget->grab().toImage();
     QCOMPARE(image.size(), size);

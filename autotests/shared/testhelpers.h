@@ -49,6 +49,19 @@ inline void typeScript(const QString &script)
     }
 }
 
+// Puts \a widget into \a window at exactly \a size (0 x 0 included: the
+// platform exposes no window that small, so the widget lives inside a
+// larger one) and shows the window. False when the window never appeared.
+inline bool showInWindowAtSize(QWidget &window, QWidget *widget, const QSize &size)
+{
+    window.resize(size.expandedTo(QSize(100, 100)) + QSize(20, 20));
+    widget->setParent(&window);
+    widget->setMinimumSize(0, 0);
+    widget->setFixedSize(size);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 } // namespace TestHelpers
 
 #endif
