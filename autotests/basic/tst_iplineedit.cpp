@@ -197,7 +197,7 @@ void tst_IPLineEdit::setText()
     }
     QCOMPARE(f.texts(), segments);
     QCOMPARE(f.edit->text(), segments.join(QLatin1Char('.')));
-    QCOMPARE(warnings, warns ? QStringList{QStringLiteral("default:") + QLatin1String(invalidWarning)} : QStringList());
+    QCOMPARE(warnings, warns ? QStringList{QStringLiteral("hx.widgets.basic:") + QLatin1String(invalidWarning)} : QStringList());
     for (QLineEdit *s : f.segments)
         QVERIFY(!s->isModified());
 }

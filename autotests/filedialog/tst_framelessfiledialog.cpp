@@ -7,6 +7,7 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -90,6 +91,38 @@ void cancel(FramelessFileDialog *dialog)
     QTest::mouseClick(embeddedButton(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
 }
 
+// The finish messages are debug messages of the file dialog's category, off
+// unless a rule turns them on; the tests turn them on to see them.
+const char showFinishMessages[] = "hx.widgets.filedialog.debug=true";
+
+// Records what the library logs in its own categories while it lives, and
+// hands every message on to the handler before it.
+class LibraryLog
+{
+public:
+    LibraryLog()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&LibraryLog::handle);
+    }
+    ~LibraryLog() { qInstallMessageHandler(s_previous); }
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        const QString category = QString::fromLatin1(context.category);
+        if (category.startsWith(QLatin1String("hx.widgets.")))
+            s_lines << QString::number(type) + QLatin1Char(' ') + category + QLatin1Char(' ') + message;
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static QtMessageHandler s_previous;
+    static QStringList s_lines;
+};
+QtMessageHandler LibraryLog::s_previous = nullptr;
+QStringList LibraryLog::s_lines;
+
 } // namespace
 
 class tst_FramelessFileDialog : public QObject
@@ -97,7 +130,9 @@ class tst_FramelessFileDialog : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void embedsTheFileDialog();
+    void finishMessagesAreOffByDefault();
     void embeddedButtonsFinishTheDialog_data();
     void embeddedButtonsFinishTheDialog();
     void secondRunShowsTheFileDialogAgain();
@@ -115,6 +150,11 @@ private Q_SLOTS:
     void staticsCancelled();
     void selectedFilterInAndOut();
 };
+
+void tst_FramelessFileDialog::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QLatin1String(showFinishMessages));
+}
 
 void tst_FramelessFileDialog::embedsTheFileDialog()
 {
@@ -182,6 +222,31 @@ void tst_FramelessFileDialog::embeddedButtonsFinishTheDialog()
     QCOMPARE(rejected.count(), accept ? 0 : 2);
     if (accept)
         QCOMPARE(dialog.selectedFiles(), QStringList{tree.path("folder/a.txt")});
+}
+
+void tst_FramelessFileDialog::finishMessagesAreOffByDefault()
+{
+    Tree tree;
+    FramelessFileDialog dialog(nullptr, QStringLiteral("Choose"), tree.path("folder"));
+    QStringList quiet;
+    QStringList shown;
+    {
+        LibraryLog log;
+        QLoggingCategory::setFilterRules(QString());
+        whenDialogRuns(&cancel);
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        quiet = log.lines();
+    }
+    {
+        LibraryLog log;
+        QLoggingCategory::setFilterRules(QLatin1String(showFinishMessages));
+        QTest::ignoreMessage(QtDebugMsg, "FileDialog::slot_accepted");
+        whenDialogRuns([](FramelessFileDialog *d) { typeAndAccept(d, QStringLiteral("a.txt")); });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        shown = log.lines();
+    }
+    QCOMPARE(quiet, QStringList());
+    QCOMPARE(shown, QStringList{QString::number(QtDebugMsg) + QStringLiteral(" hx.widgets.filedialog FileDialog::slot_accepted")});
 }
 
 void tst_FramelessFileDialog::secondRunShowsTheFileDialogAgain()

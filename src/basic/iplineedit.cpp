@@ -1,5 +1,7 @@
 #include "iplineedit.h"
 
+#include "hxwidgets_logging_p.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -166,7 +168,7 @@ void IPLineEdit::setText(const QString &text)
     for (const QString &part : parts)
         refused = refused || !isShortDecimal(part);
     if (refused) {
-        qWarning("%s", invalidAddressWarning);
+        qCWarning(lcBasic, "%s", invalidAddressWarning);
         return;
     }
 

@@ -4,6 +4,7 @@
 #include "colorpicker.h"
 #include "colorshower.h"
 #include "colorwellarray.h"
+#include "hxwidgets_logging_p.h"
 #include "titlebar.h"
 #include "toolbutton.h"
 
@@ -179,7 +180,7 @@ ColorDialog::~ColorDialog()
     settings.setValue(QLatin1String(CustomColorKey), list);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        qWarning("ColorDialog: cannot write the custom colours to %s", qUtf8Printable(settings.fileName()));
+        qCWarning(lcColor, "ColorDialog: cannot write the custom colours to %s", qUtf8Printable(settings.fileName()));
 }
 
 void ColorDialog::initData()

@@ -1,6 +1,7 @@
 #include "framelessfiledialog.h"
 
-#include <QDebug>
+#include "hxwidgets_logging_p.h"
+
 #include <QFileInfo>
 #include <QHBoxLayout>
 
@@ -132,7 +133,7 @@ void FramelessFileDialog::relaySignals()
 
 void FramelessFileDialog::slot_accepted()
 {
-    qDebug("FileDialog::slot_accepted");
+    qCDebug(lcFileDialog, "FileDialog::slot_accepted");
     // Finishing hides the embedded dialog; a later exec() must find it shown.
     if (m_fileDialog)
         m_fileDialog->show();
@@ -141,7 +142,7 @@ void FramelessFileDialog::slot_accepted()
 
 void FramelessFileDialog::slot_rejected()
 {
-    qDebug("FileDialog::slot_rejected");
+    qCDebug(lcFileDialog, "FileDialog::slot_rejected");
     if (m_fileDialog)
         m_fileDialog->show();
     reject();
