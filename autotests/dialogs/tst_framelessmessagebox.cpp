@@ -511,6 +511,7 @@ void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox_data()
     QTest::addColumn<ButtonPlans>("plans");
     QTest::addColumn<int>("escapeIndex");  // setEscapeButton on this added button, -1 for none
     QTest::addColumn<int>("clickIndex");   // -1: press Escape; -2: close the window; else click this added button
+    QTest::addColumn<bool>("detailed");    // the box also has a detailed text
 
     const ButtonPlans cancelAmongCustom{custom("A", QMessageBox::AcceptRole), std_(QMessageBox::Cancel),
                                         custom("B", QMessageBox::RejectRole)};
@@ -526,37 +527,96 @@ void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox_data()
     const ButtonPlans mixed{std_(QMessageBox::Ok), custom("First", QMessageBox::ActionRole),
                             custom("Second", QMessageBox::ActionRole), custom("Third", QMessageBox::HelpRole)};
 
-    QTest::newRow("escape: cancel wins over reject role") << cancelAmongCustom << -1 << -1;
-    QTest::newRow("escape: chosen escape wins over cancel") << cancelAmongCustom << 0 << -1;
-    QTest::newRow("escape: the one reject role") << oneReject << -1 << -1;
-    QTest::newRow("escape: two rejects, the one no role") << twoRejects << -1 << -1;
-    QTest::newRow("escape: the one no role") << noRoleOnly << -1 << -1;
-    QTest::newRow("escape: reject role before no role") << rejectAndNo << -1 << -1;
-    QTest::newRow("close: cancel among custom") << cancelAmongCustom << -1 << -2;
-    QTest::newRow("close: the one reject role") << oneReject << -1 << -2;
-    QTest::newRow("close: chosen escape") << cancelAmongCustom << 2 << -2;
-    QTest::newRow("close: none resolvable") << nothing << -1 << -2;
-    QTest::newRow("escape: none resolvable") << nothing << -1 << -1;
-    QTest::newRow("escape: single button") << single << -1 << -1;
-    QTest::newRow("result: standard button") << mixed << -1 << 0;
-    QTest::newRow("result: first custom") << mixed << -1 << 1;
-    QTest::newRow("result: third custom") << mixed << -1 << 3;
-    QTest::newRow("result: cancel among custom") << cancelAmongCustom << -1 << 1;
-    QTest::newRow("result: custom after cancel") << cancelAmongCustom << -1 << 2;
+    QTest::newRow("escape: cancel wins over reject role") << cancelAmongCustom << -1 << -1 << false;
+    QTest::newRow("escape: chosen escape wins over cancel") << cancelAmongCustom << 0 << -1 << false;
+    QTest::newRow("escape: the one reject role") << oneReject << -1 << -1 << false;
+    QTest::newRow("escape: two rejects, the one no role") << twoRejects << -1 << -1 << false;
+    QTest::newRow("escape: the one no role") << noRoleOnly << -1 << -1 << false;
+    QTest::newRow("escape: reject role before no role") << rejectAndNo << -1 << -1 << false;
+    QTest::newRow("close: cancel among custom") << cancelAmongCustom << -1 << -2 << false;
+    QTest::newRow("close: the one reject role") << oneReject << -1 << -2 << false;
+    QTest::newRow("close: chosen escape") << cancelAmongCustom << 2 << -2 << false;
+    QTest::newRow("close: none resolvable") << nothing << -1 << -2 << false;
+    QTest::newRow("escape: none resolvable") << nothing << -1 << -1 << false;
+    QTest::newRow("escape: single button") << single << -1 << -1 << false;
+    QTest::newRow("result: standard button") << mixed << -1 << 0 << false;
+    QTest::newRow("result: first custom") << mixed << -1 << 1 << false;
+    QTest::newRow("result: third custom") << mixed << -1 << 3 << false;
+    QTest::newRow("result: cancel among custom") << cancelAmongCustom << -1 << 1 << false;
+    QTest::newRow("result: custom after cancel") << cancelAmongCustom << -1 << 2 << false;
+
+    // accepted() and rejected() follow the clicked button's role, whatever
+    // the result code: a custom button's index 0 or 1 is no dialog code.
+    const ButtonPlans saveDiscard{custom("Save", QMessageBox::AcceptRole), custom("Discard", QMessageBox::RejectRole)};
+    const ButtonPlans everyRole{custom("Accept", QMessageBox::AcceptRole), custom("Reject", QMessageBox::RejectRole),
+                                custom("Destroy", QMessageBox::DestructiveRole), custom("Act", QMessageBox::ActionRole),
+                                custom("Help", QMessageBox::HelpRole), custom("Yes", QMessageBox::YesRole),
+                                custom("No", QMessageBox::NoRole), custom("Reset", QMessageBox::ResetRole),
+                                custom("Apply", QMessageBox::ApplyRole)};
+    const ButtonPlans rejectFirst{custom("Reject", QMessageBox::RejectRole), custom("Act", QMessageBox::ActionRole),
+                                  custom("Accept", QMessageBox::AcceptRole)};
+    const ButtonPlans actionFirst{custom("Act", QMessageBox::ActionRole), custom("Help", QMessageBox::HelpRole)};
+    const ButtonPlans standards{std_(QMessageBox::Ok), std_(QMessageBox::Save), std_(QMessageBox::Open),
+                                std_(QMessageBox::Yes), std_(QMessageBox::No), std_(QMessageBox::Cancel),
+                                std_(QMessageBox::Close), std_(QMessageBox::Discard), std_(QMessageBox::Help),
+                                std_(QMessageBox::Apply), std_(QMessageBox::Reset), std_(QMessageBox::Abort),
+                                std_(QMessageBox::Retry), std_(QMessageBox::Ignore), std_(QMessageBox::YesToAll),
+                                std_(QMessageBox::NoToAll), std_(QMessageBox::SaveAll), std_(QMessageBox::RestoreDefaults)};
+    QTest::newRow("signals: discard after save") << saveDiscard << -1 << 1 << false;
+    QTest::newRow("signals: save") << saveDiscard << -1 << 0 << false;
+    for (int i = 0; i < everyRole.size(); ++i)
+        QTest::addRow("signals: custom %s", qPrintable(everyRole.at(i).text)) << everyRole << -1 << i << false;
+    QTest::newRow("signals: reject role at index 0") << rejectFirst << -1 << 0 << false;
+    QTest::newRow("signals: action role at index 1") << rejectFirst << -1 << 1 << false;
+    QTest::newRow("signals: accept role at index 2") << rejectFirst << -1 << 2 << false;
+    QTest::newRow("signals: action role at index 0") << actionFirst << -1 << 0 << false;
+    QTest::newRow("signals: help role at index 1") << actionFirst << -1 << 1 << false;
+    for (int i = 0; i < standards.size(); ++i)
+        QTest::addRow("signals: standard %s", qPrintable(standardName(standards.at(i).standard)))
+            << standards << -1 << i << false;
+    QTest::newRow("signals: escape to reject role") << oneReject << -1 << -1 << false;
+    QTest::newRow("signals: escape to no role") << noRoleOnly << -1 << -1 << false;
+    QTest::newRow("signals: close to reject role") << oneReject << -1 << -2 << false;
+
+    // The details button is no candidate for the escape button: with the
+    // automatic OK it leaves OK alone, and Escape or closing ends the box.
+    QTest::newRow("details: escape with automatic ok") << ButtonPlans() << -1 << -1 << true;
+    QTest::newRow("details: close with automatic ok") << ButtonPlans() << -1 << -2 << true;
+    QTest::newRow("details: escape with single custom") << single << -1 << -1 << true;
+    QTest::newRow("details: escape with the one reject role") << oneReject << -1 << -1 << true;
+    QTest::newRow("details: escape, none resolvable") << nothing << -1 << -1 << true;
+    QTest::newRow("details: close, none resolvable") << nothing << -1 << -2 << true;
+    QTest::newRow("details: result of first custom") << mixed << -1 << 1 << true;
+    QTest::newRow("details: result of third custom") << mixed << -1 << 3 << true;
 }
 
-// Escape resolution and exec() result codes, built through the same calls on
-// both boxes.
+// Escape resolution, exec() result codes and the signals that end the box,
+// built through the same calls on both boxes.
 void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox()
 {
     QFETCH(ButtonPlans, plans);
     QFETCH(int, escapeIndex);
     QFETCH(int, clickIndex);
+    QFETCH(bool, detailed);
 
-    struct Outcome { int result = -100; int clickedIndex = -100; bool ended = false; };
+    struct Outcome {
+        int result = -100;
+        int clickedIndex = -100;
+        QString clickedStandard;
+        bool ended = false;
+        bool closeButtonShown = false;
+        int accepted = 0;
+        int rejected = 0;
+        QList<int> finished;
+    };
     auto run = [&](auto &box) {
         Outcome outcome;
+        if (detailed)
+            box.setDetailedText(QStringLiteral("details"));
         const QList<QAbstractButton *> added = addButtons(box, plans);
+        QObject::connect(&box, &QDialog::accepted, [&outcome] { ++outcome.accepted; });
+        QObject::connect(&box, &QDialog::rejected, [&outcome] { ++outcome.rejected; });
+        QObject::connect(&box, &QDialog::finished, [&outcome](int r) { outcome.finished << r; });
         if (escapeIndex >= 0)
             box.setEscapeButton(added.at(escapeIndex));
         onModal([&, added](QWidget *modal) {
@@ -572,6 +632,7 @@ void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox()
         });
         outcome.result = box.exec();
         outcome.clickedIndex = added.indexOf(box.clickedButton());
+        outcome.clickedStandard = standardName(box.standardButton(box.clickedButton()));
         return outcome;
     };
     FramelessMessageBox ours;
@@ -581,6 +642,10 @@ void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox()
     QCOMPARE(o.ended, q.ended);
     QCOMPARE(o.result, q.result);
     QCOMPARE(o.clickedIndex, q.clickedIndex);
+    QCOMPARE(o.clickedStandard, q.clickedStandard);
+    QCOMPARE(o.accepted, q.accepted);
+    QCOMPARE(o.rejected, q.rejected);
+    QCOMPARE(o.finished, q.finished);
 }
 
 void tst_FramelessMessageBox::standardButtonTexts_data()
@@ -1321,9 +1386,11 @@ void tst_FramelessMessageBox::automaticOkAndDetailsButtonLast()
         box.setDetailedText(QStringLiteral("details"));
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        // Details alone still get the automatic OK.
+        // Details alone still get the automatic OK, which Escape and closing
+        // reach: the title bar keeps its close button.
         QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box.buttons().size(), 2);
+        QVERIFY(box.getCloseButtonVisible());
         // Removing the details removes their button too.
         box.setDetailedText(QString());
         QCOMPARE(box.buttons().size(), 1);

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
@@ -354,7 +355,35 @@ void FramelessMessageBoxPrivate::handleButtonClicked(QAbstractButton *button)
         return;
     }
     clickedButton = button;
-    q->done(resultCodeFor(button));
+    const int code = resultCodeFor(button);
+    const QMessageBox::ButtonRole role = q->buttonRole(button);
+    {
+        // QDialog::done() picks accepted() or rejected() from the result code,
+        // which here is a standard button's value or a custom button's index:
+        // index 0 or 1 would pass for Rejected or Accepted. The box says which
+        // by the button's role instead, and done() keeps its own work (hiding,
+        // ending exec(), delete on close) with its signals held back.
+        const QSignalBlocker blocker(q);
+        q->done(code);
+    }
+    // A receiver may delete the box.
+    const QPointer<FramelessMessageBox> alive(q);
+    switch (role) {
+    case QMessageBox::AcceptRole:
+    case QMessageBox::YesRole:
+        emit q->accepted();
+        break;
+    case QMessageBox::RejectRole:
+    case QMessageBox::NoRole:
+        emit q->rejected();
+        break;
+    default:
+        break;
+    }
+    if (alive)
+        emit q->finished(code);
+    if (!alive)
+        return;
     emit q->buttonClicked(button);
 
     if (closeReceiver && !closeMember.isEmpty()) {
@@ -375,7 +404,10 @@ void FramelessMessageBoxPrivate::resolveEscapeButton()
         resolvedEscapeButton = cancel;
         return;
     }
-    const QList<QAbstractButton *> all = dialogButtons->buttons();
+    // The details button only shows or hides the details: it never ends the
+    // box, so it is no candidate and does not make a lone OK one of two.
+    QList<QAbstractButton *> all = dialogButtons->buttons();
+    all.removeAll(detailsButton);
     if (all.count() == 1) {
         resolvedEscapeButton = all.first();
         return;
