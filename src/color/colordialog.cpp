@@ -73,6 +73,8 @@ protected:
 // for all its memory. The dialog itself writes only decimal numbers, so a
 // store in which such a value can be spelt (an '@', or an escape \x or
 // \<digit>, which can spell one) is not one it wrote.
+constexpr qint64 storeReadChunk = 64 * 1024;
+
 bool maySpellSerialisedValues(const QString &path)
 {
     QFile file(path);
@@ -81,7 +83,7 @@ bool maySpellSerialisedValues(const QString &path)
         return false;
     char previous = 0;
     while (!file.atEnd()) {
-        const QByteArray chunk = file.read(1 << 16);
+        const QByteArray chunk = file.read(storeReadChunk);
         for (const char c : chunk) {
             if (c == '@' || (previous == '\\' && (c == 'x' || c == 'X' || (c >= '0' && c <= '9'))))
                 return true;

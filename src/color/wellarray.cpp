@@ -13,6 +13,9 @@ namespace Widgets {
 
 namespace {
 const int Gap = 8;
+// The size hint never asks more than this, however many cells there are.
+const int MaxHintWidth = 640;
+const int MaxHintHeight = 480;
 }
 
 class WellArrayPrivate
@@ -92,8 +95,8 @@ void WellArray::setSelectedCell(int row, int col)
 QSize WellArray::sizeHint() const
 {
     ensurePolished();
-    return QSize(qMin((d->cellW + Gap) * (d->nCols - 1), 640),
-                 qMin((d->cellH + Gap) * (d->nRows - 1), 480));
+    return QSize(qMin((d->cellW + Gap) * (d->nCols - 1), MaxHintWidth),
+                 qMin((d->cellH + Gap) * (d->nRows - 1), MaxHintHeight));
 }
 
 void WellArray::drawCell(QPainter *painter, int row, int col, const QRect &rect)

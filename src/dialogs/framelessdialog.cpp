@@ -31,6 +31,9 @@ namespace {
 
 constexpr int shadowWidth = 10;
 constexpr int contentIndex = 2;
+// What the dialog needs besides its title bar and content: margins, the two
+// separator lines and the bottom bar.
+constexpr int chromeHeightBelowTitle = 54;
 
 // The one-pixel frame that surrounds \a inner.
 QPainterPath frameOutside(const QRectF &inner)
@@ -300,7 +303,7 @@ QVBoxLayout *FramelessDialog::getMainLayout()
 
 int FramelessDialog::noCentralHeight()
 {
-    return m_titleBar->height() + 54;
+    return m_titleBar->height() + chromeHeightBelowTitle;
 }
 
 void FramelessDialog::setHorizontalLineHeight(int height)

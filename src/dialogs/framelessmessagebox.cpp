@@ -33,10 +33,11 @@ namespace Widgets {
 
 namespace {
 
-// Window flags of every message box: close button, system menu, title and a
-// fixed size; the second constructor adds the bypass-window-manager hint.
-constexpr Qt::WindowFlags::Int kBoxHints = 0x8003100;
-constexpr Qt::WindowFlags::Int kBoxHintsBypass = 0x8003500;
+// Window flags of every message box; the second constructor adds the
+// bypass-window-manager hint.
+constexpr Qt::WindowFlags kBoxHints = Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowTitleHint
+    | Qt::MSWindowsFixedSizeDialogHint;
+constexpr Qt::WindowFlags kBoxHintsBypass = kBoxHints | Qt::BypassWindowManagerHint;
 
 Qt::TextInteractionFlags styleTextInteractionFlags(const QWidget *widget)
 {
@@ -49,13 +50,21 @@ bool styleCentersButtons(const QWidget *widget)
     return widget->style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, widget) != 0;
 }
 
+// Width limits of a box: up to this screen width a box may take the whole
+// width; on a wider screen it leaves a side margin and stops at a cap.
+constexpr int kNarrowScreenWidth = 1024;
+constexpr int kWideScreenSideMargin = 480;
+constexpr int kHardWidthCap = 1000;
+constexpr int kSoftWidthCap = 400;
+
 } // namespace
 
 MessageBoxWidthLimits messageBoxWidthLimits(int screenWidth)
 {
     MessageBoxWidthLimits limits;
-    limits.hard = screenWidth > 1024 ? qMin(screenWidth - 480, 1000) : screenWidth;
-    limits.soft = qMin(screenWidth / 2, 400);
+    limits.hard = screenWidth > kNarrowScreenWidth ? qMin(screenWidth - kWideScreenSideMargin, kHardWidthCap)
+                                                   : screenWidth;
+    limits.soft = qMin(screenWidth / 2, kSoftWidthCap);
     return limits;
 }
 
@@ -448,7 +457,7 @@ QString FramelessMessageBoxPrivate::copyText() const
 // ---------------------------------------------------------------------------
 
 FramelessMessageBox::FramelessMessageBox(QWidget *parent)
-    : FramelessDialog(parent, Qt::WindowFlags(kBoxHints))
+    : FramelessDialog(parent, kBoxHints)
     , d(new FramelessMessageBoxPrivate(this))
 {
     setMinimumSize(400, 220);
@@ -458,7 +467,7 @@ FramelessMessageBox::FramelessMessageBox(QWidget *parent)
 FramelessMessageBox::FramelessMessageBox(QMessageBox::Icon icon, const QString &title,
                                          const QString &text, QMessageBox::StandardButtons buttons,
                                          QWidget *parent, Qt::WindowFlags flags)
-    : FramelessDialog(parent, flags | Qt::WindowFlags(kBoxHintsBypass))
+    : FramelessDialog(parent, flags | kBoxHintsBypass)
     , d(new FramelessMessageBoxPrivate(this))
 {
     setMinimumSize(400, 220);
