@@ -176,6 +176,12 @@ void tst_IPLineEdit::setText_data()
     QTest::newRow("IPv6 with IPv4 tail") << "::ffff:1.2.3.4" << before << true;
     QTest::newRow("hexadecimal part") << "0x7f.0.0.1" << before << true;
     QTest::newRow("part of four digits") << "1.2.1000" << before << true;
+    // Short forms whose last part QHostAddress reads as several bytes.
+    QTest::newRow("three parts, last above 255") << "1.2.300" << before << true;
+    QTest::newRow("two parts, last above 255") << "10.256" << before << true;
+    QTest::newRow("one part above 255") << "300" << before << true;
+    QTest::newRow("four parts, one above 255 inside") << "1.300.3.4" << before << true;
+    QTest::newRow("one part up to 255") << "255" << QStringList{"255", "22", "33", "44"} << false;
     QTest::newRow("leading space") << " 1.2.3.4" << before << true;
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void hitTest();
     void retranslateUsesTheBarsContext();
     void clearCheckedUnchecksEveryButton();
+    void titleIsPlainText_data();
+    void titleIsPlainText();
 };
 
 void tst_TitleBar::freshBarShowsEveryButtonInOrder()
@@ -487,6 +490,42 @@ void tst_TitleBar::clearCheckedUnchecksEveryButton()
     bar.clearChecked();
     for (int id = 0; id < 5; ++id)
         QVERIFY2(!bar.titleButton(id)->isChecked(), qPrintable(QString::number(id)));
+}
+
+void tst_TitleBar::titleIsPlainText_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("bold tags") << "<b>x</b>";
+    QTest::newRow("image tag") << "<img src=\"%1\">";
+    QTest::newRow("image inside a document") << "<html><body><img src=\"%1\" width=40 height=20></body></html>";
+}
+
+void tst_TitleBar::titleIsPlainText()
+{
+    QFETCH(QString, title);
+
+    // A picture that would show in the title if the markup were rendered.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString picture = dir.filePath(QStringLiteral("red.png"));
+    QPixmap red(40, 20);
+    red.fill(Qt::red);
+    QVERIFY(red.save(picture));
+    title = title.arg(picture);
+
+    auto bar = shownBar();
+    bar->setTitle(title);
+    QLabel *label = bar->titleLabel();
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), title);
+    // The label is as wide as the literal characters, and draws no image.
+    QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(title));
+    label->resize(label->sizeHint());
+    const QImage drawn = label->grab().toImage();
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            QVERIFY2(drawn.pixel(x, y) != qRgb(255, 0, 0), qPrintable(QStringLiteral("red at %1,%2").arg(x).arg(y)));
+    }
 }
 
 QTEST_MAIN(tst_TitleBar)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 using HX::Widgets::HXTabBar;
@@ -331,14 +332,21 @@ void tst_HXTabWidget::setTabTextToolTip_data()
     QTest::addColumn<bool>("closable");
     QTest::addColumn<int>("spare"); // tab width minus text width
     QTest::addColumn<bool>("tip");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("closable, room equals the text") << true << 20 << false;
-    QTest::newRow("closable, room a pixel short") << true << 19 << true;
-    QTest::newRow("closable, text wider than the tab") << true << -5 << true;
-    QTest::newRow("not closable, tab a pixel wider") << false << 1 << false;
-    QTest::newRow("not closable, tab equals the text") << false << 0 << false;
-    QTest::newRow("not closable, tab a pixel short") << false << -1 << true;
-    QTest::newRow("not closable, 19 spare") << false << 19 << false;
+    const QString plain = QStringLiteral("Quarterly figures");
+
+    QTest::newRow("closable, room equals the text") << true << 20 << false << plain;
+    QTest::newRow("closable, room a pixel short") << true << 19 << true << plain;
+    QTest::newRow("closable, text wider than the tab") << true << -5 << true << plain;
+    QTest::newRow("not closable, tab a pixel wider") << false << 1 << false << plain;
+    QTest::newRow("not closable, tab equals the text") << false << 0 << false << plain;
+    QTest::newRow("not closable, tab a pixel short") << false << -1 << true << plain;
+    QTest::newRow("not closable, 19 spare") << false << 19 << false << plain;
+    // Markup in a tab text is shown as written, in the tab and in its tip.
+    QTest::newRow("bold tags, tab too narrow") << false << -1 << true << "<b>Quarterly</b> figures";
+    QTest::newRow("image tag, tab too narrow") << false << -1 << true << "<img src=\"/x.png\"> & figures";
+    QTest::newRow("ampersand without tags") << false << -1 << true << "Sales & figures";
 }
 
 void tst_HXTabWidget::setTabTextToolTip()
@@ -346,8 +354,8 @@ void tst_HXTabWidget::setTabTextToolTip()
     QFETCH(bool, closable);
     QFETCH(int, spare);
     QFETCH(bool, tip);
+    QFETCH(QString, text);
 
-    const QString text = QStringLiteral("Quarterly figures");
     HXTabWidget tabs;
     tabs.setTabBarType(TabBarRd::eEqualWidth);
     tabs.setTabsClosable(closable);
@@ -362,7 +370,17 @@ void tst_HXTabWidget::setTabTextToolTip()
 
     tabs.setTabText(0, text);
     QCOMPARE(tabs.tabText(0), text);
-    QCOMPARE(tabs.tabToolTip(0), tip ? text : QString());
+    const QString shown = tabs.tabToolTip(0);
+    QCOMPARE(shown.isEmpty(), !tip);
+    if (tip) {
+        // What QToolTip shows: rich text when the tip looks like it.
+        QTextDocument document;
+        if (Qt::mightBeRichText(shown))
+            document.setHtml(shown);
+        else
+            document.setPlainText(shown);
+        QCOMPARE(document.toPlainText(), text);
+    }
 }
 
 void tst_HXTabWidget::resizeCapsTheStrip()

@@ -32,7 +32,10 @@ const char addressPattern[] =
 const char invalidAddressWarning[] =
     "void HX::Widgets::IPLineEdit::setText(const QString&) Your IP Address is Invalid!";
 
-bool isShortDecimal(const QString &part)
+// A part that a segment can hold as one number of an address: one to three
+// ASCII digits up to 255. QHostAddress reads the last part of a short form as
+// several bytes ("1.2.300" is 1.2.1.44), which no segment can show.
+bool isAddressByte(const QString &part)
 {
     if (part.isEmpty() || part.size() > 3)
         return false;
@@ -40,7 +43,7 @@ bool isShortDecimal(const QString &part)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     }
-    return true;
+    return part.toInt() <= 255;
 }
 
 bool refuses(const QLineEdit *segment, QString text)
@@ -166,7 +169,7 @@ void IPLineEdit::setText(const QString &text)
     bool refused = address.isNull() || address.isMulticast()
         || address.protocol() != QAbstractSocket::IPv4Protocol || parts.size() > 4;
     for (const QString &part : parts)
-        refused = refused || !isShortDecimal(part);
+        refused = refused || !isAddressByte(part);
     if (refused) {
         qCWarning(lcBasic, "%s", invalidAddressWarning);
         return;

@@ -48,6 +48,9 @@ TitleBarPrivate::TitleBarPrivate(TitleBar *bar)
     , closeFunciton([] { return true; })
 {
     titleLabel = new QLabel(q);
+    // A window title is never markup: rich text would let a caption built
+    // from a file or host name load and draw images.
+    titleLabel->setTextFormat(Qt::PlainText);
     titleLabel->setProperty("isTitleBarTitle", true);
 
     buttonVisible.resize(ButtonCount);

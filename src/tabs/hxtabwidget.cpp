@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QResizeEvent>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -266,13 +267,27 @@ int HXTabWidget::getTabMaxWidth() const
     return m_tabMaxWidth;
 }
 
+namespace {
+
+// A tool tip is rendered as rich text when it looks like markup, while the
+// tab shows its text literally: such a text is escaped and marked as rich
+// text so that the tip shows the same characters as the tab.
+QString literalToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+} // namespace
+
 void HXTabWidget::setTabText(int index, const QString &text)
 {
     const int textWidth = QFontMetrics(font()).horizontalAdvance(text);
     int room = m_tabBar->getTabBar()->tabRect(index).width();
     if (m_tabsClosable)
         room -= m_closeButtonAllowance;
-    m_tabBar->getTabBar()->setTabToolTip(index, room < textWidth ? text : QString());
+    m_tabBar->getTabBar()->setTabToolTip(index, room < textWidth ? literalToolTip(text) : QString());
     m_tabBar->setTabText(index, text);
 }
 
