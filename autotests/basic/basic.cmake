@@ -1,6 +1,0 @@
-hx_add_test(tst_toolbutton tst_toolbutton.cpp)
-hx_add_test(tst_frameline tst_frameline.cpp)
-hx_add_test(tst_qssloader tst_qssloader.cpp)
-hx_add_test(tst_hxpushbutton tst_hxpushbutton.cpp)
-hx_add_test(tst_changednoticelineedit tst_changednoticelineedit.cpp)
-hx_add_test(tst_stylesheetwidget tst_stylesheetwidget.cpp)

@@ -1,1 +1,0 @@
-hx_add_test(tst_basic_badinput tst_basic_badinput.cpp)

@@ -1,7 +1,0 @@
-hx_add_test(tst_wellarray tst_wellarray.cpp)
-hx_add_test(tst_colorwellarray tst_colorwellarray.cpp)
-hx_add_test(tst_colorpicker tst_colorpicker.cpp)
-hx_add_test(tst_colorshowlabel tst_colorshowlabel.cpp)
-hx_add_test(tst_colorshower tst_colorshower.cpp)
-hx_add_test(tst_colorluminancepicker tst_colorluminancepicker.cpp)
-hx_add_test(tst_colordialog tst_colordialog.cpp)

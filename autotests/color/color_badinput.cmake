@@ -1,1 +1,0 @@
-hx_add_test(tst_color_badinput tst_color_badinput.cpp)

@@ -1,1 +1,0 @@
-hx_add_test(tst_dialogs_badinput tst_dialogs_badinput.cpp)

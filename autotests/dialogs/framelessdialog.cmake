@@ -1,1 +1,0 @@
-hx_add_test(tst_framelessdialog tst_framelessdialog.cpp)

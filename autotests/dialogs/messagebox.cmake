@@ -1,1 +1,0 @@
-hx_add_test(tst_framelessmessagebox tst_framelessmessagebox.cpp)

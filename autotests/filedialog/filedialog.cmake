@@ -1,2 +1,0 @@
-hx_add_test(tst_limitedfiledialog tst_limitedfiledialog.cpp)
-hx_add_test(tst_framelessfiledialog tst_framelessfiledialog.cpp)

@@ -1,1 +1,0 @@
-hx_add_test(tst_filedialog_badinput tst_filedialog_badinput.cpp)

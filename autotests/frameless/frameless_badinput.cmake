@@ -1,1 +1,0 @@
-hx_add_test(tst_frameless_badinput tst_frameless_badinput.cpp)

@@ -1,1 +1,0 @@
-hx_add_test(tst_framelesshelper tst_framelesshelper.cpp)

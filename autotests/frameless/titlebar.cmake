@@ -1,1 +1,0 @@
-hx_add_test(tst_titlebar tst_titlebar.cpp)

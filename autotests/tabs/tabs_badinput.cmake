@@ -1,1 +1,0 @@
-hx_add_test(tst_tabs_badinput tst_tabs_badinput.cpp)

@@ -1,1 +1,0 @@
-hx_add_test(tst_themes tst_themes.cpp)

@@ -1,1 +1,0 @@
-hx_add_benchmark(bench_colordialog bench_colordialog.cpp)

@@ -1,5 +1,0 @@
-hx_add_benchmark(bench_messagebox bench_messagebox.cpp bench_support.h)
-hx_add_benchmark(bench_framelessdialog bench_framelessdialog.cpp bench_support.h)
-hx_add_benchmark(bench_framelesshelper bench_framelesshelper.cpp bench_support.h)
-hx_add_benchmark(bench_hxpushbutton bench_hxpushbutton.cpp bench_support.h)
-hx_add_benchmark(bench_memory bench_memory.cpp bench_support.h)

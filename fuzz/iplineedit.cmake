@@ -1,2 +1,0 @@
-hx_add_fuzz_target(iplineedit fuzz_iplineedit.cpp)
-hx_add_fuzz_target(iptextvalid fuzz_iptextvalid.cpp)

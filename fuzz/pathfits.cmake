@@ -1,1 +1,0 @@
-hx_add_fuzz_target(pathfits fuzz_pathfits.cpp)

@@ -1,1 +1,0 @@
-hx_add_fuzz_target(qssloader fuzz_qssloader.cpp)

@@ -1,2 +1,0 @@
-hx_public_headers(iplineedit.h)
-hx_sources(iplineedit.cpp)

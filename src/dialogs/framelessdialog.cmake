@@ -1,2 +1,0 @@
-hx_public_headers(framelessdialog.h)
-hx_sources(framelessdialog.cpp)

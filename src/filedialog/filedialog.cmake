@@ -1,2 +1,0 @@
-hx_public_headers(limitedfiledialog.h)
-hx_sources(limitedfiledialog.cpp framelessfiledialog.cpp framelessfiledialog.h)

@@ -1,2 +1,0 @@
-hx_public_headers(appmainwindow.h)
-hx_sources(appmainwindow.cpp)
