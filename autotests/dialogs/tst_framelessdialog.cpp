@@ -126,6 +126,11 @@ private Q_SLOTS:
     void execReturnsTheResult();
     void languageChangeReachesReTranslateUI();
     void extensionButtonsPassThrough();
+    void titleBarFollowsTheWindowState_data();
+    void titleBarFollowsTheWindowState();
+    void applicationsMaximumSizeIsKept();
+    void placedAtShow_data();
+    void placedAtShow();
 };
 
 void tst_FramelessDialog::freshDialogShowsOnlyLogoTitleAndClose()
@@ -150,7 +155,13 @@ void tst_FramelessDialog::freshDialogShowsOnlyLogoTitleAndClose()
     QCOMPARE(dialog->applyButton()->text(), QStringLiteral("Apply"));
 
     QVERIFY(dialog->windowFlags() & Qt::FramelessWindowHint);
+#ifdef Q_OS_WIN
     QVERIFY(dialog->windowFlags() & Qt::BypassWindowManagerHint);
+#else
+    // Unmanaged, a dialog could not be focused by a click nor stacked with
+    // its parent: the window manager must see it.
+    QVERIFY(!(dialog->windowFlags() & Qt::BypassWindowManagerHint));
+#endif
     QVERIFY(dialog->testAttribute(Qt::WA_TranslucentBackground));
     QCOMPARE(dialog->property("isFramelessDialog").toBool(), true);
     QCOMPARE(bar->property("isFramelessDialogTitleBar").toBool(), true);
@@ -715,6 +726,116 @@ void tst_FramelessDialog::extensionButtonsPassThrough()
     QSignalSpy triggered(&first, &QAction::triggered);
     QTest::mouseClick(a, Qt::LeftButton);
     QCOMPARE(triggered.count(), 1);
+}
+
+void tst_FramelessDialog::titleBarFollowsTheWindowState_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("window state") << "state";
+    QTest::newRow("QWidget's show functions") << "widget";
+    QTest::newRow("the dialog's own slots") << "dialog";
+}
+
+void tst_FramelessDialog::titleBarFollowsTheWindowState()
+{
+    // Maximised or restored by means the dialog does not see coming (the
+    // window manager, a call through a QWidget pointer), the bar still shows
+    // exactly one of the pair, the one that leads back.
+    QFETCH(QString, how);
+    auto dialog = shownDialog();
+    dialog->setMaxButtonVisible(true);
+    TitleBar *bar = dialog->titleBar();
+    QWidget *widget = dialog.get();
+    auto maximise = [&](bool on) {
+        if (how == QLatin1String("state"))
+            widget->setWindowState(on ? Qt::WindowMaximized : Qt::WindowNoState);
+        else if (how == QLatin1String("widget"))
+            on ? widget->showMaximized() : widget->showNormal();
+        else
+            on ? dialog->showMaximized() : dialog->showNormal();
+    };
+    QVERIFY(bar->isTitleButtonVisible(2));
+    QVERIFY(!bar->isTitleButtonVisible(3));
+
+    maximise(true);
+    QTRY_VERIFY(dialog->isMaximized());
+    QVERIFY(!bar->isTitleButtonVisible(2));
+    QVERIFY(bar->isTitleButtonVisible(3));
+
+    maximise(false);
+    QTRY_VERIFY(!dialog->isMaximized());
+    QVERIFY(bar->isTitleButtonVisible(2));
+    QVERIFY(!bar->isTitleButtonVisible(3));
+
+    // The button then does what it shows.
+    QTest::mouseClick(bar->titleButton(2), Qt::LeftButton);
+    QTRY_VERIFY(dialog->isMaximized());
+    QVERIFY(bar->isTitleButtonVisible(3));
+}
+
+void tst_FramelessDialog::applicationsMaximumSizeIsKept()
+{
+    // The screen's size is the dialog's maximum only until the application
+    // sets one: showing it, or moving it to another screen, keeps that one.
+    ProbeDialog dialog;
+    dialog.setMaximumSize(500, 400);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.maximumSize(), QSize(500, 400));
+
+    ProbeDialog fixed;
+    fixed.setFixedSize(420, 260);
+    fixed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixed));
+    QCOMPARE(fixed.size(), QSize(420, 260));
+    QCOMPARE(fixed.maximumSize(), QSize(420, 260));
+}
+
+void tst_FramelessDialog::placedAtShow_data()
+{
+    QTest::addColumn<QRect>("parentFrame"); // null: no parent
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("movedTo");    // set before show; null: not moved
+    QTest::addColumn<QString>("expected");  // "screen centre", "parent centre", "inside", "as moved"
+
+    QTest::newRow("no parent") << QRect() << QSize(300, 200) << QPoint() << "screen centre";
+    QTest::newRow("over its parent") << QRect(100, 120, 600, 500) << QSize(300, 200) << QPoint() << "parent centre";
+    QTest::newRow("parent near the edge") << QRect(-200, -150, 400, 300) << QSize(300, 200) << QPoint() << "inside";
+    QTest::newRow("moved by the application") << QRect(100, 120, 600, 500) << QSize(300, 200) << QPoint(37, 41) << "as moved";
+}
+
+void tst_FramelessDialog::placedAtShow()
+{
+    QFETCH(QRect, parentFrame);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, movedTo);
+    QFETCH(QString, expected);
+
+    std::unique_ptr<QWidget> parent;
+    if (!parentFrame.isNull()) {
+        parent = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+        parent->setGeometry(parentFrame);
+        parent->show();
+        QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
+    }
+    FramelessDialog dialog(parent.get());
+    dialog.resize(size);
+    if (!movedTo.isNull())
+        dialog.move(movedTo);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = dialog.frameGeometry();
+    QCOMPARE(frame.size(), size);
+    if (expected == QLatin1String("screen centre"))
+        QCOMPARE(frame.center(), area.center());
+    else if (expected == QLatin1String("parent centre"))
+        QCOMPARE(frame.center(), parent->frameGeometry().center());
+    else if (expected == QLatin1String("inside"))
+        QCOMPARE(frame.topLeft(), area.topLeft());
+    else
+        QCOMPARE(frame.topLeft(), movedTo);
 }
 
 QTEST_MAIN(tst_FramelessDialog)

@@ -133,6 +133,8 @@ private Q_SLOTS:
     void pressMoveRelease();
     void swallowsMouseEventsOfServedWidgets_data();
     void swallowsMouseEventsOfServedWidgets();
+    void resizeStopsTheEdgeAtMaximum_data();
+    void resizeStopsTheEdgeAtMaximum();
     void dragThroughWindowSystem();
 
     void rubberBandOnResizeAppliesAtRelease();
@@ -483,6 +485,47 @@ void tst_FramelessHelper::swallowsMouseEventsOfServedWidgets()
     helper.removeFrom(target.get());
     send();
     QCOMPARE(target->seen(eventType), swallowed ? 1 : 2);
+}
+
+void tst_FramelessHelper::resizeStopsTheEdgeAtMaximum_data()
+{
+    QTest::addColumn<QPoint>("pressAt"); // local
+    QTest::addColumn<QPoint>("drag");
+    QTest::addColumn<QRect>("expected");
+
+    // From (100, 100), 300 x 200, at most 320 x 230: the dragged edge stops
+    // at the maximum and the opposite edge stays where it was.
+    QTest::newRow("left edge") << QPoint(0, 100) << QPoint(-50, 0) << QRect(80, 100, 320, 200);
+    QTest::newRow("right edge") << QPoint(299, 100) << QPoint(50, 0) << QRect(100, 100, 320, 200);
+    QTest::newRow("top edge") << QPoint(150, 0) << QPoint(0, -50) << QRect(100, 70, 300, 230);
+    QTest::newRow("bottom edge") << QPoint(150, 199) << QPoint(0, 50) << QRect(100, 100, 300, 230);
+    QTest::newRow("top left corner") << QPoint(0, 0) << QPoint(-50, -50) << QRect(80, 70, 320, 230);
+    QTest::newRow("bottom left corner") << QPoint(0, 199) << QPoint(-50, 40) << QRect(80, 100, 320, 230);
+    QTest::newRow("left edge up to the maximum") << QPoint(0, 100) << QPoint(-20, 0) << QRect(80, 100, 320, 200);
+}
+
+void tst_FramelessHelper::resizeStopsTheEdgeAtMaximum()
+{
+    QFETCH(QPoint, pressAt);
+    QFETCH(QPoint, drag);
+    QFETCH(QRect, expected);
+
+    const QRect start(100, 100, 300, 200);
+    auto target = shownTarget(start);
+    target->setMaximumSize(320, 230);
+    target->setGeometry(start);
+    FramelessHelper helper;
+    helper.activateOn(target.get());
+
+    const QPoint from = start.topLeft() + pressAt;
+    press(target.get(), from);
+    move(target.get(), from + drag / 2);
+    move(target.get(), from + drag);
+    QCOMPARE(target->frameGeometry(), expected);
+    // Dragging on past the maximum keeps the edge there.
+    move(target.get(), from + drag * 2);
+    QCOMPARE(target->frameGeometry(), expected);
+    release(target.get(), from + drag * 2);
 }
 
 void tst_FramelessHelper::dragThroughWindowSystem()

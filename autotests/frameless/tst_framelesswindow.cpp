@@ -381,12 +381,17 @@ void tst_FramelessWindow::titleBarButtonsDriveTheWindow()
     QTest::mouseClick(bar->titleButton(3), Qt::LeftButton);
     QTRY_VERIFY(!window->isMaximized());
 
-    // Whatever the bar believes, the window toggles from its real state.
+    // Maximised by other means, the bar follows and offers restore.
     window->showMaximized();
     QTRY_VERIFY(window->isMaximized());
-    QVERIFY(bar->isTitleButtonVisible(2));
+    QVERIFY(!bar->isTitleButtonVisible(2));
+    QVERIFY(bar->isTitleButtonVisible(3));
+    // Whatever the bar believes, the window toggles from its real state.
+    bar->setMaximized(false);
     QTest::mouseClick(bar->titleButton(2), Qt::LeftButton);
     QTRY_VERIFY(!window->isMaximized());
+    QVERIFY(bar->isTitleButtonVisible(2));
+    QVERIFY(!bar->isTitleButtonVisible(3));
 
     QTest::mouseClick(bar->titleButton(1), Qt::LeftButton);
     QTRY_VERIFY(window->isMinimized());

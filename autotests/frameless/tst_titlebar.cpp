@@ -46,7 +46,7 @@ class tst_TitleBar : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void freshBarShowsEveryButtonInOrder();
+    void freshBarShowsTheNormalStateInOrder();
     void buttonHooksAndToolTips_data();
     void buttonHooksAndToolTips();
     void unknownIdentifiersAreIgnored_data();
@@ -69,17 +69,20 @@ private Q_SLOTS:
     void titleIsPlainText();
 };
 
-void tst_TitleBar::freshBarShowsEveryButtonInOrder()
+void tst_TitleBar::freshBarShowsTheNormalStateInOrder()
 {
     auto bar = shownBar();
     QCOMPARE(bar->height(), 24);
+    // One of the maximise/restore pair at a time: a new window is normal.
     for (int id = 0; id < 5; ++id)
-        QVERIFY2(bar->isTitleButtonVisible(id), qPrintable(QString::number(id)));
+        QVERIFY2(bar->isTitleButtonVisible(id) == (id != 3), qPrintable(QString::number(id)));
     QVERIFY(!bar->titleButton(0)->isEnabled());
     for (int id = 1; id < 5; ++id)
         QVERIFY(bar->titleButton(id)->isEnabled());
 
     // Logo, title, then minimise, maximise, restore and close, left to right.
+    bar->setTitleButtonVisible(3, true);
+    QTRY_VERIFY(bar->titleButton(3)->geometry().left() > bar->titleButton(2)->geometry().right());
     const int logo = bar->titleButton(0)->geometry().right();
     const QRect title = bar->titleLabel()->geometry();
     QVERIFY(logo < title.left());
@@ -181,7 +184,7 @@ void tst_TitleBar::unknownIdentifiersAreIgnored()
     for (int valid = 0; valid < 5; ++valid) {
         QVERIFY(bar->titleButton(valid)->icon().isNull());
         QCOMPARE(bar->titleButtonToolTip(valid), tips[valid]);
-        QVERIFY(bar->isTitleButtonVisible(valid));
+        QCOMPARE(bar->isTitleButtonVisible(valid), valid != 3);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "framelessdialog.h"
 
+#include "dialogscreen_p.h"
 #include "framelesshelper.h"
 #include "frameline.h"
 #include "titlebar.h"
@@ -12,6 +13,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -96,10 +98,24 @@ const QImage &shadowCorners()
     return corners;
 }
 
+// On the Linux desktops a window that bypasses the window manager is not
+// managed at all: a click does not give it the keyboard, it is not stacked
+// with its parent, floats above other applications and on every workspace,
+// and maximising it changes nothing. The hint is passed only where the
+// platform keeps such a window usable.
+Qt::WindowFlags platformFlags(Qt::WindowFlags flags)
+{
+#ifdef Q_OS_WIN
+    return flags | Qt::BypassWindowManagerHint;
+#else
+    return flags & ~Qt::WindowFlags(Qt::BypassWindowManagerHint);
+#endif
+}
+
 } // namespace
 
 FramelessDialog::FramelessDialog(QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags | Qt::BypassWindowManagerHint)
+    : QDialog(parent, platformFlags(flags))
 {
     createWidgets();
     createConnects();
@@ -124,8 +140,9 @@ void FramelessDialog::createWidgets()
     m_titleLayout->setContentsMargins(1, 0, 1, 0);
     m_titleLayout->addWidget(m_titleBar);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setMaximumSize(screen->availableGeometry().size());
+    // The maximum size and the place at show come from the dialog's own
+    // screen (its parent's until it is shown), kept up as it moves.
+    new DialogScreenRules(this);
     setContentsMargins(0, 0, 0, 0);
     installEventFilter(m_titleBar);
 
@@ -407,11 +424,24 @@ void FramelessDialog::paintEvent(QPaintEvent *event)
         drawSolidBorder(event);
 }
 
+void FramelessDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (DialogScreenRules *rules = DialogScreenRules::of(this))
+        rules->placeAtShow();
+}
+
 void FramelessDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         reTranslateUI();
+    // Maximised or restored by any means (the window manager, a key of the
+    // desktop), the title bar offers the way back.
+    if (event->type() == QEvent::WindowStateChange)
+        m_titleBar->setMaximized(isMaximized());
 }
 
 void FramelessDialog::drawShadowBorder(QPaintEvent *event)

@@ -35,6 +35,11 @@ class TitleBar;
 /// body inside a one-pixel line. It can be dragged by its title area; it
 /// resizes by its borders only after setDialogResizable(true).
 ///
+/// Sizes that depend on the screen (the maximum size, the place at show) come
+/// from the screen the dialog is on, or its parent's before it is shown. On
+/// Linux the dialog stays managed by the window manager: it is focused by a
+/// click and stacked with its parent like any dialog.
+///
 /// A new dialog shows only the logo, the title and the close button. Building
 /// one sets the title height shared by every FramelessHelper to the title
 /// bar's height.
@@ -160,6 +165,10 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    /// Places a dialog the application did not place itself: centred over
+    /// its parent window, or on its own screen without one, and inside that
+    /// screen's available area. Derived dialogs call it from their own.
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
     TitleBar *m_titleBar = nullptr;

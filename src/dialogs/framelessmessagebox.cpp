@@ -2,6 +2,7 @@
 #include "framelessmessagebox_p.h"
 
 #include "detailbutton.h"
+#include "dialogscreen_p.h"
 #include "qmessageboxdetailstext.h"
 #include "titlebar.h"
 
@@ -34,7 +35,8 @@ namespace Widgets {
 namespace {
 
 // Window flags of every message box; the second constructor adds the
-// bypass-window-manager hint.
+// bypass-window-manager hint, which the frameless dialog passes on only
+// where windows stay managed.
 constexpr Qt::WindowFlags kBoxHints = Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowTitleHint
     | Qt::MSWindowsFixedSizeDialogHint;
 constexpr Qt::WindowFlags kBoxHintsBypass = kBoxHints | Qt::BypassWindowManagerHint;
@@ -172,9 +174,9 @@ int FramelessMessageBoxPrivate::screenWidth() const
 {
     if (screenWidthOverride > 0)
         return screenWidthOverride;
-    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    // The box's own screen, or its parent's until it is placed: the screen
+    // under the mouse may be another, narrower one.
+    const QScreen *screen = screenOfWindow(owner);
     return screen ? screen->availableGeometry().width() : 0;
 }
 
@@ -889,7 +891,8 @@ void FramelessMessageBox::showEvent(QShowEvent *e)
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     setCloseButtonVisible(getCloseButtonVisible() && d->resolvedEscapeButton);
-    QDialog::showEvent(e);
+    // Placed by the dialog now that the size is settled.
+    FramelessDialog::showEvent(e);
 }
 
 void FramelessMessageBox::changeEvent(QEvent *e)

@@ -69,8 +69,8 @@ public:
                                                     QMessageBox::StandardButton defaultButton,
                                                     bool closeButtonVisible);
 
-    /// When positive, taken as the available width of the screen under the
-    /// cursor, so that sizing can be checked for screens the machine lacks.
+    /// When positive, taken as the available width of the box's screen, so
+    /// that sizing can be checked for screens the machine lacks.
     static int screenWidthOverride;
 
     FramelessMessageBox *owner;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QWidget>
+#include <QWindow>
 
 namespace HX {
 namespace Widgets {
@@ -46,7 +47,65 @@ void restoreWidget(FramedWidgetState *state)
     state->rubberBand = nullptr;
 }
 
-void updateCursor(FramedWidgetState *state, const QPoint &globalPos)
+// The zone of a point given in the widget's own coordinates. Only the frame's
+// size and the point's place in it count: where a compositor positions
+// windows itself (Wayland), the position the widget has recorded may be one
+// that was never applied, while sizes and local positions are always real.
+EdgeZone zoneAt(const QWidget *widget, const QPoint &localPos)
+{
+    const QRect frame = widget->frameGeometry();
+    const QPoint inFrame = localPos + (widget->geometry().topLeft() - frame.topLeft());
+    return edgeZoneAt(inFrame, QRect(QPoint(0, 0), frame.size()), s_borderWidth);
+}
+
+// The platform's own move or resize, where it offers one: on X11 the window
+// manager then snaps, tiles and resists at edges, and on Wayland it is the
+// only way a client window moves at all. False where the platform refuses
+// (offscreen, a window manager without the protocol), and the helper's own
+// geometry steps take over.
+bool startSystemMove(QWidget *widget)
+{
+    QWindow *window = widget->isWindow() ? widget->windowHandle() : nullptr;
+    return window && window->startSystemMove();
+}
+
+Qt::Edges pressEdges(const EdgeZone &zone)
+{
+    // The same precedence as the resize step, so that on a frame narrower
+    // than two bands the platform is never handed two opposite edges.
+    if (zone.topLeft)
+        return Qt::TopEdge | Qt::LeftEdge;
+    if (zone.bottomLeft)
+        return Qt::BottomEdge | Qt::LeftEdge;
+    if (zone.topRight)
+        return Qt::TopEdge | Qt::RightEdge;
+    if (zone.bottomRight)
+        return Qt::BottomEdge | Qt::RightEdge;
+    if (zone.left)
+        return Qt::LeftEdge;
+    if (zone.right)
+        return Qt::RightEdge;
+    if (zone.top)
+        return Qt::TopEdge;
+    return Qt::BottomEdge;
+}
+
+bool startSystemResize(QWidget *widget, const EdgeZone &zone)
+{
+    QWindow *window = widget->isWindow() ? widget->windowHandle() : nullptr;
+    return window && window->startSystemResize(pressEdges(zone));
+}
+
+// The platform owns the drag from here on; it may swallow the release, so
+// the press is over for the helper now.
+void endPress(FramedWidgetState *state)
+{
+    state->pressZone.clear();
+    state->leftPressed = false;
+    state->pressedInTitle = false;
+}
+
+void updateCursor(FramedWidgetState *state, const QPoint &localPos)
 {
     QWidget *widget = state->widget;
     if (widget->isFullScreen() || widget->isMaximized()) {
@@ -54,7 +113,7 @@ void updateCursor(FramedWidgetState *state, const QPoint &globalPos)
             widget->unsetCursor();
         return;
     }
-    state->hoverZone = edgeZoneAt(globalPos, widget->frameGeometry(), s_borderWidth);
+    state->hoverZone = zoneAt(widget, localPos);
     const EdgeZone &zone = state->hoverZone;
     Qt::CursorShape shape;
     if (zone.topLeft || zone.bottomRight) {
@@ -125,6 +184,22 @@ void resizeStep(FramedWidgetState *state, const QPoint &globalPos)
         else
             rect.setTop(old.top());
     }
+    // At the maximum the dragged edge stops there: left to setGeometry(),
+    // the size would be cut at the far side and a left or top drag would
+    // slide the whole widget instead.
+    const QSize maximum = widget->maximumSize();
+    if (rect.width() > maximum.width()) {
+        if (rect.left() == old.left())
+            rect.setWidth(maximum.width());
+        else
+            rect.setLeft(rect.right() - maximum.width() + 1);
+    }
+    if (rect.height() > maximum.height()) {
+        if (rect.top() == old.top())
+            rect.setHeight(maximum.height());
+        else
+            rect.setTop(rect.bottom() - maximum.height() + 1);
+    }
     if (useBand)
         state->rubberBand->setGeometry(rect);
     else
@@ -144,10 +219,11 @@ void leftPress(FramedWidgetState *state, const QMouseEvent *event)
 {
     const FramelessHelperState *settings = state->settings;
     state->leftPressed = true;
+    state->askedPlatform = false;
     state->pressedInTitle = qint64(event->pos().y()) < qint64(s_titleHeight) + state->titleGrabAllowance;
     const QRect frame = state->widget->frameGeometry();
     const QPoint globalPos = event->globalPos();
-    state->pressZone = edgeZoneAt(globalPos, frame, s_borderWidth);
+    state->pressZone = zoneAt(state->widget, event->pos());
     state->dragOffset = globalPos - frame.topLeft();
 
     // The band previews the action this drag will take, so it is shown only
@@ -163,25 +239,42 @@ void leftPress(FramedWidgetState *state, const QMouseEvent *event)
     }
 }
 
+// Whether this move should offer the drag to the platform: once per press,
+// and never while a rubber band previews the helper's own steps.
+bool offerToPlatform(FramedWidgetState *state, bool rubberBand)
+{
+    if (rubberBand || state->askedPlatform)
+        return false;
+    state->askedPlatform = true;
+    return true;
+}
+
 void mouseMove(FramedWidgetState *state, const QMouseEvent *event)
 {
     const FramelessHelperState *settings = state->settings;
     const QPoint globalPos = event->globalPos();
     if (!state->leftPressed) {
         if (settings->resizable)
-            updateCursor(state, globalPos);
+            updateCursor(state, event->pos());
     } else if (settings->resizable && state->pressZone.any) {
-        resizeStep(state, globalPos);
+        // The rubber band previews the helper's own steps, so a resize with
+        // the band stays with them.
+        if (offerToPlatform(state, settings->rubberBandOnResize)
+            && startSystemResize(state->widget, state->pressZone))
+            endPress(state);
+        else
+            resizeStep(state, globalPos);
     } else if (settings->movable && state->pressedInTitle) {
-        moveStep(state, globalPos);
+        if (offerToPlatform(state, settings->rubberBandOnMove) && startSystemMove(state->widget))
+            endPress(state);
+        else
+            moveStep(state, globalPos);
     }
 }
 
 void leftRelease(FramedWidgetState *state)
 {
-    state->pressZone.clear();
-    state->leftPressed = false;
-    state->pressedInTitle = false;
+    endPress(state);
     if (state->rubberBand && state->rubberBand->isVisible()) {
         state->rubberBand->hide();
         state->widget->setGeometry(state->rubberBand->geometry());
@@ -378,7 +471,7 @@ bool FramelessHelper::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::HoverMove:
         if (d->resizable)
-            updateCursor(state, state->widget->mapToGlobal(static_cast<QHoverEvent *>(event)->pos()));
+            updateCursor(state, static_cast<QHoverEvent *>(event)->pos());
         break;
     default:
         break;

@@ -31,6 +31,17 @@ class FramelessHelperState;
 /// is the caller's task; activation only remembers the window flags so that
 /// removal can hand them back.
 ///
+/// Where the platform offers it (X11 window managers, Wayland compositors),
+/// the drag is handed to it at the first mouse move after the press, through
+/// QWindow::startSystemMove() or QWindow::startSystemResize(), so that the
+/// window manager's snapping and edge resistance apply and Wayland windows
+/// move at all. Where it refuses (the offscreen platform, a window manager
+/// without the protocol), and always with a rubber band, the helper moves
+/// and resizes the widget itself. A resize stops the dragged edge at the
+/// widget's minimum and maximum sizes. Bands and the title area are found
+/// from the widget's size and the event's local position, never from its
+/// recorded screen position.
+///
 /// Border width and title height are shared by every helper in the process.
 class HXWIDGETS_EXPORT FramelessHelper : public QObject
 {

@@ -53,6 +53,8 @@ struct FramedWidgetState
     bool leftPressed = false;
     bool cursorChanged = false;
     bool pressedInTitle = false;
+    // The platform was offered this press's drag (and refused it): ask once.
+    bool askedPlatform = false;
     Qt::WindowFlags savedFlags;
     int titleGrabAllowance = 10;
     // Drops this record when the widget dies before the helper.

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <QWindow>
 
 namespace HX {
 namespace Widgets {
@@ -208,7 +209,13 @@ void FramelessWindow::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     if (d->pressed) {
-        move(event->globalPos() - d->dragOffset);
+        // The platform's own move where it offers one; it then owns the drag
+        // and may swallow the release.
+        QWindow *window = windowHandle();
+        if (window && window->startSystemMove())
+            d->pressed = false;
+        else
+            move(event->globalPos() - d->dragOffset);
         event->accept();
     }
 }
@@ -245,6 +252,15 @@ void FramelessWindow::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
+}
+
+void FramelessWindow::changeEvent(QEvent *event)
+{
+    AppMainWindow::changeEvent(event);
+    // Maximised or restored by any means (the window manager, a key of the
+    // desktop, showMaximized()), the bar offers the way back.
+    if (event->type() == QEvent::WindowStateChange)
+        d->titleBar->setMaximized(isMaximized());
 }
 
 void FramelessWindow::paintEvent(QPaintEvent *event)

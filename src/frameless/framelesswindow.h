@@ -20,9 +20,12 @@ struct FramelessWindowState;
 ///
 /// The window moves itself when the user drags a part of it that does not
 /// take the mouse (the title bar's free parts, labels, frames), except in the
-/// button strip at the right end of the title row and while maximised. A
-/// double-click in the title row and F11 toggle maximised and normal, Escape
-/// closes the window. It does not resize by mouse.
+/// button strip at the right end of the title row and while maximised; where
+/// the platform offers it (X11 window managers, Wayland compositors) the drag
+/// is handed to it through QWindow::startSystemMove(). A double-click in the
+/// title row and F11 toggle maximised and normal, Escape closes the window.
+/// It does not resize by mouse. The title bar's maximise/restore pair follows
+/// the window's real state, whoever changed it (the window manager too).
 ///
 /// Title and icon go to the title bar: setWindowTitle(), windowTitle(),
 /// setWindowIcon(), windowIcon() and centralWidget() hide the QWidget and
@@ -86,6 +89,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

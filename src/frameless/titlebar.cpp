@@ -94,6 +94,8 @@ TitleBar::TitleBar(QWidget *parent)
 {
     createWidgets();
     createConnects();
+    // A window starts normal: offer maximise, not both of the pair.
+    setMaximized(false);
 }
 
 TitleBar::~TitleBar() = default;

@@ -30,7 +30,8 @@ class TitleBarPrivate;
 /// The bar never touches the window it sits in. Its buttons only emit
 /// minimuned(), maximumed(), normaled() and closed(); the owner connects them
 /// to its own show and close operations and tells the bar about state changes
-/// it made by other means through setMaximized().
+/// it made by other means through setMaximized(). A new bar shows the normal
+/// state: maximise visible, restore hidden.
 ///
 /// Title buttons are addressed by identifier: 0 logo, 1 minimise,
 /// 2 maximise, 3 restore, 4 close. Any other value (negative ones included)

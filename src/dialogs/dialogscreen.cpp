@@ -1,0 +1,119 @@
+#include "dialogscreen_p.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace HX {
+namespace Widgets {
+
+namespace {
+
+// The screen of a window the platform has already placed: what the platform
+// reports (on Wayland nothing else is known), not what the widget recorded.
+QScreen *placedScreen(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle && handle->isVisible() ? handle->screen() : nullptr;
+}
+
+} // namespace
+
+QScreen *screenOfWindow(const QWidget *widget)
+{
+    if (!widget)
+        return QGuiApplication::primaryScreen();
+    const QWidget *window = widget->window();
+    if (QScreen *screen = placedScreen(window))
+        return screen;
+    // Not placed yet: a window opens over its parent, so the parent's screen
+    // is where it will be.
+    for (const QWidget *parent = window->parentWidget(); parent; parent = parent->window()->parentWidget()) {
+        if (QScreen *screen = placedScreen(parent->window()))
+            return screen;
+    }
+    if (QScreen *screen = window->screen())
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+DialogScreenRules::DialogScreenRules(QDialog *dialog)
+    : QObject(dialog)
+    , m_dialog(dialog)
+    , m_appliedMaximum(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
+{
+    setObjectName(QStringLiteral("hx_dialogScreenRules"));
+    applyMaximumSize();
+    dialog->installEventFilter(this);
+}
+
+DialogScreenRules *DialogScreenRules::of(const QWidget *dialog)
+{
+    return dialog ? dialog->findChild<DialogScreenRules *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void DialogScreenRules::applyMaximumSize()
+{
+    // A maximum the application set itself (a fixed size, say) is its own.
+    if (m_dialog->maximumSize() != m_appliedMaximum)
+        return;
+    const QScreen *screen = screenOfWindow(m_dialog);
+    if (!screen)
+        return;
+    m_appliedMaximum = screen->availableGeometry().size();
+    m_dialog->setMaximumSize(m_appliedMaximum);
+}
+
+void DialogScreenRules::placeAtShow()
+{
+    // Placed by the application (QDialog resets the flag after placing a
+    // dialog itself), or filling its screen anyway. Runs after QDialog's own
+    // placement, which takes the screen under the mouse for a dialog without
+    // a parent and guesses a native frame around one that has none.
+    if (m_dialog->testAttribute(Qt::WA_Moved) || m_dialog->isMaximized() || m_dialog->isFullScreen())
+        return;
+    const QScreen *screen = screenOfWindow(m_dialog);
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = m_dialog->frameGeometry();
+    const QWidget *parent = m_dialog->parentWidget() ? m_dialog->parentWidget()->window() : nullptr;
+    const bool overParent = parent && parent->isVisible() && area.intersects(parent->frameGeometry());
+    frame.moveCenter(overParent ? parent->frameGeometry().center() : area.center());
+    if (frame.right() > area.right())
+        frame.moveRight(area.right());
+    if (frame.bottom() > area.bottom())
+        frame.moveBottom(area.bottom());
+    if (frame.left() < area.left())
+        frame.moveLeft(area.left());
+    if (frame.top() < area.top())
+        frame.moveTop(area.top());
+    m_dialog->move(frame.topLeft());
+    // Still placed by the library, not the application: the next show
+    // places it again, as QDialog does.
+    m_dialog->setAttribute(Qt::WA_Moved, false);
+}
+
+void DialogScreenRules::watchWindow()
+{
+    QWindow *window = m_dialog->windowHandle();
+    if (!window || window == m_watched)
+        return;
+    m_watched = window;
+    connect(window, &QWindow::screenChanged, this, &DialogScreenRules::applyMaximumSize);
+}
+
+bool DialogScreenRules::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_dialog && event->type() == QEvent::Show && !event->spontaneous()) {
+        watchWindow();
+        applyMaximumSize();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace Widgets
+} // namespace HX
