@@ -69,6 +69,7 @@ private Q_SLOTS:
     void usesScrollButtonsAnswersTheStoredValue();
     void fromColorToStr_data();
     void fromColorToStr();
+    void sizeHintFollowsTabsBeforeShown();
 };
 
 void tst_HXTabBar::rowWithDefaultType()
@@ -250,6 +251,26 @@ void tst_HXTabBar::fromColorToStr()
     QFETCH(QString, text);
     HXTabBar bar;
     QCOMPARE(bar.fromColorToStr(color), text);
+}
+
+// A hint asked before tabs come must not stick: the bar then asks what a bar
+// built with those tabs at once asks.
+void tst_HXTabBar::sizeHintFollowsTabsBeforeShown()
+{
+    auto fill = [](HXTabBar &bar) {
+        bar.addTab(QStringLiteral("One"));
+        bar.addTab(QStringLiteral("Two, with a longer caption"));
+        bar.addRightWidget(areaLabel(QStringLiteral("R")));
+    };
+    HXTabBar fresh;
+    fill(fresh);
+    HXTabBar asked;
+    const QSize empty = asked.sizeHint();
+    (void)asked.minimumSizeHint();
+    fill(asked);
+    QCOMPARE(asked.sizeHint(), fresh.sizeHint());
+    QCOMPARE(asked.minimumSizeHint(), fresh.minimumSizeHint());
+    QVERIFY(asked.sizeHint().height() > empty.height());
 }
 
 QTEST_MAIN(tst_HXTabBar)

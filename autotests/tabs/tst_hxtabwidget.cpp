@@ -5,7 +5,10 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QStyle>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -92,6 +95,29 @@ void dragTab(QTabBar *bar, int from, int to)
     QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
 }
 
+// The same calls on QTabWidget and on ours, so that one script runs on both.
+int tabsCurrent(QTabWidget &t) { return t.currentIndex(); }
+int tabsCurrent(HXTabWidget &t) { return t.currentIndex(); }
+QWidget *tabsStrip(QTabWidget &t) { return t.tabBar(); }
+QWidget *tabsStrip(HXTabWidget &t) { return t.getTabBar()->getTabBar(); }
+
+// Line edit n on page n, under tab "Tn"; \a disabled tabs are disabled.
+template<typename Tabs>
+QList<QLineEdit *> fillWithEdits(Tabs &tabs, int count, const QList<int> &disabled)
+{
+    QList<QLineEdit *> edits;
+    for (int i = 0; i < count; ++i) {
+        auto *page = new QWidget;
+        auto *edit = new QLineEdit(page);
+        (new QVBoxLayout(page))->addWidget(edit);
+        edits << edit;
+        tabs.addTab(page, QStringLiteral("T%1").arg(i));
+    }
+    for (int i : disabled)
+        tabs.setTabEnabled(i, false);
+    return edits;
+}
+
 } // namespace
 
 class tst_HXTabWidget : public QObject
@@ -115,6 +141,11 @@ private Q_SLOTS:
     void windowShrinksBackAfterGrowing_data();
     void windowShrinksBackAfterGrowing();
     void storedValues();
+    void disabledTabDisablesItsPage();
+    void ctrlTabMovesAsInQTabWidget_data();
+    void ctrlTabMovesAsInQTabWidget();
+    void sizeHintFollowsStripBeforeShown_data();
+    void sizeHintFollowsStripBeforeShown();
 };
 
 void tst_HXTabWidget::addTabShowsTheNewPage()
@@ -481,6 +512,174 @@ void tst_HXTabWidget::storedValues()
     tabs.setTabBarType(TabBarRd::eEqualWidth);
     QCOMPARE(tabs.getTabBar()->getTabBarType(), TabBarRd::eEqualWidth);
     QCOMPARE(tabs.getTabBar()->getTabBar()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+}
+
+void tst_HXTabWidget::disabledTabDisablesItsPage()
+{
+    // Disabling the current tab moves the strip on: the pages must follow
+    // in both widgets alike.
+    auto run = [](auto &tabs) {
+        QStringList seen;
+        fillWithEdits(tabs, 3, {});
+        tabs.setCurrentIndex(1);
+        tabs.setTabEnabled(1, false);
+        seen << QStringLiteral("current %1").arg(tabs.currentIndex());
+        for (int i = 0; i < tabs.count(); ++i)
+            seen << QStringLiteral("tab %1 %2 page %3").arg(i).arg(tabs.isTabEnabled(i)).arg(tabs.widget(i)->isEnabled());
+        tabs.setTabEnabled(1, true);
+        seen << QStringLiteral("again %1 %2").arg(tabs.isTabEnabled(1)).arg(tabs.widget(1)->isEnabled());
+        tabs.setTabEnabled(7, false); // out of range: nothing happens
+        seen << QStringLiteral("count %1").arg(tabs.count());
+        return seen;
+    };
+    QTabWidget qts;
+    HXTabWidget ours;
+    const QStringList expected = run(qts);
+    QCOMPARE(run(ours), expected);
+    QVERIFY(expected.contains(QStringLiteral("tab 1 0 page 0")));
+}
+
+void tst_HXTabWidget::ctrlTabMovesAsInQTabWidget_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("disabled");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("keys");   // n: Ctrl+Tab, p: Ctrl+Shift+Tab
+    QTest::addColumn<QString>("focus");  // "page", "strip" or "outside"
+
+    QTest::newRow("forward, wraps, skips disabled") << 5 << QList<int>{1, 4} << 0 << "nnnnn" << "page";
+    QTest::newRow("backward, wraps, skips disabled") << 5 << QList<int>{1, 4} << 0 << "ppppp" << "page";
+    QTest::newRow("both ways") << 4 << QList<int>{} << 2 << "nnppp" << "page";
+    QTest::newRow("from the strip") << 4 << QList<int>{2} << 3 << "nnp" << "strip";
+    QTest::newRow("only one enabled") << 3 << QList<int>{0, 2} << 1 << "np" << "page";
+    QTest::newRow("single tab") << 1 << QList<int>{} << 0 << "np" << "page";
+    QTest::newRow("focus outside") << 3 << QList<int>{} << 0 << "nnp" << "outside";
+}
+
+// Ctrl+PageDown and Ctrl+PageUp, which QTabWidget leaves alone, go where
+// Ctrl+Tab and Ctrl+Shift+Tab go.
+void tst_HXTabWidget::ctrlTabMovesAsInQTabWidget()
+{
+    QFETCH(int, count);
+    QFETCH(QList<int>, disabled);
+    QFETCH(int, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, focus);
+
+    enum Keys { TabKeys, PageKeys };
+    auto run = [&](auto &tabs, Keys which) {
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *outside = new QLineEdit;
+        column->addWidget(outside);
+        column->addWidget(&tabs);
+        const QList<QLineEdit *> edits = fillWithEdits(tabs, count, disabled);
+        tabs.setCurrentIndex(start);
+        window.show();
+        QStringList steps;
+        if (!QTest::qWaitForWindowExposed(&window))
+            return steps << QStringLiteral("not exposed");
+        window.activateWindow();
+        QWidget *target = focus == QLatin1String("outside") ? outside
+                          : focus == QLatin1String("strip") ? tabsStrip(tabs) : edits.at(start);
+        target->setFocus();
+        for (const QChar key : keys) {
+            QWidget *receiver = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+            if (key == QLatin1Char('n'))
+                QTest::keyClick(receiver, which == TabKeys ? Qt::Key_Tab : Qt::Key_PageDown, Qt::ControlModifier);
+            else if (which == TabKeys)
+                QTest::keyClick(receiver, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            else
+                QTest::keyClick(receiver, Qt::Key_PageUp, Qt::ControlModifier);
+            QWidget *now = QApplication::focusWidget();
+            steps << QStringLiteral("%1 focus %2").arg(tabsCurrent(tabs)).arg(
+                now == outside ? QStringLiteral("outside") : QString::number(edits.indexOf(qobject_cast<QLineEdit *>(now))));
+        }
+        tabs.setParent(nullptr);
+        return steps;
+    };
+    QTabWidget qts;
+    const QStringList expected = run(qts, TabKeys);
+    HXTabWidget byTab;
+    QCOMPARE(run(byTab, TabKeys), expected);
+    HXTabWidget byPage;
+    QCOMPARE(run(byPage, PageKeys), expected);
+}
+
+void tst_HXTabWidget::sizeHintFollowsStripBeforeShown_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("tabs added") << "add";
+    QTest::newRow("longer tab text") << "text";
+    QTest::newRow("larger icons") << "icon";
+    QTest::newRow("tab removed") << "remove";
+    QTest::newRow("strip hidden") << "hide";
+    QTest::newRow("strip hidden and shown") << "hide show";
+}
+
+// A size hint asked before a change must not stick: after the change the
+// widget asks what a widget built in that state at once asks.
+void tst_HXTabWidget::sizeHintFollowsStripBeforeShown()
+{
+    QFETCH(QString, change);
+    auto build = [](HXTabWidget &tabs) {
+        tabs.addTab(new QLabel(QStringLiteral("page")), QStringLiteral("One"));
+        tabs.addTab(new QLabel(QStringLiteral("a taller\npage")), QStringLiteral("Second, with the longest caption"));
+    };
+    auto apply = [&change](HXTabWidget &tabs) {
+        const QStringList steps = change.split(QLatin1Char(' '));
+        for (const QString &step : steps) {
+            if (step == QLatin1String("add")) {
+                tabs.addTab(new QLabel(QStringLiteral("a taller\npage\nof text")), QStringLiteral("Two"));
+                tabs.addTab(new QLabel(QStringLiteral("x")), QStringLiteral("Three with a long caption"));
+            } else if (step == QLatin1String("text")) {
+                tabs.setTabText(0, QStringLiteral("A much longer caption than before"));
+            } else if (step == QLatin1String("icon")) {
+                tabs.setIconSize(QSize(48, 48));
+                tabs.setTabIcon(0, tabs.style()->standardIcon(QStyle::SP_DirIcon));
+            } else if (step == QLatin1String("remove")) {
+                tabs.removeTab(1);
+            } else if (step == QLatin1String("hide")) {
+                tabs.getTabBar()->hide();
+            } else if (step == QLatin1String("show")) {
+                tabs.getTabBar()->show();
+            }
+        }
+    };
+
+    HXTabWidget fresh;
+    build(fresh);
+    apply(fresh);
+
+    HXTabWidget asked;
+    build(asked);
+    const QSize before = asked.sizeHint();
+    (void)asked.minimumSizeHint();
+    apply(asked);
+    QCOMPARE(asked.sizeHint(), fresh.sizeHint());
+    QCOMPARE(asked.minimumSizeHint(), fresh.minimumSizeHint());
+    if (change != QLatin1String("hide show"))
+        QVERIFY(asked.sizeHint() != before);
+
+    const bool stripHidden = change.endsWith(QLatin1String("hide"));
+    const QSize stack = asked.getStackWidget()->sizeHint();
+    if (stripHidden)
+        QCOMPARE(asked.sizeHint().height(), stack.height());
+    else
+        QVERIFY(asked.sizeHint().height() >= stack.height() + asked.getTabBar()->sizeHint().height());
+
+    // A window laid out around the widget gives it the height it asks.
+    asked.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(&asked);
+    column->addStretch();
+    const QSize wanted = asked.sizeHint();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(asked.height(), wanted.height());
+    asked.setParent(nullptr);
 }
 
 QTEST_MAIN(tst_HXTabWidget)

@@ -201,6 +201,35 @@ void HXTabBar::setUsesScrollButtons(bool b)
     m_tabBar->setUsesScrollButtons(b);
 }
 
+namespace {
+
+// Until a bar is first shown, a change of its strip (tabs added, renamed, a
+// new icon size) reaches neither the strip's place in the row nor the row:
+// both answer with the size they cached earlier. Shown, they hear of every
+// change themselves.
+void refreshHintsWhileHidden(const QWidget *bar, QTabBar *strip)
+{
+    if (bar->isVisible())
+        return;
+    strip->updateGeometry();
+    if (QLayout *row = bar->layout())
+        row->invalidate();
+}
+
+} // namespace
+
+QSize HXTabBar::sizeHint() const
+{
+    refreshHintsWhileHidden(this, m_tabBar);
+    return QWidget::sizeHint();
+}
+
+QSize HXTabBar::minimumSizeHint() const
+{
+    refreshHintsWhileHidden(this, m_tabBar);
+    return QWidget::minimumSizeHint();
+}
+
 void HXTabBar::removeTab(int index) { m_tabBar->removeTab(index); }
 void HXTabBar::moveTab(int from, int to) { m_tabBar->moveTab(from, to); }
 bool HXTabBar::isTabEnabled(int index) const { return m_tabBar->isTabEnabled(index); }

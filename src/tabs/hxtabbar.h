@@ -118,6 +118,11 @@ public:
     bool isMovable() const;
     void setMovable(bool movable);
 
+    /// The strip with the widget areas, as they are now even before the bar
+    /// was first shown.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     /// The strip's current tab changed.
     void currentChanged(int index);

@@ -4,6 +4,7 @@
 #include "tabbarrd.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -309,8 +310,71 @@ void HXTabWidget::resizeEvent(QResizeEvent *event)
     m_tabBar->setTabMaxWidth(event->size().width());
 }
 
+void HXTabWidget::setTabEnabled(int index, bool enabled)
+{
+    m_tabBar->setTabEnabled(index, enabled);
+    // A disabled tab's page takes no input either, even when shown some
+    // other way (setCurrentWidget on it, a page pulled out of the stack).
+    if (QWidget *page = m_stackWidget->widget(index))
+        page->setEnabled(enabled);
+}
+
+void HXTabWidget::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    int step = 0;
+    if (control && (key == Qt::Key_Tab || key == Qt::Key_Backtab))
+        step = (key == Qt::Key_Backtab || shift) ? -1 : 1;
+    else if (control && key == Qt::Key_PageDown)
+        step = 1;
+    else if (control && key == Qt::Key_PageUp)
+        step = -1;
+    const int total = count();
+    if (!step || total < 2) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    const int current = currentIndex();
+    for (int i = 1; i < total; ++i) {
+        const int candidate = ((current + step * i) % total + total) % total;
+        if (isTabEnabled(candidate) && m_tabBar->getTabBar()->isTabVisible(candidate)) {
+            setCurrentIndex(candidate);
+            break;
+        }
+    }
+    event->accept();
+}
+
+void HXTabWidget::refreshHintsWhileHidden() const
+{
+    // Until the widget is first shown, a change of the strip (tabs added,
+    // renamed, a new icon size) or of the pages reaches none of the layouts
+    // above it, and they answer with the sizes they cached earlier. Shown,
+    // the layouts hear of every change themselves. The bar refreshes its own
+    // row when asked.
+    if (isVisible())
+        return;
+    m_tabBar->updateGeometry();
+    m_stackWidget->updateGeometry();
+    if (QLayout *column = layout())
+        column->invalidate();
+}
+
+QSize HXTabWidget::sizeHint() const
+{
+    refreshHintsWhileHidden();
+    return QFrame::sizeHint();
+}
+
+QSize HXTabWidget::minimumSizeHint() const
+{
+    refreshHintsWhileHidden();
+    return QFrame::minimumSizeHint();
+}
+
 bool HXTabWidget::isTabEnabled(int index) const { return m_tabBar->isTabEnabled(index); }
-void HXTabWidget::setTabEnabled(int index, bool enabled) { m_tabBar->setTabEnabled(index, enabled); }
 QString HXTabWidget::tabText(int index) const { return m_tabBar->tabText(index); }
 QIcon HXTabWidget::tabIcon(int index) const { return m_tabBar->tabIcon(index); }
 void HXTabWidget::setTabIcon(int index, const QIcon &icon) { m_tabBar->setTabIcon(index, icon); }

@@ -124,9 +124,17 @@ public Q_SLOTS:
     /// Closes tab \a index and takes out its page, unless it is the only tab.
     void slot_tabCloseRequested(int index);
 
+    /// The strip above the page, left out while the strip is hidden, and the
+    /// largest page, as they are now even before the widget was first shown.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     /// Caps the strip's maximum width at the new width of the tab widget.
     void resizeEvent(QResizeEvent *event) override;
+    /// Ctrl+Tab and Ctrl+PageDown go to the next enabled tab, Ctrl+Shift+Tab
+    /// and Ctrl+PageUp to the previous one, wrapping round at the ends.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Q_DISABLE_COPY(HXTabWidget)
@@ -135,6 +143,7 @@ private:
     void removeTabAndPage(int index);
     void movePage(int from, int to);
     void showCurrentTabPage();
+    void refreshHintsWhileHidden() const;
 
     HXTabBar *m_tabBar = nullptr;
     QStackedWidget *m_stackWidget = nullptr;
