@@ -15,11 +15,11 @@ endforeach()
 list(APPEND patterns "${HX_SOURCE_DIR}/translations/*.ts" "${HX_SOURCE_DIR}/styles/images/*.png")
 file(GLOB_RECURSE on_disk ${patterns})
 
-# Files that are deliberately outside the build: the consumer project is
-# configured on its own against the installed package, and the glyph
-# drawer is run by hand when the theme's images change.
+# Files that are deliberately outside the build: the projects under
+# autotests/package/ are configured on their own by the package tests, and
+# the glyph drawer is run by hand when the theme's images change.
 set(outside
-    "^autotests/package/consumer/"
+    "^autotests/package/[^/]+/"
     "^styles/images/make-glyphs\\.cpp$")
 
 set(missing)

@@ -1,0 +1,37 @@
+# Driven by the subproject test (cmake -P): a parent project takes the tree
+# in with add_subdirectory(); it must get the library and nothing else (no
+# tests, gallery, benchmarks, fuzz targets, docs or Designer plugin), and a
+# program linking that library must run.
+set(build ${HX_WORK_DIR}/build)
+file(REMOVE_RECURSE ${HX_WORK_DIR})
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "failed (${rc}): ${ARGN}\n${out}\n${err}")
+    endif()
+    set(last_output "${out}" PARENT_SCOPE)
+endfunction()
+
+run(${CMAKE_COMMAND} -S ${HX_PARENT_SOURCE} -B ${build} -G ${HX_CMAKE_GENERATOR}
+    -DHX_TREE=${HX_TREE}
+    -DCMAKE_CXX_COMPILER=${HX_CXX_COMPILER}
+    -DCMAKE_CXX_COMPILER_LAUNCHER=${HX_CXX_COMPILER_LAUNCHER}
+    "-DCMAKE_CXX_FLAGS=${HX_PARENT_CXX_FLAGS}"
+    ${HX_PARENT_ARGS})
+
+file(STRINGS ${build}/hxwidgets-targets.txt targets)
+set(expected hxwidgets hxwidgets_resources)
+if(NOT targets STREQUAL expected)
+    message(FATAL_ERROR "the subproject made the targets [${targets}], expected only [${expected}]")
+endif()
+run(${CMAKE_COMMAND} --build ${build} --parallel ${HX_PARALLEL})
+run(${CMAKE_CTEST_COMMAND} --test-dir ${build} -N)
+if(NOT last_output MATCHES "Total Tests: 0")
+    message(FATAL_ERROR "the subproject added tests to its parent:\n${last_output}")
+endif()
+run(${build}/hxparent)
+if(NOT last_output MATCHES "hxwidgets subproject ok")
+    message(FATAL_ERROR "the parent's program printed: ${last_output}")
+endif()
+message(STATUS "the subproject built the library only, and a program using it ran")
