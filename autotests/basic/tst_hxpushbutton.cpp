@@ -61,6 +61,8 @@ private Q_SLOTS:
     void turnedCaptionDirection_data();
     void turnedCaptionDirection();
     void notTurnedPaintsLikePushButton();
+    void propertiesDrawAsTheSetters_data();
+    void propertiesDrawAsTheSetters();
 };
 
 void tst_HXPushButton::captionFitsHeight_data()
@@ -271,6 +273,43 @@ void tst_HXPushButton::notTurnedPaintsLikePushButton()
     plain.setText(elided);
     waitForIdle();
     QCOMPARE(button.grab().toImage(), plain.grab().toImage());
+}
+
+void tst_HXPushButton::propertiesDrawAsTheSetters_data()
+{
+    QTest::addColumn<bool>("turned");
+    QTest::addColumn<bool>("clockwise");
+    QTest::newRow("turned clockwise") << true << true;
+    QTest::newRow("turned counter-clockwise") << true << false;
+    QTest::newRow("not turned") << false << true;
+}
+
+void tst_HXPushButton::propertiesDrawAsTheSetters()
+{
+    QFETCH(bool, turned);
+    QFETCH(bool, clockwise);
+    const QString caption = QStringLiteral("H.....");
+
+    HXPushButton bySetters;
+    HXPushButton byProperties;
+    for (HXPushButton *button : {&bySetters, &byProperties}) {
+        button->setStyleSheet(inkSheet);
+        button->resize(30, 120);
+    }
+    bySetters.isOpenRotation(turned);
+    bySetters.setRotationDirection(clockwise);
+    bySetters.setBtnText(caption);
+    QVERIFY(byProperties.setProperty("rotationEnabled", turned));
+    QVERIFY(byProperties.setProperty("rotationDirection", clockwise));
+    QVERIFY(byProperties.setProperty("btnText", caption));
+
+    QCOMPARE(byProperties.property("rotationEnabled").toBool(), turned);
+    QCOMPARE(byProperties.property("rotationDirection").toBool(), clockwise);
+    QCOMPARE(byProperties.property("btnText").toString(), caption);
+    QCOMPARE(bySetters.isRotationEnabled(), turned);
+    const QImage expected = bySetters.grab().toImage();
+    QVERIFY(!inkBounds(expected).isNull());
+    QCOMPARE(byProperties.grab().toImage(), expected);
 }
 
 QTEST_MAIN(tst_HXPushButton)

@@ -194,6 +194,7 @@ private Q_SLOTS:
     void storeFollowsTheConfiguredPath();
     void unwritableStoreIsReported();
     void moveNextPosFollowsTableOrder();
+    void currentColorProperty();
 };
 
 void tst_ColorDialog::init()
@@ -727,6 +728,27 @@ void tst_ColorDialog::unwritableStoreIsReported()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write the custom colours")));
     { ColorDialog dialog(Qt::white); }
     QVERIFY(QFileInfo(blocker).isFile());
+}
+
+void tst_ColorDialog::currentColorProperty()
+{
+    ShownDialog shown(QColor(12, 34, 56));
+    QVERIFY(shown.exposed);
+    QCOMPARE(shown.dialog.property("currentColor").value<QColor>(), QColor(12, 34, 56));
+    QSignalSpy changed(&shown.dialog, &ColorDialog::currentColorChanged);
+
+    QVERIFY(shown.dialog.setProperty("currentColor", QColor(200, 100, 50)));
+    QCOMPARE(shown.dialog.currentColor(), QColor(200, 100, 50));
+    QCOMPARE(shown.parts.html->text(), QStringLiteral("#c86432"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<QColor>(), QColor(200, 100, 50));
+
+    // The user's choice notifies too.
+    clickCell(shown.parts.basic, 0, 0);
+    QCOMPARE(changed.count(), 2);
+    const QColor chosen = changed.at(1).at(0).value<QColor>();
+    QCOMPARE(chosen.rgba(), shown.parts.panel->currentRgb() | 0xff000000u);
+    QCOMPARE(shown.dialog.currentColor(), chosen);
 }
 
 QTEST_MAIN(tst_ColorDialog)

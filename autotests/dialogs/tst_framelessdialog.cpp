@@ -131,6 +131,8 @@ private Q_SLOTS:
     void applicationsMaximumSizeIsKept();
     void placedAtShow_data();
     void placedAtShow();
+    void propertiesReachTheHelperAndTitleBar();
+    void shadowBorderPropertySwitchesTheBorder();
 };
 
 void tst_FramelessDialog::freshDialogShowsOnlyLogoTitleAndClose()
@@ -836,6 +838,59 @@ void tst_FramelessDialog::placedAtShow()
         QCOMPARE(frame.topLeft(), area.topLeft());
     else
         QCOMPARE(frame.topLeft(), movedTo);
+}
+
+void tst_FramelessDialog::propertiesReachTheHelperAndTitleBar()
+{
+    ProbeDialog dialog;
+    // A new dialog offers logo, title and close only; not shown yet, the
+    // properties answer what was asked for.
+    QCOMPARE(dialog.property("minButtonVisible").toBool(), false);
+    QCOMPARE(dialog.property("maxButtonVisible").toBool(), false);
+    QCOMPARE(dialog.property("closeButtonVisible").toBool(), true);
+    QCOMPARE(dialog.property("dialogMovable").toBool(), true);
+    QCOMPARE(dialog.property("dialogResizable").toBool(), false);
+
+    QVERIFY(dialog.setProperty("dialogResizable", true));
+    QVERIFY(dialog.helper()->widgetResizable());
+    QVERIFY(dialog.setProperty("dialogMovable", false));
+    QVERIFY(!dialog.helper()->widgetMovable());
+    QVERIFY(dialog.setProperty("rubberBandOnMove", true));
+    QVERIFY(dialog.helper()->rubberBandOnMove());
+    QVERIFY(dialog.setProperty("rubberBandOnResize", true));
+    QVERIFY(dialog.helper()->rubberBandOnResisze());
+    QCOMPARE(dialog.property("rubberBandOnResize").toBool(), true);
+
+    QVERIFY(dialog.setProperty("minButtonVisible", true));
+    QVERIFY(dialog.setProperty("closeButtonVisible", false));
+    QVERIFY(dialog.titleBar()->titleButtonVisibleRequested(TitleBar::MinimizeButton));
+    QVERIFY(!dialog.titleBar()->titleButtonVisibleRequested(TitleBar::CloseButton));
+    // Hiding the maximise pair makes the dialog not resizable, as the setter does.
+    QVERIFY(dialog.setProperty("maxButtonVisible", true));
+    QVERIFY(dialog.setProperty("maxButtonVisible", false));
+    QVERIFY(!dialog.property("dialogResizable").toBool());
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.titleBar()->isTitleButtonVisible(TitleBar::MinimizeButton));
+    QVERIFY(!dialog.getCloseButtonVisible());
+    QCOMPARE(dialog.property("closeButtonVisible").toBool(), false);
+}
+
+void tst_FramelessDialog::shadowBorderPropertySwitchesTheBorder()
+{
+    auto solid = shownDialog(true);
+    auto switched = shownDialog(false);
+    QCOMPARE(switched->property("shadowBorder").toBool(), true);
+    QVERIFY(switched->setProperty("shadowBorder", false));
+    QVERIFY(!switched->shadowBorder());
+    QCOMPARE(switched->mainLayout()->contentsMargins(), QMargins(1, 1, 1, 1));
+    QTRY_COMPARE(switched->titleBar()->geometry(), solid->titleBar()->geometry());
+    QCOMPARE(grabbed(switched.get()), grabbed(solid.get()));
+
+    QVERIFY(switched->setProperty("shadowBorder", true));
+    QCOMPARE(switched->mainLayout()->contentsMargins(), QMargins(10, 10, 10, 10));
+    QCOMPARE(grabbed(switched.get()).pixelColor(0, 150).alpha(), 0);
 }
 
 QTEST_MAIN(tst_FramelessDialog)

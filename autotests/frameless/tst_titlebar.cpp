@@ -67,6 +67,9 @@ private Q_SLOTS:
     void clearCheckedUnchecksEveryButton();
     void titleIsPlainText_data();
     void titleIsPlainText();
+    void buttonPropertiesHoldTheRequest_data();
+    void buttonPropertiesHoldTheRequest();
+    void titleProperties();
 };
 
 void tst_TitleBar::freshBarShowsTheNormalStateInOrder()
@@ -529,6 +532,91 @@ void tst_TitleBar::titleIsPlainText()
         for (int x = 0; x < drawn.width(); ++x)
             QVERIFY2(drawn.pixel(x, y) != qRgb(255, 0, 0), qPrintable(QStringLiteral("red at %1,%2").arg(x).arg(y)));
     }
+}
+
+void tst_TitleBar::buttonPropertiesHoldTheRequest_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("id");
+    QTest::newRow("logo") << QByteArray("logoButtonVisible") << int(TitleBar::LogoButton);
+    QTest::newRow("minimize") << QByteArray("minimizeButtonVisible") << int(TitleBar::MinimizeButton);
+    QTest::newRow("maximize") << QByteArray("maximizeButtonVisible") << int(TitleBar::MaximizeButton);
+    QTest::newRow("restore") << QByteArray("restoreButtonVisible") << int(TitleBar::RestoreButton);
+    QTest::newRow("close") << QByteArray("closeButtonVisible") << int(TitleBar::CloseButton);
+}
+
+void tst_TitleBar::buttonPropertiesHoldTheRequest()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(int, id);
+
+    TitleBar bar;
+    QSignalSpy changed(&bar, &TitleBar::titleButtonVisibleChanged);
+    // Not shown yet: the property is the request, not the actual visibility.
+    QCOMPARE(bar.property(property).toBool(), true);
+    QVERIFY(!bar.isTitleButtonVisible(id));
+
+    QVERIFY(bar.setProperty(property, false));
+    QCOMPARE(bar.property(property).toBool(), false);
+    QVERIFY(!bar.titleButtonVisibleRequested(id));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<TitleBar::TitleButton>(), TitleBar::TitleButton(id));
+    QCOMPARE(changed.at(0).at(1).toBool(), false);
+    // The same request again changes nothing.
+    bar.setTitleButtonVisible(id, false);
+    QCOMPARE(changed.count(), 1);
+
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(!bar.isTitleButtonVisible(id));
+    // The maximise/restore pair does not change the request.
+    bar.switchMaxMin();
+    bar.setMaximized(false);
+    QCOMPARE(bar.property(property).toBool(), false);
+    QVERIFY(!bar.isTitleButtonVisible(id));
+
+    QVERIFY(bar.setProperty(property, true));
+    QVERIFY(bar.isTitleButtonVisible(id));
+    QCOMPARE(changed.count(), 2);
+    // Every other button was left as it was.
+    for (int other = 0; other < 5; ++other)
+        QVERIFY(bar.titleButtonVisibleRequested(other));
+    QVERIFY(!bar.titleButtonVisibleRequested(5));
+    QVERIFY(!bar.titleButtonVisibleRequested(-1));
+}
+
+void tst_TitleBar::titleProperties()
+{
+    TitleBar bar;
+    QSignalSpy titleChanged(&bar, &TitleBar::titleChanged);
+    QSignalSpy visibleChanged(&bar, &TitleBar::titleVisibleChanged);
+    QSignalSpy heightChanged(&bar, &TitleBar::titleHeightChanged);
+
+    QVERIFY(bar.setProperty("title", QStringLiteral("Report")));
+    QCOMPARE(bar.title(), QStringLiteral("Report"));
+    QCOMPARE(bar.titleLabel()->text(), QStringLiteral("Report"));
+    bar.setTitle(QStringLiteral("Report"));
+    QCOMPARE(titleChanged.count(), 1);
+    QCOMPARE(titleChanged.at(0).at(0).toString(), QStringLiteral("Report"));
+
+    QCOMPARE(bar.property("titleVisible").toBool(), true);
+    QVERIFY(bar.setProperty("titleVisible", false));
+    QCOMPARE(bar.property("titleVisible").toBool(), false);
+    QVERIFY(bar.titleLabel()->isHidden());
+    QCOMPARE(visibleChanged.count(), 1);
+
+    QVERIFY(bar.setProperty("titleAlignment", QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter))));
+    QCOMPARE(bar.titleLabel()->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+
+    QCOMPARE(bar.property("titleHeight").toInt(), 24);
+    QVERIFY(bar.setProperty("titleHeight", 32));
+    QCOMPARE(bar.minimumHeight(), 32);
+    QCOMPARE(bar.maximumHeight(), 32);
+    QCOMPARE(heightChanged.count(), 1);
+    bar.setTitleHeight(0);
+    bar.setTitleHeight(-4);
+    QCOMPARE(bar.titleHeight(), 32);
+    QCOMPARE(heightChanged.count(), 1);
 }
 
 QTEST_MAIN(tst_TitleBar)

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void fromColorToStr_data();
     void fromColorToStr();
     void sizeHintFollowsTabsBeforeShown();
+    void propertiesByName();
 };
 
 void tst_HXTabBar::rowWithDefaultType()
@@ -271,6 +272,32 @@ void tst_HXTabBar::sizeHintFollowsTabsBeforeShown()
     QCOMPARE(asked.sizeHint(), fresh.sizeHint());
     QCOMPARE(asked.minimumSizeHint(), fresh.minimumSizeHint());
     QVERIFY(asked.sizeHint().height() > empty.height());
+}
+
+void tst_HXTabBar::propertiesByName()
+{
+    HXTabBar bar;
+    QVERIFY(bar.setProperty("tabBarType", QVariant::fromValue(HXTabBar::eEqualWidth)));
+    QCOMPARE(bar.getTabBarType(), TabBarRd::eEqualWidth);
+    QCOMPARE(bar.getTabBar()->getTabBarType(), TabBarRd::eEqualWidth);
+    QCOMPARE(bar.getTabBar()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    // A value outside the enumerators is kept, as by the TabBarRd setter.
+    bar.setTabBarType(TabBarRd::TabBarType(5));
+    QCOMPARE(bar.property("tabBarType").toInt(), 5);
+
+    QVERIFY(bar.setProperty("tabMaxWidth", 300));
+    QVERIFY(bar.setProperty("tabMaxWidth", -1));
+    QCOMPARE(bar.property("tabMaxWidth").toInt(), 300);
+    QCOMPARE(bar.getTabBar()->maximumWidth(), 300);
+
+    QVERIFY(!bar.property("widgetColor").value<QColor>().isValid());
+    QVERIFY(bar.setProperty("widgetColor", QColor(10, 20, 30)));
+    QCOMPARE(bar.property("widgetColor").value<QColor>(), QColor(10, 20, 30));
+
+    QVERIFY(bar.setProperty("tabsClosable", true));
+    QVERIFY(bar.getTabBar()->tabsClosable());
+    QVERIFY(bar.setProperty("elideMode", QVariant::fromValue(Qt::ElideMiddle)));
+    QCOMPARE(bar.getTabBar()->elideMode(), Qt::ElideMiddle);
 }
 
 QTEST_MAIN(tst_HXTabBar)

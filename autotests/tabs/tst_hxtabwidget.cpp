@@ -146,6 +146,7 @@ private Q_SLOTS:
     void ctrlTabMovesAsInQTabWidget();
     void sizeHintFollowsStripBeforeShown_data();
     void sizeHintFollowsStripBeforeShown();
+    void propertiesReachTheBarAndStack();
 };
 
 void tst_HXTabWidget::addTabShowsTheNewPage()
@@ -680,6 +681,39 @@ void tst_HXTabWidget::sizeHintFollowsStripBeforeShown()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(asked.height(), wanted.height());
     asked.setParent(nullptr);
+}
+
+void tst_HXTabWidget::propertiesReachTheBarAndStack()
+{
+    Fixture f(3);
+    // Forms and bindings write the enum by key, as a string.
+    QVERIFY(f.tabs.setProperty("tabBarType", QStringLiteral("eEqualWidth")));
+    QCOMPARE(f.tabs.getTabBarType(), TabBarRd::eEqualWidth);
+    QCOMPARE(f.tabs.getTabBar()->getTabBarType(), TabBarRd::eEqualWidth);
+    QCOMPARE(f.strip()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(f.tabs.property("tabBarType").value<HXTabBar::TabBarType>(), HXTabBar::eEqualWidth);
+    const QMetaProperty typeProperty = f.tabs.metaObject()->property(f.tabs.metaObject()->indexOfProperty("tabBarType"));
+    QVERIFY(typeProperty.isEnumType());
+    QCOMPARE(QByteArray(typeProperty.enumerator().valueToKey(HXTabBar::eEqualWidth)), QByteArray("eEqualWidth"));
+
+    QVERIFY(f.tabs.setProperty("tabsClosable", true));
+    QVERIFY(f.strip()->tabsClosable());
+    QVERIFY(f.tabs.setProperty("tabMinWidth", 120));
+    QCOMPARE(f.strip()->minimumWidth(), 120);
+    QVERIFY(f.tabs.setProperty("tabMaxWidth", 400));
+    QCOMPARE(f.tabs.getTabMaxWidth(), 400);
+
+    QVERIFY(f.tabs.setProperty("stackedWidgetColor", QColor(Qt::red)));
+    QCOMPARE(f.tabs.property("stackedWidgetColor").value<QColor>(), QColor(Qt::red));
+    QCOMPARE(f.tabs.getStackWidget()->styleSheet(), QStringLiteral(".QWidget{background-color:#ff0000;}"));
+
+    QSignalSpy changed(&f.tabs, &HXTabWidget::currentChanged);
+    QVERIFY(f.tabs.setProperty("currentIndex", 0));
+    QCOMPARE(f.tabs.currentWidget()->objectName(), QStringLiteral("P0"));
+    QCOMPARE(f.tabs.getStackWidget()->currentWidget()->objectName(), QStringLiteral("P0"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(f.tabs.property("count").toInt(), 3);
+    QCOMPARE(f.misaligned, QStringList());
 }
 
 QTEST_MAIN(tst_HXTabWidget)

@@ -42,10 +42,25 @@ void HXPushButton::isOpenRotation(bool on)
     update();
 }
 
+void HXPushButton::setRotationEnabled(bool on)
+{
+    isOpenRotation(on);
+}
+
+bool HXPushButton::isRotationEnabled() const
+{
+    return d->rotationOn;
+}
+
 void HXPushButton::setRotationDirection(bool clockwise)
 {
     d->clockwise = clockwise;
     update();
+}
+
+bool HXPushButton::rotationDirection() const
+{
+    return d->clockwise;
 }
 
 void HXPushButton::setBtnText(QString text)

@@ -21,18 +21,32 @@ class HXPushButtonPrivate;
 /// overwriting one the application set. While the turned drawing is on, the
 /// caption is fitted again from getBtnText() at every paint, so a caption given
 /// through QAbstractButton::setText() does not survive the next paint.
+///
+/// Properties: rotationEnabled (the turned drawing), rotationDirection (true:
+/// clockwise) and btnText (the full caption); forms set the caption of a
+/// turned button through btnText, since the inherited text property is
+/// replaced from btnText at every paint.
 class HXWIDGETS_EXPORT HXPushButton : public QPushButton
 {
     Q_OBJECT
+    Q_PROPERTY(bool rotationEnabled READ isRotationEnabled WRITE setRotationEnabled)
+    Q_PROPERTY(bool rotationDirection READ rotationDirection WRITE setRotationDirection)
+    Q_PROPERTY(QString btnText READ getBtnText WRITE setBtnText)
 public:
     explicit HXPushButton(QWidget *parent = nullptr);
     ~HXPushButton() override;
 
     /// A setter in spite of its name: switches the turned drawing on or off.
     void isOpenRotation(bool on);
+    /// isOpenRotation() under the property's name.
+    void setRotationEnabled(bool on);
+    /// Whether the turned drawing is on; off at first.
+    bool isRotationEnabled() const;
     /// true turns the caption clockwise (it reads from top to bottom), false
     /// counter-clockwise (it reads from bottom to top). Clockwise by default.
     void setRotationDirection(bool clockwise);
+    /// true: clockwise.
+    bool rotationDirection() const;
     /// Stores \a text as the full caption and shows it fitted to the height.
     void setBtnText(QString text);
     /// The full caption last given to setBtnText(); empty until then.

@@ -318,6 +318,10 @@ void ColorDialog::initConnect()
         if (d->customArray->isValidCell(row, col))
             setInitColor(QColor(d->customTable[col * CustomRows + row]));
     });
+    connect(d->panel, &ColorShower::currentColorChanged, this, [this](QColor color) {
+        color.setAlpha(255);
+        Q_EMIT currentColorChanged(color);
+    });
     connect(m_applyButton, &QPushButton::clicked, this, &ColorDialog::addToCustom);
     connect(m_okButton, &QPushButton::clicked, this, [this] { m_selectedColor = d->panel->currentColor(); });
     connect(m_cancelButton, &QPushButton::clicked, this, [] { m_selectedColor = QColor(); });
@@ -335,6 +339,18 @@ void ColorDialog::setInitColor(const QColor &color)
     d->picker->setCol(color.hue(), color.saturation());
     d->strip->setCol(color.hue(), color.saturation(), color.value());
     d->panel->setRgb(color.rgb());
+}
+
+void ColorDialog::setCurrentColor(const QColor &color)
+{
+    setInitColor(color);
+}
+
+QColor ColorDialog::currentColor() const
+{
+    QColor color = d->panel->currentColor();
+    color.setAlpha(255);
+    return color;
 }
 
 void ColorDialog::moveNextPos(int &row, int &col)

@@ -26,6 +26,7 @@ class ColorDialogPrivate;
 class HXWIDGETS_EXPORT ColorDialog : public FramelessDialog
 {
     Q_OBJECT
+    Q_PROPERTY(QColor currentColor READ currentColor WRITE setCurrentColor NOTIFY currentColorChanged)
 public:
     /// The result of the last dialog: the panel's colour after OK (alpha 0
     /// unless made opaque by getColor()), an invalid colour after any other
@@ -45,6 +46,10 @@ public:
     /// Puts a colour into the field, the value strip and the panel without
     /// any of them signalling back.
     void setInitColor(const QColor &color);
+    /// setInitColor() under the name of QColorDialog's function.
+    void setCurrentColor(const QColor &color);
+    /// The colour in the panel, opaque: the dialog offers no alpha.
+    QColor currentColor() const;
     /// Advances a custom cell position in the custom table's order (down each
     /// column, then to the next column), wrapping after the sixteenth cell.
     void moveNextPos(int &row, int &col);
@@ -58,6 +63,11 @@ public:
     /// to the default beside the executable. A store that cannot be written
     /// is reported with a warning when a dialog is destroyed.
     static void setCustomColorsFilePath(const QString &path);
+
+Q_SIGNALS:
+    /// The panel's colour changed, by the user or through setCurrentColor();
+    /// the colour is opaque.
+    void currentColorChanged(const QColor &color);
 
 protected:
     void initData();

@@ -262,6 +262,11 @@ void FramelessDialog::setDialogMovable(bool movable)
     m_framelessHelper->setWidgetMovable(movable);
 }
 
+bool FramelessDialog::isDialogMovable() const
+{
+    return m_framelessHelper->widgetMovable();
+}
+
 void FramelessDialog::setDialogtMovable(bool movable)
 {
     setDialogMovable(movable);
@@ -272,14 +277,57 @@ void FramelessDialog::setDialogResizable(bool resizable)
     m_framelessHelper->setWidgetResizable(resizable);
 }
 
+bool FramelessDialog::isDialogResizable() const
+{
+    return m_framelessHelper->widgetResizable();
+}
+
 void FramelessDialog::setRubberBandOnMove(bool on)
 {
     m_framelessHelper->setRubberBandOnMove(on);
 }
 
+bool FramelessDialog::rubberBandOnMove() const
+{
+    return m_framelessHelper->rubberBandOnMove();
+}
+
 void FramelessDialog::setRubberBandOnResize(bool on)
 {
     m_framelessHelper->setRubberBandOnResize(on);
+}
+
+bool FramelessDialog::rubberBandOnResize() const
+{
+    return m_framelessHelper->rubberBandOnResisze();
+}
+
+void FramelessDialog::setShadowBorder(bool shadow)
+{
+    m_shadowBorder = shadow;
+    const int margin = m_shadowBorder ? shadowWidth : 1;
+    m_mainLayout->setContentsMargins(margin, margin, margin, margin);
+    update();
+}
+
+bool FramelessDialog::shadowBorder() const
+{
+    return m_shadowBorder;
+}
+
+bool FramelessDialog::minButtonVisibleRequested() const
+{
+    return m_titleBar->titleButtonVisibleRequested(TitleBar::MinimizeButton);
+}
+
+bool FramelessDialog::maxButtonVisibleRequested() const
+{
+    return m_titleBar->titleButtonVisibleRequested(TitleBar::MaximizeButton);
+}
+
+bool FramelessDialog::closeButtonVisibleRequested() const
+{
+    return m_titleBar->titleButtonVisibleRequested(TitleBar::CloseButton);
 }
 
 void FramelessDialog::setLayout(QLayout *layout)

@@ -53,9 +53,22 @@ class TitleBar;
 /// Style sheet hooks (boolean properties set to true): "isFramelessDialog" on
 /// the dialog, "isFramelessDialogTitleBar" on its title bar,
 /// "isBackgroundSeparator" on the two lines.
+///
+/// Properties: dialogMovable, dialogResizable, rubberBandOnMove,
+/// rubberBandOnResize, shadowBorder, and minButtonVisible, maxButtonVisible
+/// and closeButtonVisible, which hold the visibility requested for the title
+/// buttons whether or not the dialog is shown.
 class HXWIDGETS_EXPORT FramelessDialog : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(bool dialogMovable READ isDialogMovable WRITE setDialogMovable)
+    Q_PROPERTY(bool dialogResizable READ isDialogResizable WRITE setDialogResizable)
+    Q_PROPERTY(bool rubberBandOnMove READ rubberBandOnMove WRITE setRubberBandOnMove)
+    Q_PROPERTY(bool rubberBandOnResize READ rubberBandOnResize WRITE setRubberBandOnResize)
+    Q_PROPERTY(bool shadowBorder READ shadowBorder WRITE setShadowBorder)
+    Q_PROPERTY(bool minButtonVisible READ minButtonVisibleRequested WRITE setMinButtonVisible)
+    Q_PROPERTY(bool maxButtonVisible READ maxButtonVisibleRequested WRITE setMaxButtonVisible)
+    Q_PROPERTY(bool closeButtonVisible READ closeButtonVisibleRequested WRITE setCloseButtonVisible)
 public:
     explicit FramelessDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~FramelessDialog() override;
@@ -88,12 +101,21 @@ public:
     void setDialogMovable(bool movable);
     /// The same as setDialogMovable(), under a second name.
     void setDialogtMovable(bool movable);
+    bool isDialogMovable() const;
     /// Whether a drag on the borders resizes the dialog; off at first.
     void setDialogResizable(bool resizable);
+    bool isDialogResizable() const;
     /// Moves drag a rubber band; the dialog takes its place on release.
     void setRubberBandOnMove(bool on);
+    bool rubberBandOnMove() const;
     /// Resizes drag a rubber band; the dialog takes its geometry on release.
     void setRubberBandOnResize(bool on);
+    bool rubberBandOnResize() const;
+
+    /// true: the body in a soft shadow; false: inside a one-pixel line. Also
+    /// sets the main layout's margins to the border's width.
+    void setShadowBorder(bool shadow);
+    bool shadowBorder() const;
 
     /// Takes \a layout as the content, directly below the top line, widening
     /// its left and right margins by one pixel. It does not install the layout
@@ -191,6 +213,9 @@ protected:
 
 private:
     Q_DISABLE_COPY(FramelessDialog)
+    bool minButtonVisibleRequested() const;
+    bool maxButtonVisibleRequested() const;
+    bool closeButtonVisibleRequested() const;
 };
 
 } // namespace Widgets

@@ -16,7 +16,14 @@ namespace Widgets {
 
 namespace {
 
-enum ButtonId { Logo = 0, Min = 1, Max = 2, Restore = 3, Close = 4, ButtonCount = 5 };
+enum ButtonId {
+    Logo = TitleBar::LogoButton,
+    Min = TitleBar::MinimizeButton,
+    Max = TitleBar::MaximizeButton,
+    Restore = TitleBar::RestoreButton,
+    Close = TitleBar::CloseButton,
+    ButtonCount = 5
+};
 
 // Identifiers arrive as plain ints from application code; comparing them as
 // unsigned turns every negative value into an out-of-range one.
@@ -92,6 +99,9 @@ TitleBar::TitleBar(QWidget *parent)
     : QFrame(parent)
     , d(new TitleBarPrivate(this))
 {
+    // Spies and queued connections on titleButtonVisibleChanged() need the
+    // enum known by its name.
+    qRegisterMetaType<TitleButton>("HX::Widgets::TitleBar::TitleButton");
     createWidgets();
     createConnects();
     // A window starts normal: offer maximise, not both of the pair.
@@ -152,7 +162,10 @@ QHBoxLayout *TitleBar::getTitleVBarMainLayout()
 
 void TitleBar::setTitle(const QString &title)
 {
+    const bool changed = d->titleLabel->text() != title;
     d->titleLabel->setText(title);
+    if (changed)
+        Q_EMIT titleChanged(title);
 }
 
 QString TitleBar::title() const
@@ -170,14 +183,42 @@ void TitleBar::setTitleAlignment(Qt::Alignment alignment)
     d->titleLabel->setAlignment(alignment);
 }
 
+Qt::Alignment TitleBar::titleAlignment() const
+{
+    return d->titleLabel->alignment();
+}
+
 void TitleBar::setTitleVisible(bool visible)
 {
+    const bool changed = titleVisibleRequested() != visible;
     d->titleLabel->setVisible(visible);
+    if (changed)
+        Q_EMIT titleVisibleChanged(visible);
 }
 
 bool TitleBar::isTitleVisible()
 {
     return d->titleLabel->isVisible();
+}
+
+bool TitleBar::titleVisibleRequested() const
+{
+    return !d->titleLabel->isHidden();
+}
+
+int TitleBar::titleHeight() const
+{
+    return maximumHeight();
+}
+
+void TitleBar::setTitleHeight(int height)
+{
+    if (height < 1)
+        return;
+    const bool changed = titleHeight() != height || minimumHeight() != height;
+    setFixedHeight(height);
+    if (changed)
+        Q_EMIT titleHeightChanged(height);
 }
 
 ToolButton *TitleBar::titleButton(const int &id)
@@ -211,13 +252,46 @@ void TitleBar::setTitleButtonVisible(const int &id, bool visible)
 {
     if (!isValidId(id))
         return;
+    const bool changed = d->buttonVisible[id] != visible;
     d->buttons[id]->setVisible(visible);
     d->buttonVisible[id] = visible;
+    if (changed)
+        Q_EMIT titleButtonVisibleChanged(TitleButton(id), visible);
 }
 
 bool TitleBar::isTitleButtonVisible(const int &id)
 {
     return isValidId(id) && d->buttons[id]->isVisible();
+}
+
+bool TitleBar::titleButtonVisibleRequested(const int &id) const
+{
+    return isValidId(id) && d->buttonVisible[id];
+}
+
+void TitleBar::setLogoButtonVisible(bool visible)
+{
+    setTitleButtonVisible(LogoButton, visible);
+}
+
+void TitleBar::setMinimizeButtonVisible(bool visible)
+{
+    setTitleButtonVisible(MinimizeButton, visible);
+}
+
+void TitleBar::setMaximizeButtonVisible(bool visible)
+{
+    setTitleButtonVisible(MaximizeButton, visible);
+}
+
+void TitleBar::setRestoreButtonVisible(bool visible)
+{
+    setTitleButtonVisible(RestoreButton, visible);
+}
+
+void TitleBar::setCloseButtonVisible(bool visible)
+{
+    setTitleButtonVisible(CloseButton, visible);
 }
 
 void TitleBar::setMaximized(bool maximized)

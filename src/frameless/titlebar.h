@@ -34,8 +34,16 @@ class TitleBarPrivate;
 /// state: maximise visible, restore hidden.
 ///
 /// Title buttons are addressed by identifier: 0 logo, 1 minimise,
-/// 2 maximise, 3 restore, 4 close. Any other value (negative ones included)
-/// is ignored by the setters and answered with null or empty values.
+/// 2 maximise, 3 restore, 4 close, also named by TitleButton. Any other value
+/// (negative ones included) is ignored by the setters and answered with null
+/// or empty values.
+///
+/// The settings a form designer changes are properties: title, titleVisible,
+/// titleAlignment, titleHeight and one boolean per button
+/// (logoButtonVisible, minimizeButtonVisible, maximizeButtonVisible,
+/// restoreButtonVisible, closeButtonVisible). The button properties hold the
+/// visibility requested for each button, which does not depend on the window
+/// being shown.
 ///
 /// Style sheet hooks (boolean properties set to true): "isTitleBar" and
 /// "isForeground" on the bar, "isTitleBarTitle" on the title label,
@@ -45,7 +53,21 @@ class TitleBarPrivate;
 class HXWIDGETS_EXPORT TitleBar : public QFrame
 {
     Q_OBJECT
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(bool titleVisible READ titleVisibleRequested WRITE setTitleVisible NOTIFY titleVisibleChanged)
+    Q_PROPERTY(Qt::Alignment titleAlignment READ titleAlignment WRITE setTitleAlignment)
+    Q_PROPERTY(int titleHeight READ titleHeight WRITE setTitleHeight NOTIFY titleHeightChanged)
+    Q_PROPERTY(bool logoButtonVisible READ logoButtonVisible WRITE setLogoButtonVisible NOTIFY titleButtonVisibleChanged)
+    Q_PROPERTY(bool minimizeButtonVisible READ minimizeButtonVisible WRITE setMinimizeButtonVisible NOTIFY titleButtonVisibleChanged)
+    Q_PROPERTY(bool maximizeButtonVisible READ maximizeButtonVisible WRITE setMaximizeButtonVisible NOTIFY titleButtonVisibleChanged)
+    Q_PROPERTY(bool restoreButtonVisible READ restoreButtonVisible WRITE setRestoreButtonVisible NOTIFY titleButtonVisibleChanged)
+    Q_PROPERTY(bool closeButtonVisible READ closeButtonVisible WRITE setCloseButtonVisible NOTIFY titleButtonVisibleChanged)
 public:
+    /// Names of the title-button identifiers; the functions taking
+    /// `const int &` accept these as well as plain ints.
+    enum TitleButton { LogoButton = 0, MinimizeButton = 1, MaximizeButton = 2, RestoreButton = 3, CloseButton = 4 };
+    Q_ENUM(TitleButton)
+
     explicit TitleBar(QWidget *parent = nullptr);
     ~TitleBar() override;
 
@@ -56,9 +78,21 @@ public:
     QString title() const;
     QLabel *titleLabel();
     void setTitleAlignment(Qt::Alignment alignment);
+    Qt::Alignment titleAlignment() const;
     void setTitleVisible(bool visible);
     /// The label's actual visibility: false while the bar's window is not shown.
     bool isTitleVisible();
+    /// Whether the title was last asked to be shown (true at first), whether
+    /// or not the window is shown.
+    bool titleVisibleRequested() const;
+
+    /// The bar's fixed height, 24 at first.
+    int titleHeight() const;
+    /// Fixes the bar's height; values below 1 are ignored. A frameless
+    /// window measures its draggable title area from the bar, so a change
+    /// made after the window was built may need the helper's title height
+    /// set again.
+    void setTitleHeight(int height);
 
     /// The button with identifier \a id, or null for an unknown identifier.
     ToolButton *titleButton(const int &id);
@@ -74,6 +108,17 @@ public:
     /// The button's actual visibility, not the wish recorded by
     /// setTitleButtonVisible(): false while the bar's window is not shown.
     bool isTitleButtonVisible(const int &id);
+    /// The visibility last requested through setTitleButtonVisible() (true
+    /// at first), whatever the window's state; false for an unknown identifier.
+    bool titleButtonVisibleRequested(const int &id) const;
+
+    // setTitleButtonVisible() for one button each, under the names of the
+    // button properties.
+    void setLogoButtonVisible(bool visible);
+    void setMinimizeButtonVisible(bool visible);
+    void setMaximizeButtonVisible(bool visible);
+    void setRestoreButtonVisible(bool visible);
+    void setCloseButtonVisible(bool visible);
 
     /// Tells the bar the window's state so that it offers restore (true) or
     /// maximise (false). Emits nothing.
@@ -114,6 +159,14 @@ Q_SIGNALS:
     /// Emitted when the close button is clicked and the close check allows it.
     void closed();
 
+    /// The title text changed through setTitle().
+    void titleChanged(const QString &title);
+    /// setTitleVisible() changed the requested visibility of the title.
+    void titleVisibleChanged(bool visible);
+    void titleHeightChanged(int height);
+    /// setTitleButtonVisible() changed the requested visibility of a button.
+    void titleButtonVisibleChanged(HX::Widgets::TitleBar::TitleButton button, bool visible);
+
 public Q_SLOTS:
     /// Flips the state the bar shows and emits normaled() when it was
     /// maximised, maximumed() otherwise.
@@ -124,6 +177,11 @@ public Q_SLOTS:
 private:
     void createWidgets();
     void createConnects();
+    bool logoButtonVisible() const { return titleButtonVisibleRequested(LogoButton); }
+    bool minimizeButtonVisible() const { return titleButtonVisibleRequested(MinimizeButton); }
+    bool maximizeButtonVisible() const { return titleButtonVisibleRequested(MaximizeButton); }
+    bool restoreButtonVisible() const { return titleButtonVisibleRequested(RestoreButton); }
+    bool closeButtonVisible() const { return titleButtonVisibleRequested(CloseButton); }
 
     Q_DISABLE_COPY(TitleBar)
     std::unique_ptr<TitleBarPrivate> d;

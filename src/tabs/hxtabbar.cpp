@@ -122,9 +122,19 @@ void HXTabBar::setTabBarType(TabBarRd::TabBarType type)
     m_tabBar->setTabBarType(type);
 }
 
+void HXTabBar::setTabBarType(TabBarType type)
+{
+    setTabBarType(TabBarRd::TabBarType(type));
+}
+
 TabBarRd::TabBarType HXTabBar::getTabBarType() const
 {
     return m_barType;
+}
+
+HXTabBar::TabBarType HXTabBar::tabBarType() const
+{
+    return TabBarType(m_barType);
 }
 
 void HXTabBar::setTabMinWidth(int w)
@@ -159,6 +169,11 @@ void HXTabBar::setWidgetFixedSize(int w, int h)
 void HXTabBar::setWidgetColor(QColor color)
 {
     m_widgetColor = color;
+}
+
+QColor HXTabBar::widgetColor() const
+{
+    return m_widgetColor;
 }
 
 QString HXTabBar::fromColorToStr(QColor color)

@@ -24,10 +24,34 @@ namespace Widgets {
 /// stretch pushes the right area to the right edge. Most QTabBar operations
 /// are forwarded to the strip; the strip's currentChanged() and
 /// tabCloseRequested() are relayed.
+///
+/// The settings are properties too (tabBarType, tabMinWidth, tabMaxWidth,
+/// tabsClosable, currentIndex, widgetColor, usesScrollButtons, movable,
+/// autoHide, expanding, elideMode, iconSize), so that forms and bindings set
+/// them by name.
 class HXWIDGETS_EXPORT HXTabBar : public QFrame
 {
     Q_OBJECT
+    Q_PROPERTY(TabBarType tabBarType READ tabBarType WRITE setTabBarType)
+    Q_PROPERTY(int tabMinWidth READ getTabMinWidth WRITE setTabMinWidth)
+    Q_PROPERTY(int tabMaxWidth READ getTabMaxWidth WRITE setTabMaxWidth)
+    Q_PROPERTY(bool tabsClosable READ tabsClosable WRITE setTabsClosable)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentChanged)
+    Q_PROPERTY(int count READ count)
+    Q_PROPERTY(QColor widgetColor READ widgetColor WRITE setWidgetColor)
+    Q_PROPERTY(bool usesScrollButtons READ usesScrollButtons WRITE setUsesScrollButtons)
+    Q_PROPERTY(bool movable READ isMovable WRITE setMovable)
+    Q_PROPERTY(bool autoHide READ autoHide WRITE setAutoHide)
+    Q_PROPERTY(bool expanding READ expanding WRITE setExpanding)
+    Q_PROPERTY(Qt::TextElideMode elideMode READ elideMode WRITE setElideMode)
+    Q_PROPERTY(QSize iconSize READ iconSize WRITE setIconSize)
 public:
+    /// TabBarRd's bar types, under a name the meta-object system knows:
+    /// TabBarRd has no meta-object, so its own enum cannot be a property
+    /// type. The values are the same; either enum is accepted by the setters.
+    enum TabBarType { eDefault = TabBarRd::eDefault, eEqualWidth = TabBarRd::eEqualWidth };
+    Q_ENUM(TabBarType)
+
     explicit HXTabBar(QWidget *parent = nullptr);
     ~HXTabBar() override;
 
@@ -54,7 +78,10 @@ public:
     /// type afterwards only changes the stored type, the strip keeps
     /// expanding.
     void setTabBarType(TabBarRd::TabBarType type);
+    void setTabBarType(TabBarType type);
     TabBarRd::TabBarType getTabBarType() const;
+    /// getTabBarType() as the property's type.
+    TabBarType tabBarType() const;
     /// The minimum width of the whole strip, not of each tab.
     void setTabMinWidth(int w);
     int getTabMinWidth() const;
@@ -67,6 +94,8 @@ public:
     void setWidgetFixedSize(int w, int h);
     /// Only stored: the tab bar draws nothing with it.
     void setWidgetColor(QColor color);
+    /// The colour last given to setWidgetColor(); invalid until then.
+    QColor widgetColor() const;
     /// "#rrggbb" for an opaque colour, "#aarrggbb" otherwise.
     QString fromColorToStr(QColor color);
 

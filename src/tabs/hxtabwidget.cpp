@@ -86,6 +86,11 @@ void HXTabWidget::setStackedWidgetColor(QColor color)
     setStackedWidgetBackground();
 }
 
+QColor HXTabWidget::stackedWidgetColor() const
+{
+    return m_stackColor;
+}
+
 void HXTabWidget::setStackedWidgetBackground()
 {
     // A second style sheet given to a stack that was never polished does
@@ -239,9 +244,19 @@ void HXTabWidget::setTabBarType(TabBarRd::TabBarType type)
     m_tabBar->setTabBarType(type);
 }
 
+void HXTabWidget::setTabBarType(HXTabBar::TabBarType type)
+{
+    setTabBarType(TabBarRd::TabBarType(type));
+}
+
 TabBarRd::TabBarType HXTabWidget::getTabBarType() const
 {
     return m_barType;
+}
+
+HXTabBar::TabBarType HXTabWidget::tabBarType() const
+{
+    return HXTabBar::TabBarType(m_barType);
 }
 
 void HXTabWidget::setTabMinWidth(int w)

@@ -1,6 +1,7 @@
 #ifndef HXWIDGETS_HXTABWIDGET_H
 #define HXWIDGETS_HXTABWIDGET_H
 
+#include "hxtabbar.h"
 #include "hxwidgets_global.h"
 #include "tabbarrd.h"
 
@@ -15,8 +16,6 @@ QT_END_NAMESPACE
 namespace HX {
 namespace Widgets {
 
-class HXTabBar;
-
 /// An HXTabBar above a QStackedWidget of pages; page i belongs to tab i and
 /// the shown page is always the current tab's page, also across removing,
 /// inserting and moving (dragging) tabs.
@@ -29,9 +28,25 @@ class HXTabBar;
 /// The page area is coloured by the style sheet
 /// ".QWidget{background-color:#rrggbb;}" on the stack, which reaches only
 /// widgets whose class is exactly QWidget.
+///
+/// The settings are properties too (tabBarType, tabMinWidth, tabMaxWidth,
+/// tabsClosable, stackedWidgetColor, currentIndex, usesScrollButtons,
+/// movable, autoHide, elideMode, iconSize).
 class HXWIDGETS_EXPORT HXTabWidget : public QFrame
 {
     Q_OBJECT
+    Q_PROPERTY(HX::Widgets::HXTabBar::TabBarType tabBarType READ tabBarType WRITE setTabBarType)
+    Q_PROPERTY(int tabMinWidth READ getTabMinWidth WRITE setTabMinWidth)
+    Q_PROPERTY(int tabMaxWidth READ getTabMaxWidth WRITE setTabMaxWidth)
+    Q_PROPERTY(bool tabsClosable READ tabsClosable WRITE setTabsClosable)
+    Q_PROPERTY(QColor stackedWidgetColor READ stackedWidgetColor WRITE setStackedWidgetColor)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentChanged)
+    Q_PROPERTY(int count READ count)
+    Q_PROPERTY(bool usesScrollButtons READ usesScrollButtons WRITE setUsesScrollButtons)
+    Q_PROPERTY(bool movable READ isMovable WRITE setMovable)
+    Q_PROPERTY(bool autoHide READ autoHide WRITE setAutoHide)
+    Q_PROPERTY(Qt::TextElideMode elideMode READ elideMode WRITE setElideMode)
+    Q_PROPERTY(QSize iconSize READ iconSize WRITE setIconSize)
 public:
     explicit HXTabWidget(QWidget *parent = nullptr);
     ~HXTabWidget() override;
@@ -43,6 +58,7 @@ public:
     void setWidgetSize(int w, int h);
     /// Colours the page area; white after construction.
     void setStackedWidgetColor(QColor color);
+    QColor stackedWidgetColor() const;
     /// Applies the stored page-area colour to the stack again, replacing any
     /// style sheet set on it since.
     void setStackedWidgetBackground();
@@ -75,7 +91,10 @@ public:
     void setUsesScrollButtons(bool b);
     bool usesScrollButtons() const;
     void setTabBarType(TabBarRd::TabBarType type);
+    void setTabBarType(HXTabBar::TabBarType type);
     TabBarRd::TabBarType getTabBarType() const;
+    /// getTabBarType() as the property's type.
+    HXTabBar::TabBarType tabBarType() const;
     /// The minimum width of the whole strip, not of each tab.
     void setTabMinWidth(int w);
     int getTabMinWidth() const;
