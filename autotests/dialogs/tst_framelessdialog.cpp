@@ -1,4 +1,5 @@
 #include "framelessdialog.h"
+#include "compositorwatch_p.h"
 #include "framelesshelper.h"
 #include "titlebar.h"
 #include "toolbutton.h"
@@ -94,6 +95,87 @@ QImage grabbed(QWidget *widget)
     return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// Plays a compositor that stops and starts again; the next test finds one
+// running, as the offscreen platform reports.
+class CompositorOff
+{
+public:
+    CompositorOff() { HX::Widgets::CompositorWatch::instance()->setCompositing(false); }
+    ~CompositorOff() { HX::Widgets::CompositorWatch::instance()->setCompositing(true); }
+    Q_DISABLE_COPY(CompositorOff)
+};
+
+QString at(const QPoint &p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+// The device pixels from the edge at \a start inward along \a step, for
+// \a count pixels.
+QVector<QColor> pixelsInward(const QImage &image, QPoint start, const QPoint &step, int count)
+{
+    QVector<QColor> pixels;
+    for (int i = 0; i < count; ++i, start += step)
+        pixels.append(image.pixelColor(start));
+    return pixels;
+}
+
+// The four sides' middles and two corners' diagonals of a grabbed window,
+// each as its edge pixel and the step inward.
+QVector<QPair<QPoint, QPoint>> edgeWalks(const QImage &image)
+{
+    const int w = image.width();
+    const int h = image.height();
+    return {
+        {{0, h / 2}, {1, 0}},     {{w - 1, h / 2}, {-1, 0}}, {{w / 2, 0}, {0, 1}},
+        {{w / 2, h - 1}, {0, -1}}, {{0, 0}, {1, 1}},          {{w - 1, h - 1}, {-1, -1}},
+    };
+}
+
+// A solid border: the line on the outermost \a line device pixels of every
+// side, the body right inside it.
+void verifySolidBorder(const QImage &image, int line)
+{
+    const QColor lineColour(56, 56, 56, 255);
+    const QColor body(69, 69, 69, 255);
+    for (const auto &walk : edgeWalks(image)) {
+        const QVector<QColor> pixels = pixelsInward(image, walk.first, walk.second, line + 2);
+        for (int i = 0; i < line + 2; ++i) {
+            const QColor expected = i < line ? lineColour : body;
+            QVERIFY2(pixels.at(i) == expected,
+                     qPrintable(QStringLiteral("pixel %1 in from %2: %3, expected %4")
+                                    .arg(i).arg(at(walk.first), pixels.at(i).name(QColor::HexArgb),
+                                               expected.name(QColor::HexArgb))));
+        }
+    }
+}
+
+// The soft shadow: \a rings device pixels of black whose alpha rises at
+// every pixel from 0 on the edge to 150 next to the body, then the body.
+void verifyShadow(const QImage &image, int rings)
+{
+    const QColor body(69, 69, 69, 255);
+    for (const auto &walk : edgeWalks(image)) {
+        const QVector<QColor> pixels = pixelsInward(image, walk.first, walk.second, rings + 1);
+        const QString where = at(walk.first);
+        QCOMPARE(pixels.first().alpha(), 0);
+        QVERIFY2(pixels.at(rings - 1).alpha() == 150, qPrintable(where));
+        for (int i = 1; i < rings; ++i) {
+            QVERIFY2(pixels.at(i).alpha() > pixels.at(i - 1).alpha(),
+                     qPrintable(QStringLiteral("ring %1 in from %2 has alpha %3, the one outside it %4")
+                                    .arg(i).arg(where).arg(pixels.at(i).alpha()).arg(pixels.at(i - 1).alpha())));
+            QVERIFY2(qRgb(pixels.at(i).red(), pixels.at(i).green(), pixels.at(i).blue()) == qRgb(0, 0, 0),
+                     qPrintable(where));
+        }
+        QVERIFY2(pixels.at(rings) == body, qPrintable(where + QStringLiteral(": ") + pixels.at(rings).name(QColor::HexArgb)));
+    }
+}
+
+bool uniformMargins(const QLayout *layout, int margin)
+{
+    return layout->contentsMargins() == QMargins(margin, margin, margin, margin);
+}
+
 } // namespace
 
 class tst_FramelessDialog : public QObject
@@ -113,6 +195,12 @@ private Q_SLOTS:
     void shadowBorderPixels_data();
     void shadowBorderPixels();
     void solidBorderPixels();
+    void bordersAtTheDevicePixelRatio_data();
+    void bordersAtTheDevicePixelRatio();
+    void withoutCompositorTheShadowBecomesASolidBorder();
+    void maximisedOrFullScreenDialogDropsTheShadow_data();
+    void maximisedOrFullScreenDialogDropsTheShadow();
+    void marginsADerivedDialogChoseStay();
     void dragByTheTitleAreaMoves_data();
     void dragByTheTitleAreaMoves();
     void resizesByItsBordersOnlyWhenResizable_data();
@@ -435,6 +523,106 @@ void tst_FramelessDialog::solidBorderPixels()
     const QPoint inside[] = {{1, 150}, {w - 2, 150}, {200, 1}, {200, h - 2}, {1, 1}, {w - 2, h - 2}};
     for (const QPoint &p : inside)
         QVERIFY2(image.pixelColor(p) == body, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+}
+
+// Run by CTest at the ratios 1, 1.25, 1.5, 1.75 and 2 (QT_SCALE_FACTOR):
+// every shadow ring and the solid line are whole device pixels, the rings
+// fade by one step at each of them, and no row or column is shared between
+// line and body or left unpainted, also where the window's size in device
+// pixels was rounded. The sizes fit the offscreen screen at a ratio of 2.
+void tst_FramelessDialog::bordersAtTheDevicePixelRatio_data()
+{
+    QTest::addColumn<bool>("solid");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("shadow, 300 x 200") << false << QSize(300, 200);
+    QTest::newRow("shadow, 301 x 201") << false << QSize(301, 201);
+    QTest::newRow("solid, 300 x 200") << true << QSize(300, 200);
+    QTest::newRow("solid, 301 x 201") << true << QSize(301, 201);
+}
+
+void tst_FramelessDialog::bordersAtTheDevicePixelRatio()
+{
+    QFETCH(bool, solid);
+    QFETCH(QSize, size);
+    auto dialog = shownDialog(solid, size);
+    const QPixmap pixmap = dialog->grab();
+    const qreal ratio = pixmap.devicePixelRatio();
+    QCOMPARE(ratio, dialog->devicePixelRatioF());
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), size * ratio);
+    if (solid)
+        verifySolidBorder(image, int(ratio));
+    else
+        verifyShadow(image, int(10 * ratio));
+}
+
+void tst_FramelessDialog::withoutCompositorTheShadowBecomesASolidBorder()
+{
+    auto dialog = shownDialog();
+    QVERIFY(uniformMargins(dialog->mainLayout(), 10));
+    {
+        CompositorOff off;
+        // Room for the line only, and the content moves out to it.
+        QVERIFY(uniformMargins(dialog->mainLayout(), 1));
+        QTRY_COMPARE(dialog->titleBar()->geometry().topLeft(), QPoint(2, 1));
+        verifySolidBorder(grabbed(dialog.get()), 1);
+
+        // A dialog built while no compositor runs starts so.
+        auto later = shownDialog();
+        QVERIFY(uniformMargins(later->mainLayout(), 1));
+        verifySolidBorder(grabbed(later.get()), 1);
+    }
+    QVERIFY(uniformMargins(dialog->mainLayout(), 10));
+    QTRY_COMPARE(dialog->titleBar()->geometry().topLeft(), QPoint(11, 10));
+    verifyShadow(grabbed(dialog.get()), 10);
+}
+
+void tst_FramelessDialog::maximisedOrFullScreenDialogDropsTheShadow_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("maximised") << false;
+    QTest::newRow("full screen") << true;
+}
+
+void tst_FramelessDialog::maximisedOrFullScreenDialogDropsTheShadow()
+{
+    QFETCH(bool, fullScreen);
+    auto dialog = shownDialog();
+    dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (fullScreen)
+        dialog->showFullScreen();
+    else
+        dialog->showMaximized();
+    QTRY_VERIFY(dialog->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    QVERIFY(uniformMargins(dialog->mainLayout(), 1));
+    QTRY_VERIFY(dialog->size() != QSize(400, 300));
+    verifySolidBorder(grabbed(dialog.get()), 1);
+
+    dialog->showNormal();
+    QTRY_COMPARE(dialog->size(), QSize(400, 300));
+    QVERIFY(uniformMargins(dialog->mainLayout(), 10));
+    verifyShadow(grabbed(dialog.get()), 10);
+}
+
+void tst_FramelessDialog::marginsADerivedDialogChoseStay()
+{
+    // The solid border's dialog keeps its line's margin, and margins of a
+    // dialog's own choosing stay through every change of border.
+    auto solid = shownDialog(true);
+    auto own = shownDialog();
+    own->mainLayout()->setContentsMargins(4, 6, 4, 6);
+    {
+        CompositorOff off;
+        QVERIFY(uniformMargins(solid->mainLayout(), 1));
+        QCOMPARE(own->mainLayout()->contentsMargins(), QMargins(4, 6, 4, 6));
+    }
+    solid->showMaximized();
+    QTRY_VERIFY(solid->isMaximized());
+    solid->showNormal();
+    QTRY_VERIFY(!solid->isMaximized());
+    QVERIFY(uniformMargins(solid->mainLayout(), 1));
+    verifySolidBorder(grabbed(solid.get()), 1);
+    QCOMPARE(own->mainLayout()->contentsMargins(), QMargins(4, 6, 4, 6));
 }
 
 void tst_FramelessDialog::dragByTheTitleAreaMoves_data()

@@ -98,6 +98,8 @@ private Q_SLOTS:
     void cursorStyle_data();
     void cursorStyle();
     void metaObject();
+    void bodyIsPaintedUnlessAStyleSheetPaintsIt_data();
+    void bodyIsPaintedUnlessAStyleSheetPaintsIt();
 };
 
 void tst_FramelessWindow::centralWidgetSitsBelowTheTitleBar()
@@ -492,6 +494,42 @@ void tst_FramelessWindow::metaObject()
     window.show();
     QVERIFY(QMetaObject::invokeMethod(&window, "swithMaxNormal"));
     QTRY_VERIFY(window.isMaximized());
+}
+
+void tst_FramelessWindow::bodyIsPaintedUnlessAStyleSheetPaintsIt_data()
+{
+    QTest::addColumn<QString>("styleSheet");
+    QTest::addColumn<QColor>("centre");
+    QTest::addColumn<bool>("cornerSeeThrough");
+    // An invalid colour stands for the window's palette.
+    QTest::newRow("no style sheet") << QString() << QColor() << false;
+    QTest::newRow("a sheet for other widgets") << QStringLiteral("QPushButton { color: red; }") << QColor() << false;
+    QTest::newRow("a sheet that paints the window")
+        << QStringLiteral("HX--Widgets--FramelessWindow { background: rgb(1, 2, 3); }") << QColor(1, 2, 3) << false;
+    QTest::newRow("a sheet that rounds the container")
+        << QStringLiteral("QFrame[isFramelessCentralWidget=\"true\"] { background: rgb(10, 20, 30); border-radius: 12px; }")
+        << QColor(10, 20, 30) << true;
+}
+
+void tst_FramelessWindow::bodyIsPaintedUnlessAStyleSheetPaintsIt()
+{
+    QFETCH(QString, styleSheet);
+    QFETCH(QColor, centre);
+    QFETCH(bool, cornerSeeThrough);
+    FramelessWindow window;
+    window.setStyleSheet(styleSheet);
+    // A plain widget paints nothing: what shows through it is the window's.
+    window.setCentralWidget(new QWidget, false);
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!centre.isValid())
+        centre = window.palette().color(QPalette::Window);
+    QCOMPARE(centre.alpha(), 255);
+
+    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.pixelColor(150, 100), centre);
+    QCOMPARE(image.pixelColor(0, 0).alpha() == 0, cornerSeeThrough);
 }
 
 QTEST_MAIN(tst_FramelessWindow)

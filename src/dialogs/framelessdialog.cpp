@@ -1,5 +1,6 @@
 #include "framelessdialog.h"
 
+#include "compositorwatch_p.h"
 #include "dialogscreen_p.h"
 #include "framelesshelper.h"
 #include "frameline.h"
@@ -14,12 +15,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTransform>
+#include <QVector>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace HX {
 namespace Widgets {
@@ -52,50 +56,113 @@ int shadowAlpha(int ring)
     return static_cast<int>(150 - 50 * std::sqrt(static_cast<double>(shadowWidth - ring)));
 }
 
-// The ten rings down the left side of the window, \a rows rows deep: column
-// i is ring i + 1. Kept from one paint to the next and grown when a taller
-// window asks, so that painting only copies rows out of it.
-const QImage &shadowLeftSide(int rows)
+// The shadow's width in device pixels: whole, so that every ring is one
+// device pixel wide, and never wider than the layout's margin, so that the
+// body lies under all of the content.
+int deviceShadowWidth(qreal ratio)
 {
-    static QImage side;
-    if (side.height() < rows) {
-        side = QImage(shadowWidth, rows, QImage::Format_ARGB32_Premultiplied);
-        for (int i = 0; i < shadowWidth; ++i)
-            side.setPixel(i, 0, qPremultiply(qRgba(0, 0, 0, shadowAlpha(i + 1))));
-        for (int y = 1; y < rows; ++y)
-            std::copy_n(reinterpret_cast<const QRgb *>(side.constScanLine(0)), shadowWidth,
-                        reinterpret_cast<QRgb *>(side.scanLine(y)));
-    }
-    return side;
+    return std::max(1, static_cast<int>(std::floor(shadowWidth * ratio + 1e-6)));
 }
 
-// The same down the right side: column i is ring 10 - i.
-const QImage &shadowRightSide(int rows)
+// The solid border's line in device pixels, by the same rule.
+int deviceLineWidth(qreal ratio)
 {
-    static QImage side;
-    if (side.height() < rows)
-        side = shadowLeftSide(rows).mirrored(true, false);
-    return side;
+    return std::max(1, static_cast<int>(std::floor(ratio + 1e-6)));
 }
 
-// The shadow's corners, cut from a window just big enough to hold the rings
-// on every side: the pixel at distance d from the nearest edge is ring d + 1.
-const QImage &shadowCorners()
+// Alpha of device ring \a j (0 on the window's edge) of a shadow \a n device
+// pixels wide: the rings' fall-off sampled at the centre of each device
+// pixel, so that for n = 10 ring j is exactly ring j + 1 of the one-pixel
+// rings.
+int deviceShadowAlpha(int j, int n)
 {
-    static const QImage corners = [] {
-        const int n = 2 * shadowWidth + 1;
-        QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        for (int y = 0; y < n; ++y) {
-            for (int x = 0; x < n; ++x) {
-                const int d = std::min(std::min(x, y), std::min(n - 1 - x, n - 1 - y));
-                if (d < shadowWidth)
-                    image.setPixel(x, y, qPremultiply(qRgba(0, 0, 0, shadowAlpha(d + 1))));
-            }
+    const double ring = (j + 0.5) * shadowWidth / n - 0.5;
+    const double alpha = 150 - 50 * std::sqrt(std::max(0.0, shadowWidth - 1 - ring));
+    return std::max(0, std::min(150, static_cast<int>(alpha)));
+}
+
+// The pieces of a shadow n device pixels wide, made once per width and kept,
+// so that painting only copies pixels. The sides are grown when a taller
+// window asks.
+struct ShadowTiles
+{
+    int n = 0;
+    QImage corners;
+    QImage left;
+    QImage right;
+    QVector<QColor> rings;
+};
+
+ShadowTiles makeTiles(int n)
+{
+    ShadowTiles tiles;
+    tiles.n = n;
+    for (int j = 0; j < n; ++j)
+        tiles.rings.append(QColor(0, 0, 0, deviceShadowAlpha(j, n)));
+    // Cut from a window just big enough to hold the rings on every side:
+    // the pixel at distance d from the nearest edge is ring d.
+    const int size = 2 * n + 1;
+    tiles.corners = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+    tiles.corners.fill(Qt::transparent);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const int d = std::min(std::min(x, y), std::min(size - 1 - x, size - 1 - y));
+            if (d < n)
+                tiles.corners.setPixel(x, y, qPremultiply(qRgba(0, 0, 0, deviceShadowAlpha(d, n))));
         }
-        return image;
-    }();
-    return corners;
+    }
+    return tiles;
+}
+
+// Column i of the left side is ring i; the right side is its mirror.
+void growSides(ShadowTiles &tiles, int rows)
+{
+    if (tiles.left.height() >= rows)
+        return;
+    const int n = tiles.n;
+    tiles.left = QImage(n, rows, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < n; ++i)
+        tiles.left.setPixel(i, 0, qPremultiply(qRgba(0, 0, 0, deviceShadowAlpha(i, n))));
+    for (int y = 1; y < rows; ++y)
+        std::copy_n(reinterpret_cast<const QRgb *>(tiles.left.constScanLine(0)), n,
+                    reinterpret_cast<QRgb *>(tiles.left.scanLine(y)));
+    tiles.right = tiles.left.mirrored(true, false);
+}
+
+ShadowTiles &shadowTiles(int n)
+{
+    // One entry per device pixel ratio in use: a few at most.
+    static std::vector<ShadowTiles> cache;
+    for (ShadowTiles &tiles : cache) {
+        if (tiles.n == n)
+            return tiles;
+    }
+    cache.push_back(makeTiles(n));
+    return cache.back();
+}
+
+bool compositing()
+{
+    const CompositorWatch *watch = CompositorWatch::instance();
+    return !watch || watch->isCompositing();
+}
+
+// The soft shadow needs a compositor to blend it with what lies behind,
+// and a window that does not fill its screen.
+bool shadowShown(const QWidget *dialog)
+{
+    return compositing() && !(dialog->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+// The main layout's margins follow the border the dialog paints: room for
+// the rings, or for the one-pixel line. Margins that a derived dialog chose
+// itself stay.
+void fitMargins(QLayout *layout, bool shadow)
+{
+    const int from = shadow ? 1 : shadowWidth;
+    const int to = shadow ? shadowWidth : 1;
+    if (layout->contentsMargins() == QMargins(from, from, from, from))
+        layout->setContentsMargins(to, to, to, to);
 }
 
 // On the Linux desktops a window that bypasses the window manager is not
@@ -148,7 +215,7 @@ void FramelessDialog::createWidgets()
 
     m_mainLayout = new QVBoxLayout;
     m_mainLayout->setSpacing(0);
-    const int margin = m_shadowBorder ? shadowWidth : 1;
+    const int margin = m_shadowBorder && shadowShown(this) ? shadowWidth : 1;
     m_mainLayout->setContentsMargins(margin, margin, margin, margin);
     m_mainLayout->addLayout(m_titleLayout);
 
@@ -181,6 +248,14 @@ void FramelessDialog::createWidgets()
     m_framelessHelper = new FramelessHelper(this);
     m_framelessHelper->activateOn(this);
     m_framelessHelper->setTitleHeight(static_cast<unsigned int>(m_titleBar->height()));
+
+    if (CompositorWatch *watch = CompositorWatch::instance()) {
+        connect(watch, &CompositorWatch::compositingChanged, this, [this] {
+            if (m_shadowBorder)
+                fitMargins(m_mainLayout, shadowShown(this));
+            update();
+        });
+    }
 }
 
 void FramelessDialog::createConnects()
@@ -466,7 +541,7 @@ bool FramelessDialog::eventFilter(QObject *watched, QEvent *event)
 
 void FramelessDialog::paintEvent(QPaintEvent *event)
 {
-    if (m_shadowBorder)
+    if (m_shadowBorder && shadowShown(this))
         drawShadowBorder(event);
     else
         drawSolidBorder(event);
@@ -487,9 +562,13 @@ void FramelessDialog::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         reTranslateUI();
     // Maximised or restored by any means (the window manager, a key of the
-    // desktop), the title bar offers the way back.
-    if (event->type() == QEvent::WindowStateChange)
+    // desktop), the title bar offers the way back, and the shadow's margin
+    // goes or comes back.
+    if (event->type() == QEvent::WindowStateChange) {
         m_titleBar->setMaximized(isMaximized());
+        if (m_shadowBorder)
+            fitMargins(m_mainLayout, shadowShown(this));
+    }
 }
 
 void FramelessDialog::drawShadowBorder(QPaintEvent *event)
@@ -521,27 +600,39 @@ void FramelessDialog::drawShadowBorder(QPaintEvent *event)
     // always the same pixels and each side repeats one line of pixels, so the
     // shadow is laid as a nine-patch instead of running forty outlines
     // through the antialiasing rasteriser.
-    const int s = shadowWidth;
-    painter.fillRect(QRect(s, s, w - 2 * s, h - 2 * s), fill);
+    //
+    // It is laid in device pixels: at a ratio of 1.5 the ten rings would be
+    // one and a half device pixels each, which the rasteriser can only show
+    // as bands of one and two. The shadow takes a whole number of device
+    // pixels instead, one ring each.
+    const qreal ratio = devicePixelRatioF();
+    const int s = deviceShadowWidth(ratio);
+    const int dw = qRound(w * ratio);
+    const int dh = qRound(h * ratio);
+    if (ratio != 1)
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRect(s, s, dw - 2 * s, dh - 2 * s), fill);
 
-    const QImage &corners = shadowCorners();
+    ShadowTiles &tiles = shadowTiles(s);
+    const QImage &corners = tiles.corners;
     const int far = corners.width() - s;
     painter.drawImage(QPoint(0, 0), corners, QRect(0, 0, s, s));
-    painter.drawImage(QPoint(w - s, 0), corners, QRect(far, 0, s, s));
-    painter.drawImage(QPoint(0, h - s), corners, QRect(0, far, s, s));
-    painter.drawImage(QPoint(w - s, h - s), corners, QRect(far, far, s, s));
+    painter.drawImage(QPoint(dw - s, 0), corners, QRect(far, 0, s, s));
+    painter.drawImage(QPoint(0, dh - s), corners, QRect(0, far, s, s));
+    painter.drawImage(QPoint(dw - s, dh - s), corners, QRect(far, far, s, s));
 
     // The top and bottom sides are one row per ring; the left and right
     // sides are copied from images of the rings running down.
-    for (int k = 1; k <= s; ++k) {
-        const QColor ring(0, 0, 0, shadowAlpha(k));
-        painter.fillRect(QRect(s, k - 1, w - 2 * s, 1), ring);
-        painter.fillRect(QRect(s, h - k, w - 2 * s, 1), ring);
+    for (int j = 0; j < s; ++j) {
+        painter.fillRect(QRect(s, j, dw - 2 * s, 1), tiles.rings.at(j));
+        painter.fillRect(QRect(s, dh - 1 - j, dw - 2 * s, 1), tiles.rings.at(j));
     }
-    const int rows = h - 2 * s;
+    const int rows = dh - 2 * s;
     if (rows > 0) {
-        painter.drawImage(QPoint(0, s), shadowLeftSide(rows), QRect(0, 0, s, rows));
-        painter.drawImage(QPoint(w - s, s), shadowRightSide(rows), QRect(0, 0, s, rows));
+        growSides(tiles, rows);
+        painter.drawImage(QPoint(0, s), tiles.left, QRect(0, 0, s, rows));
+        painter.drawImage(QPoint(dw - s, s), tiles.right, QRect(0, 0, s, rows));
     }
 }
 
@@ -564,13 +655,22 @@ void FramelessDialog::drawSolidBorder(QPaintEvent *event)
     }
     // The outline of the whole widget lies on its outermost pixels, rather
     // than smeared half over them and half over nothing; drawn as four
-    // one-pixel rectangles it covers them without the antialiasing
-    // rasteriser walking every row of the window.
-    painter.fillRect(QRect(1, 1, w - 2, h - 2), fill);
-    painter.fillRect(QRect(0, 0, w, 1), line);
-    painter.fillRect(QRect(0, h - 1, w, 1), line);
-    painter.fillRect(QRect(0, 1, 1, h - 2), line);
-    painter.fillRect(QRect(w - 1, 1, 1, h - 2), line);
+    // rectangles it covers them without the antialiasing rasteriser walking
+    // every row of the window. It is laid in device pixels, a whole number
+    // of them wide, so that at a fractional ratio no row is shared between
+    // the line and the body.
+    const qreal ratio = devicePixelRatioF();
+    const int t = deviceLineWidth(ratio);
+    const int dw = qRound(w * ratio);
+    const int dh = qRound(h * ratio);
+    if (ratio != 1)
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRect(t, t, dw - 2 * t, dh - 2 * t), fill);
+    painter.fillRect(QRect(0, 0, dw, t), line);
+    painter.fillRect(QRect(0, dh - t, dw, t), line);
+    painter.fillRect(QRect(0, t, t, dh - 2 * t), line);
+    painter.fillRect(QRect(dw - t, t, t, dh - 2 * t), line);
 }
 
 } // namespace Widgets

@@ -7,8 +7,12 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 #include <QVariant>
 #include <QWindow>
@@ -36,6 +40,25 @@ constexpr Qt::WindowFlags framelessFlags = Qt::FramelessWindowHint | Qt::WindowM
 // moves there belong to them, and a double-click there does not toggle.
 constexpr int pressStripWidth = 119;
 constexpr int doubleClickStripWidth = 120;
+
+// Whether the style sheet gives \a widget a background or border: the
+// style's widget primitive, drawn into a small probe, leaves it untouched
+// when no rule does.
+bool styleSheetPaints(const QWidget *widget)
+{
+    if (!widget->testAttribute(Qt::WA_StyleSheet))
+        return false;
+    QImage probe(16, 16, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter painter(&probe);
+        QStyleOption option;
+        option.initFrom(widget);
+        option.rect = probe.rect();
+        widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, widget);
+    }
+    return qAlpha(probe.pixel(probe.width() / 2, probe.height() / 2)) != 0;
+}
 
 } // namespace
 
@@ -266,6 +289,20 @@ void FramelessWindow::changeEvent(QEvent *event)
 void FramelessWindow::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
+    // The window is translucent so that a style sheet can shape it (round
+    // corners, a margin of shadow), but Qt does not paint a translucent
+    // window's own style sheet background; left alone it would be
+    // see-through, or black where no compositor runs. So the window paints
+    // its style sheet's background itself, or, where neither its sheet nor
+    // its container's paints anything, the palette's window colour.
+    QPainter painter(this);
+    if (styleSheetPaints(this)) {
+        QStyleOption option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    } else if (!d->container || !styleSheetPaints(d->container)) {
+        painter.fillRect(event->rect(), palette().brush(QPalette::Window));
+    }
 }
 
 void FramelessWindow::closeEvent(QCloseEvent *event)
