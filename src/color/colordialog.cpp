@@ -154,7 +154,7 @@ ColorDialog::ColorDialog(QColor initial, QWidget *parent)
     setDialogResizable(false);
     setDialogtMovable(true);
 
-    m_titleBar->setTitleButtonVisible(0, false);
+    m_titleBar->setTitleButtonVisible(TitleBar::LogoButton, false);
     m_titleBar->setFixedHeight(32);
     m_titleBar->titleLabel()->setFixedHeight(20);
 
@@ -325,7 +325,8 @@ void ColorDialog::initConnect()
     connect(m_applyButton, &QPushButton::clicked, this, &ColorDialog::addToCustom);
     connect(m_okButton, &QPushButton::clicked, this, [this] { m_selectedColor = d->panel->currentColor(); });
     connect(m_cancelButton, &QPushButton::clicked, this, [] { m_selectedColor = QColor(); });
-    connect(m_titleBar->titleButton(4), &QToolButton::clicked, this, [] { m_selectedColor = QColor(); });
+    connect(m_titleBar->titleButton(TitleBar::CloseButton), &QToolButton::clicked, this,
+            [] { m_selectedColor = QColor(); });
     // Escape, close events and the application's own done(), accept() or
     // hide() end the dialog without the OK button: none of them may leave the
     // previous dialog's result behind. OK's own slot runs after the accept()

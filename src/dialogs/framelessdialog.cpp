@@ -186,7 +186,7 @@ FramelessDialog::FramelessDialog(QWidget *parent, Qt::WindowFlags flags)
 {
     createWidgets();
     createConnects();
-    m_titleBar->setTitleButtonVisible(1, false);
+    m_titleBar->setTitleButtonVisible(TitleBar::MinimizeButton, false);
     setMaxButtonVisible(false);
 }
 
@@ -283,13 +283,13 @@ void FramelessDialog::setWindowTitleAlignment(Qt::Alignment alignment)
 
 void FramelessDialog::setWindowIcon(const QIcon &icon)
 {
-    m_titleBar->setTitleButtonIcon(0, icon);
+    m_titleBar->setTitleButtonIcon(TitleBar::LogoButton, icon);
     QDialog::setWindowIcon(icon);
 }
 
 QIcon FramelessDialog::windowIcon() const
 {
-    return m_titleBar->titleButtonIcon(0);
+    return m_titleBar->titleButtonIcon(TitleBar::LogoButton);
 }
 
 void FramelessDialog::setTitleButtonIcon(const int &id, const QIcon &icon)
@@ -299,13 +299,13 @@ void FramelessDialog::setTitleButtonIcon(const int &id, const QIcon &icon)
 
 void FramelessDialog::setMinButtonVisible(bool visible)
 {
-    m_titleBar->setTitleButtonVisible(1, visible);
+    m_titleBar->setTitleButtonVisible(TitleBar::MinimizeButton, visible);
 }
 
 void FramelessDialog::setMaxButtonVisible(bool visible)
 {
-    m_titleBar->setTitleButtonVisible(2, visible);
-    m_titleBar->setTitleButtonVisible(3, visible);
+    m_titleBar->setTitleButtonVisible(TitleBar::MaximizeButton, visible);
+    m_titleBar->setTitleButtonVisible(TitleBar::RestoreButton, visible);
     if (visible)
         m_titleBar->setMaximized(isMaximized());
     else
@@ -314,12 +314,12 @@ void FramelessDialog::setMaxButtonVisible(bool visible)
 
 void FramelessDialog::setCloseButtonVisible(bool visible)
 {
-    m_titleBar->setTitleButtonVisible(4, visible);
+    m_titleBar->setTitleButtonVisible(TitleBar::CloseButton, visible);
 }
 
 bool FramelessDialog::getCloseButtonVisible() const
 {
-    return m_titleBar && m_titleBar->isTitleButtonVisible(4);
+    return m_titleBar && m_titleBar->isTitleButtonVisible(TitleBar::CloseButton);
 }
 
 QToolButton *FramelessDialog::appendExtendTitleButton(QAction *action, QSize buttonSize, QSize iconSize)

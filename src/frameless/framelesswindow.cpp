@@ -161,13 +161,13 @@ QString FramelessWindow::windowTitle() const
 
 void FramelessWindow::setWindowIcon(const QIcon &icon)
 {
-    d->titleBar->setTitleButtonIcon(0, icon);
+    d->titleBar->setTitleButtonIcon(TitleBar::LogoButton, icon);
     QWidget::setWindowIcon(icon);
 }
 
 QIcon FramelessWindow::windowIcon() const
 {
-    return d->titleBar->titleButtonIcon(0);
+    return d->titleBar->titleButtonIcon(TitleBar::LogoButton);
 }
 
 void FramelessWindow::setCursorStyle(eDirection direction)
@@ -270,7 +270,7 @@ void FramelessWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F11:
         // Through the button, also while it is hidden, so that the bar's
         // state and the window's stay in step exactly as with a click.
-        d->titleBar->titleButton(2)->click();
+        d->titleBar->titleButton(TitleBar::MaximizeButton)->click();
         break;
     default:
         break;

@@ -88,11 +88,11 @@ QIcon glyphIcon(Glyph glyph, const QSize &size = QSize(30, 20))
 
 void giveGlyphs(TitleBar *bar)
 {
-    bar->setTitleButtonIcon(0, glyphIcon(Glyph::Logo));
-    bar->setTitleButtonIcon(1, glyphIcon(Glyph::Minimise));
-    bar->setTitleButtonIcon(2, glyphIcon(Glyph::Maximise));
-    bar->setTitleButtonIcon(3, glyphIcon(Glyph::Restore));
-    bar->setTitleButtonIcon(4, glyphIcon(Glyph::Close));
+    bar->setTitleButtonIcon(TitleBar::LogoButton, glyphIcon(Glyph::Logo));
+    bar->setTitleButtonIcon(TitleBar::MinimizeButton, glyphIcon(Glyph::Minimise));
+    bar->setTitleButtonIcon(TitleBar::MaximizeButton, glyphIcon(Glyph::Maximise));
+    bar->setTitleButtonIcon(TitleBar::RestoreButton, glyphIcon(Glyph::Restore));
+    bar->setTitleButtonIcon(TitleBar::CloseButton, glyphIcon(Glyph::Close));
 }
 
 // The dialog keeps the solid border for derived classes; this one takes it.
@@ -119,7 +119,7 @@ FramelessDialog *makeShadowDialog(QWidget *parent)
     auto *dialog = new FramelessDialog(parent);
     dialog->setWindowTitle(QStringLiteral("Shadow border"));
     dialog->setWindowIcon(glyphIcon(Glyph::Logo));
-    dialog->setTitleButtonIcon(4, glyphIcon(Glyph::Close));
+    dialog->setTitleButtonIcon(TitleBar::CloseButton, glyphIcon(Glyph::Close));
 
     auto *form = new QFormLayout;
     form->setContentsMargins(20, 16, 20, 16);
