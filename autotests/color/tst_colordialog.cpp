@@ -5,6 +5,7 @@
 #include "colorshower.h"
 #include "colorshowlabel.h"
 #include "colorwellarray.h"
+#include "qssloader.h"
 #include "titlebar.h"
 #include "toolbutton.h"
 
@@ -16,6 +17,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -161,6 +165,55 @@ struct ShownDialog {
     bool exposed = false;
 };
 
+// The room a widget leaves for its text, as the style lays it out.
+QRect textRoom(QWidget *widget)
+{
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        // QLineEdit keeps two pixels on either side and one above and below.
+        return contents.marginsRemoved(edit->textMargins()).adjusted(2, 1, -2, -1);
+    }
+    return widget->contentsRect();
+}
+
+QString textOf(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        return button->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return edit->text();
+    return QString();
+}
+
+// Whether the whole widget shows, that is, no ancestor up to \a top cuts it.
+bool wholeWithin(QWidget *widget, QWidget *top)
+{
+    for (QWidget *w = widget; w != top; w = w->parentWidget()) {
+        if (!w->parentWidget()->rect().contains(w->geometry()))
+            return false;
+    }
+    return true;
+}
+
+class StyleSheetGuard
+{
+public:
+    explicit StyleSheetGuard(const QString &sheet) { qApp->setStyleSheet(sheet); }
+    ~StyleSheetGuard() { qApp->setStyleSheet(QString()); }
+    Q_DISABLE_COPY(StyleSheetGuard)
+};
+
 } // namespace
 
 class tst_ColorDialog : public QObject
@@ -172,6 +225,8 @@ private Q_SLOTS:
     void cleanup();
 
     void builtAsAUserSeesIt();
+    void noTextIsCut_data();
+    void noTextIsCut();
     void basicCellsPaintTheirColours_data();
     void basicCellsPaintTheirColours();
     void getColorResult_data();
@@ -219,15 +274,17 @@ void tst_ColorDialog::builtAsAUserSeesIt()
 
     QCOMPARE(dialog.windowTitle(), QStringLiteral("颜色编辑器"));
     QCOMPARE(dialog.property("isColorEditDialog").toBool(), true);
-    QCOMPARE(dialog.size(), QSize(630, 525));
+    // The dialog's and the panel's sizes are where they start; the panel
+    // grows to hold its numbers and HTML field whole (see noTextIsCut).
+    QVERIFY(dialog.width() >= 630 && dialog.height() >= 525);
     QCOMPARE(parts.basic->size(), QSize(280, 185));
     QCOMPARE(parts.custom->size(), QSize(280, 60));
     QCOMPARE(parts.picker->size(), QSize(233, 233));
     QCOMPARE(parts.strip->size(), QSize(40, 233));
-    QCOMPARE(parts.panel->height(), 122);
+    QCOMPARE(parts.panel->height(), qMax(122, parts.panel->minimumSizeHint().height()));
 
     auto *bar = dialog.findChild<TitleBar *>();
-    QCOMPARE(bar->height(), 32);
+    QVERIFY(bar->height() >= 32);
     QVERIFY(!bar->isTitleButtonVisible(0));
     QVERIFY(!bar->isTitleButtonVisible(1));
     QVERIFY(!bar->isTitleButtonVisible(2));
@@ -249,6 +306,50 @@ void tst_ColorDialog::builtAsAUserSeesIt()
     QCOMPARE(parts.basic->selectedRow(), -1);
     QCOMPARE(parts.custom->currentRow(), -1);
     QCOMPARE(parts.custom->selectedRow(), -1);
+}
+
+// Run by CTest also at QT_SCALE_FACTOR 1.5 and 2 and with 192-dpi fonts:
+// every caption, number and button text fits the room its widget gives it,
+// and every such widget shows whole inside the dialog.
+void tst_ColorDialog::noTextIsCut_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("no theme") << QString();
+    QTest::newRow("light") << QStringLiteral("light");
+    QTest::newRow("dark") << QStringLiteral("dark");
+}
+
+void tst_ColorDialog::noTextIsCut()
+{
+    QFETCH(QString, theme);
+    const StyleSheetGuard guard(theme.isEmpty() ? QString()
+                                                : QssLoader::load(QStringLiteral(":/hxwidgets/themes/%1.qss").arg(theme)));
+    QVERIFY(theme.isEmpty() || !qApp->styleSheet().isEmpty());
+    // Three digits in every box.
+    ShownDialog shown(QColor::fromHsv(300, 200, 200));
+    QVERIFY(shown.exposed);
+    ColorDialog &dialog = shown.dialog;
+    // The dialog grows from its sizes, never shrinks below them.
+    QVERIFY(dialog.width() >= 630 && dialog.height() >= 525);
+
+    int checked = 0;
+    for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+        const QString text = textOf(widget);
+        if (!widget->isVisible() || text.isEmpty())
+            continue;
+        ++checked;
+        const QString name = QStringLiteral("%1 \"%2\"").arg(QLatin1String(widget->metaObject()->className()), text);
+        const QFontMetrics metrics = widget->fontMetrics();
+        const QRect room = textRoom(widget);
+        QVERIFY2(metrics.horizontalAdvance(text) <= room.width(),
+                 qPrintable(QStringLiteral("%1 is %2 wide in %3").arg(name).arg(metrics.horizontalAdvance(text)).arg(room.width())));
+        QVERIFY2(metrics.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 is %2 high in %3").arg(name).arg(metrics.height()).arg(room.height())));
+        QVERIFY2(wholeWithin(widget, &dialog), qPrintable(name + QStringLiteral(" is cut by its parent")));
+    }
+    // The title, two captions, seven panel captions, six numbers, the HTML
+    // field and three buttons.
+    QCOMPARE(checked, 20);
 }
 
 void tst_ColorDialog::basicCellsPaintTheirColours_data()

@@ -13,10 +13,16 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <QVector>
+
+#include <algorithm>
 
 namespace HX {
 namespace Widgets {
@@ -94,6 +100,104 @@ bool maySpellSerialisedValues(const QString &path)
     return false;
 }
 
+// The dialog's fixed sizes are where it starts; a bigger font (a larger
+// point size, a 192-dpi screen, a style sheet) grows each widget that holds
+// text until the text fits, and the dialog until its layout fits. Worked out
+// again each time the dialog is shown, so that a style sheet applied after
+// construction counts too.
+class TextFit : public QObject
+{
+public:
+    struct Button
+    {
+        QPushButton *button;
+        QSize base;
+    };
+
+    TextFit(FramelessDialog *dialog, TitleBar *titleBar, QWidget *panel, QWidget *bottomBar,
+            const QVector<Button> &buttons)
+        : QObject(dialog)
+        , m_dialog(dialog)
+        , m_titleBar(titleBar)
+        , m_panel(panel)
+        , m_bottomBar(bottomBar)
+        , m_buttons(buttons)
+    {
+        dialog->installEventFilter(this);
+        fit();
+    }
+
+    void fit()
+    {
+        m_dialog->ensurePolished();
+
+        QLabel *title = m_titleBar->titleLabel();
+        const int titleHeight = std::max(titleLabelHeight, title->fontMetrics().height());
+        title->setFixedHeight(titleHeight);
+        m_titleBar->setFixedHeight(std::max(colorTitleBarHeight, titleHeight + colorTitleBarHeight - titleLabelHeight));
+
+        int buttonHeight = 0;
+        for (const Button &b : m_buttons) {
+            const QSize size = fittedButtonSize(b.button, b.base);
+            b.button->setFixedSize(size);
+            buttonHeight = std::max(buttonHeight, size.height());
+        }
+        m_bottomBar->setFixedHeight(std::max(bottomBarHeight, buttonHeight + bottomBarHeight - buttonBaseHeight));
+
+        // The panel's HTML field has a fixed height of its own.
+        for (QLineEdit *edit : m_panel->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (edit->minimumHeight() == edit->maximumHeight())
+                edit->setFixedHeight(std::max(htmlEditHeight, edit->minimumSizeHint().height()));
+        }
+        m_panel->setFixedHeight(std::max(panelHeight, m_panel->minimumSizeHint().height()));
+
+        QLayout *layout = m_dialog->getMainLayout();
+        layout->invalidate();
+        m_dialog->setFixedSize(QSize(dialogWidth, dialogHeight).expandedTo(layout->totalMinimumSize()));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_dialog && event->type() == QEvent::Show && !event->spontaneous())
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The button's size at least \a base, and as much more as its caption
+    // needs beyond the room the style leaves inside it.
+    static QSize fittedButtonSize(QPushButton *button, const QSize &base)
+    {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.rect = QRect(QPoint(0, 0), base);
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QFontMetrics metrics = button->fontMetrics();
+        // A little air on either side, so that the caption does not touch
+        // the frame.
+        const int wide = metrics.horizontalAdvance(button->text()) + metrics.height() / 2 - room.width();
+        const int tall = metrics.height() - room.height();
+        return base + QSize(std::max(0, wide), std::max(0, tall));
+    }
+
+    static constexpr int dialogWidth = 630;
+    static constexpr int dialogHeight = 525;
+    static constexpr int colorTitleBarHeight = 32;
+    static constexpr int titleLabelHeight = 20;
+    static constexpr int panelHeight = 122;
+    static constexpr int htmlEditHeight = 30;
+    static constexpr int bottomBarHeight = 50;
+    static constexpr int buttonBaseHeight = 30;
+
+    FramelessDialog *m_dialog;
+    TitleBar *m_titleBar;
+    QWidget *m_panel;
+    QWidget *m_bottomBar;
+    QVector<Button> m_buttons;
+};
+
 } // namespace
 
 class ColorDialogPrivate
@@ -163,6 +267,8 @@ ColorDialog::ColorDialog(QColor initial, QWidget *parent)
     initData();
     initUI();
     initConnect();
+    new TextFit(this, m_titleBar, d->panel, m_bottomBar,
+                {{m_applyButton, QSize(148, 30)}, {m_okButton, QSize(70, 30)}, {m_cancelButton, QSize(70, 30)}});
 
     setInitColor(initial);
     setApplyButtonVisible(true);
