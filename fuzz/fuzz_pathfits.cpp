@@ -1,10 +1,11 @@
 // LimitedFileDialog::pathFits on paths built from a vocabulary of parts in a
-// temporary tree with symbolic links that lead out, in, in circles and
-// nowhere: "..", ".", empty parts, "\" and "/" mixed, names that begin like
-// a root. Whatever fits must lie inside a root both when the path is cleaned
-// first and when it is followed as the file system reads it; both readings
-// are resolved here with POSIX calls, not with Qt. A relative path never
-// fits; without a root everything fits.
+// temporary tree with symbolic links that lead out, in, in circles, nowhere
+// and through other links (targets with ".." that climb out of another
+// link's target), and names holding a backslash: "..", ".", empty parts, "\"
+// and "/" mixed, names that begin like a root. Whatever fits must lie inside
+// a root where the kernel itself puts it (realpath(3), or open(2) creating
+// it), read as written and read cleaned. A relative path never fits; an
+// unusable root refuses everything; a root never set lets everything fit.
 #include "fuzzapp.h"
 #include "fuzzcheck.h"
 
@@ -14,12 +15,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,52 +36,37 @@ std::string canonical(const std::string &path)
     return realpath(path.c_str(), buffer) ? std::string(buffer) : std::string();
 }
 
-// Follows an absolute path part by part as the kernel would, but lets parts
-// that do not exist stand as written (a save dialog may create them). An
-// empty result means a link loop: nothing can be opened or made there.
-std::string follow(const std::string &path, int &hops)
+// Where the kernel puts a path: realpath(3) for what exists; for what does
+// not exist yet, where open(2) with O_CREAT makes it (removed again at once;
+// this follows a dangling link the way writing would), but only inside the
+// scratch tree; outside it the missing name is put below its resolved
+// folder. Empty when the kernel can neither open nor create the path.
+std::string kernelPlace(const std::string &path, const std::string &base)
 {
-    std::string current = "/";
-    size_t pos = 0;
-    while (pos <= path.size()) {
-        size_t slash = path.find('/', pos);
-        if (slash == std::string::npos)
-            slash = path.size();
-        const std::string part = path.substr(pos, slash - pos);
-        pos = slash + 1;
-        if (part.empty() || part == ".")
-            continue;
-        if (part == "..") {
-            const size_t cut = current.rfind('/');
-            current = cut == 0 ? "/" : current.substr(0, cut);
-            continue;
-        }
-        const std::string next = current == "/" ? "/" + part : current + "/" + part;
-        struct stat info;
-        if (lstat(next.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-            if (++hops > 60)
-                return std::string();
-            char target[PATH_MAX];
-            const ssize_t n = readlink(next.c_str(), target, sizeof(target) - 1);
-            if (n <= 0)
-                return std::string();
-            std::string link(target, size_t(n));
-            if (link[0] != '/')
-                link = current + "/" + link;
-            current = follow(link, hops);
-            if (current.empty())
-                return current;
-        } else {
-            current = next;
-        }
-    }
-    return current;
-}
-
-std::string follow(const std::string &path)
-{
-    int hops = 0;
-    return follow(path, hops);
+    char buffer[PATH_MAX];
+    if (realpath(path.c_str(), buffer))
+        return buffer;
+    if (errno != ENOENT)
+        return std::string();
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash + 1 == path.size())
+        return std::string();
+    const std::string name = path.substr(slash + 1);
+    if (name == "." || name == "..")
+        return std::string();
+    const std::string parent = canonical(slash == 0 ? "/" : path.substr(0, slash));
+    if (parent.empty())
+        return parent;
+    if (parent != base && parent.compare(0, base.size() + 1, base + "/") != 0)
+        return (parent == "/" ? std::string() : parent) + "/" + name;
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0)
+        return std::string();
+    close(fd);
+    const std::string made = canonical(path);
+    if (!made.empty())
+        unlink(made.c_str());
+    return made;
 }
 
 bool inside(const std::string &resolved, const std::string &root)
@@ -102,8 +90,10 @@ struct Tree
         QDir b(base);
         for (const char *d : {"root/sub/deep", "root2/x", "rootling", "outside/y", "root.bak"})
             HX_FUZZ_CHECK(b.mkpath(QLatin1String(d)));
-        QFile file(base + QStringLiteral("/root/file.txt"));
-        HX_FUZZ_CHECK(file.open(QIODevice::WriteOnly));
+        for (const char *f : {"/root/file.txt", "/root/a\\b.txt", "/outside/y/secret.txt"}) {
+            QFile file(base + QLatin1String(f));
+            HX_FUZZ_CHECK(file.open(QIODevice::WriteOnly));
+        }
         const struct
         {
             const char *link;
@@ -120,6 +110,15 @@ struct Tree
             {"root/dangling_in", base + QStringLiteral("/root/new")},
             {"root/rootlink", base + QStringLiteral("/root")},
             {"root2/to_root", QStringLiteral("../root")},
+            // Links through links: a target that climbs out of another
+            // link's target, ".." inside targets, a backslash in a name.
+            {"root/s", QStringLiteral("../outside/y")},
+            {"root/L", QStringLiteral("s/..")},
+            {"root/M", QStringLiteral("L/../root2")},
+            {"root/within", QStringLiteral("sub/../sub/deep")},
+            {"root/climb", QStringLiteral("in/../../outside")},
+            {"root/f\\y", QStringLiteral("../outside")},
+            {"root/sub/g\\..", QStringLiteral("../../outside")},
             {"linkroot", QStringLiteral("root")},
             {"outside/into_root", QStringLiteral("../root")},
         };
@@ -133,7 +132,8 @@ struct Tree
 const char *const parts[] = {
     "..", ".", "", "root", "sub", "deep", "up", "out", "abs_out", "self", "in", "back", "loop", "dangling",
     "dangling_in", "rootlink", "root2", "to_root", "x", "rootling", "root.bak", "outside", "into_root", "y",
-    "linkroot", "file.txt", "new", "root ", "~", "C:", "..."};
+    "linkroot", "file.txt", "new", "root ", "~", "C:", "...", "s", "L", "M", "within", "climb", "f\\y", "g\\..",
+    "a\\b.txt", "secret.txt", "f", "\\", "\\.."};
 const int partCount = int(sizeof(parts) / sizeof(parts[0]));
 
 QString rootSpelling(const Tree &tree, int choice)
@@ -146,7 +146,10 @@ QString rootSpelling(const Tree &tree, int choice)
     case 4: return tree.base + QStringLiteral("/root/sub");
     case 5: return tree.base + QStringLiteral("/./root/sub/..");
     case 6: return QString();
-    default: return tree.base + QStringLiteral("/missing");
+    case 7: return tree.base + QStringLiteral("/missing");
+    case 8: return tree.base + QStringLiteral("/root/file.txt");
+    case 9: return tree.base + QStringLiteral("\\root");
+    default: return QStringLiteral("-"); // never set
     }
 }
 
@@ -168,22 +171,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static Tree *tree = new Tree;
     // Never destroyed: at exit Qt's own statics are gone before ours.
     static auto &dialogs = *new std::map<int, std::unique_ptr<LimitedFileDialog>>;
+    const std::string base = tree->base.toStdString();
 
     FuzzInput in(data, size);
-    const int rootChoice = in.below(8);
+    const int rootChoice = in.below(11);
     const int secondChoice = in.below(4);
     std::unique_ptr<LimitedFileDialog> &dialog = dialogs[rootChoice * 4 + secondChoice];
     const QString root = rootSpelling(*tree, rootChoice);
     const QString second = secondRootSpelling(*tree, secondChoice);
+    const bool neverSet = root == QLatin1String("-");
     if (!dialog) {
         dialog.reset(new LimitedFileDialog);
         dialog->setLimitedPath1(second);
-        dialog->setLimitedPath(root);
+        if (!neverSet) {
+            // An unusable root is reported once, here.
+            dialog->setLimitedPath(root);
+        }
     }
-    const bool restricted = !root.isEmpty() && QFileInfo(root).isDir();
-    const std::string rootResolved = restricted ? canonical(root.toStdString()) : std::string();
+    const std::string rootResolved = root.isEmpty() || neverSet ? std::string() : canonical(root.toStdString());
+    const bool usable = !rootResolved.empty() && QFileInfo(QString::fromStdString(rootResolved)).isDir();
     const std::string secondResolved = second.isEmpty() ? std::string() : canonical(second.toStdString());
-    if (restricted) {
+    if (usable) {
         HX_FUZZ_CHECK(dialog->pathFits(root + QStringLiteral("/new")));
         HX_FUZZ_CHECK(!dialog->pathFits(root));
         HX_FUZZ_CHECK(!dialog->pathFits(root + QStringLiteral("/..")));
@@ -209,24 +217,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const bool fits = dialog->pathFits(path);
-    if (!restricted) {
+    if (neverSet) {
         HX_FUZZ_CHECK(fits);
         return 0;
     }
-    QString slashed = path;
-    slashed.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!slashed.startsWith(QLatin1Char('/'))) {
+    if (!usable || !path.startsWith(QLatin1Char('/'))) {
         HX_FUZZ_CHECK(!fits);
         return 0;
     }
-    if (!fits)
+    if (!fits || path.contains(QChar(0)))
         return 0;
-    const std::string readings[] = {follow(QDir::cleanPath(slashed).toStdString()), follow(slashed.toStdString())};
-    for (const std::string &resolved : readings) {
-        if (resolved.empty())
+    // What fits must lie inside a root where the kernel puts it, read as
+    // written and read after cleaning (what a caller that tidies it opens).
+    const QByteArray encoded = QFile::encodeName(path);
+    const QByteArray cleaned = QFile::encodeName(QDir::cleanPath(path));
+    for (const QByteArray &reading : {encoded, cleaned}) {
+        const std::string place = kernelPlace(reading.toStdString(), base);
+        if (place.empty())
             continue;
-        if (!inside(resolved, rootResolved) && !inside(resolved, secondResolved)) {
-            std::fprintf(stderr, "fits: %s\n  resolves to %s\n", qPrintable(path), resolved.c_str());
+        if ((!inside(place, rootResolved) || place == rootResolved)
+            && (!inside(place, secondResolved) || place == secondResolved)) {
+            std::fprintf(stderr, "fits: %s\n  the kernel puts it at %s\n", qPrintable(path), place.c_str());
             HX_FUZZ_CHECK(false);
         }
     }

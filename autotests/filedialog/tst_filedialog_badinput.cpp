@@ -55,8 +55,9 @@ void tst_FileDialogBadInput::rootsThatAreNoFolders_data()
     QTest::newRow("a link loop") << "%D/root/a";
 }
 
-// A root or second root that names no folder is not taken: no restriction,
-// everything fits, and a second root of that kind adds nothing.
+// A root that names no folder confines the dialog to nothing: no path fits,
+// so that a mistyped root never opens the whole disk; a second root of that
+// kind adds nothing.
 void tst_FileDialogBadInput::rootsThatAreNoFolders()
 {
     QFETCH(QString, root);
@@ -65,7 +66,8 @@ void tst_FileDialogBadInput::rootsThatAreNoFolders()
     dialog.setLimitedPath1(root);
     dialog.setLimitedPath(root);
     QCOMPARE(dialog.getLimitedPath(), QString());
-    QVERIFY(dialog.pathFits(m_dir.filePath(QStringLiteral("anything"))));
+    QVERIFY(!dialog.pathFits(m_dir.filePath(QStringLiteral("anything"))));
+    QVERIFY(!dialog.pathFits(m_root + QStringLiteral("/sub")));
 
     // As a second root beside a real one it lets nothing more in.
     LimitedFileDialog confined;
@@ -84,8 +86,11 @@ void tst_FileDialogBadInput::candidatePathsOfAnyShape_data()
     QTest::newRow("null") << QString() << false;
     QTest::newRow("only separators") << "//\\\\//" << false;
     QTest::newRow("a NUL after the root") << QStringLiteral("%R") + QChar(0) + QStringLiteral("/x") << false;
-    QTest::newRow("a NUL below the root") << QStringLiteral("%R/x") + QChar(0) << true;
-    QTest::newRow("100000 characters below") << QStringLiteral("%R/") + QString(100000, QLatin1Char('y')) << true;
+    // No file name holds a NUL, and the kernel takes no name this long: such
+    // paths can be neither opened nor made.
+    QTest::newRow("a NUL below the root") << QStringLiteral("%R/x") + QChar(0) << false;
+    QTest::newRow("100000 characters below") << QStringLiteral("%R/") + QString(100000, QLatin1Char('y')) << false;
+    QTest::newRow("a name of 255 bytes below") << QStringLiteral("%R/") + QString(255, QLatin1Char('y')) << true;
     QTest::newRow("ten thousand parts climbing out") << QStringLiteral("%R") + QStringLiteral("/..").repeated(10000)
                                                      << false;
     QTest::newRow("ten thousand parts staying inside")

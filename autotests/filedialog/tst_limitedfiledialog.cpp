@@ -8,15 +8,22 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <climits>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using HX::Widgets::LimitedFileDialog;
 
@@ -24,20 +31,23 @@ namespace {
 
 // A root "data" beside a sibling whose name starts with the root's name and a
 // folder outside, with links from inside the root to the outside:
-//   data/{file.txt, a.txt, b.txt, sub/file.txt, sub/inner/}
+//   data/{file.txt, a.txt, b.txt, a\b.txt, sub/file.txt, sub/inner/}
 //   data/out -> outside, data/outfile -> outside/secret.txt,
 //   data/dangling -> outside/new.txt (missing), data/inlink -> data/sub
-//   database/x.txt, outside/secret.txt, rootlink -> data
+//   data/s -> ../outside/deep and data/L -> s/.. (a link climbing out of
+//   another link's target), data/f\y -> ../outside (a backslash in a name),
+//   data/loop -> loop, data/within -> sub/../sub/inner
+//   database/x.txt, outside/secret.txt, outside/deep/, rootlink -> data
 struct Tree
 {
     Tree()
     {
         base = QFileInfo(tmp.path()).canonicalFilePath();
         QDir dir(base);
-        for (const char *d : {"data/sub/inner", "database", "outside"})
+        for (const char *d : {"data/sub/inner", "database", "outside/deep"})
             dir.mkpath(QLatin1String(d));
-        for (const char *f : {"data/file.txt", "data/a.txt", "data/b.txt", "data/sub/file.txt", "database/x.txt",
-                              "outside/secret.txt"}) {
+        for (const char *f : {"data/file.txt", "data/a.txt", "data/b.txt", "data/a\\b.txt", "data/sub/file.txt",
+                              "database/x.txt", "outside/secret.txt"}) {
             QFile file(path(QLatin1String(f)));
             file.open(QIODevice::WriteOnly);
             file.write("x");
@@ -47,6 +57,11 @@ struct Tree
         QFile::link(path("outside/new.txt"), path("data/dangling"));
         QFile::link(path("data/sub"), path("data/inlink"));
         QFile::link(path("data"), path("rootlink"));
+        // Relative targets, written as they stand (QFile::link would make them absolute).
+        for (const auto &l : {std::make_pair("data/s", "../outside/deep"), std::make_pair("data/L", "s/.."),
+                              std::make_pair("data/f\\y", "../outside"), std::make_pair("data/loop", "loop"),
+                              std::make_pair("data/within", "sub/../sub/inner")})
+            ::symlink(l.second, QFile::encodeName(path(QLatin1String(l.first))).constData());
     }
 
     QString path(const QString &relative) const { return base + QLatin1Char('/') + relative; }
@@ -116,9 +131,76 @@ bool doubleClickItem(LimitedFileDialog *dialog, const QString &path)
     return true;
 }
 
+// Collects the file dialog's warnings written while it lives.
+struct WarningCounter
+{
+    WarningCounter()
+    {
+        messages.clear();
+        previous = qInstallMessageHandler(&WarningCounter::handle);
+    }
+    ~WarningCounter() { qInstallMessageHandler(previous); }
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg && context.category
+            && QLatin1String(context.category) == QLatin1String("hx.widgets.filedialog"))
+            messages.append(message);
+    }
+    static QStringList messages;
+    QtMessageHandler previous;
+};
+QStringList WarningCounter::messages;
+
 QString currentDir(const QFileDialog &dialog)
 {
     return dialog.directory().absolutePath();
+}
+
+// Where the kernel puts \a path: realpath(3) for what exists; for what does
+// not exist yet, where open(2) with O_CREAT makes it (removed again at once),
+// which follows a dangling link as writing would. Nothing is made outside the
+// test's own folder \a base. Empty when the kernel can neither open nor
+// create the path.
+QString kernelPlace(const QString &path, const QString &base)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    char buffer[PATH_MAX];
+    if (::realpath(encoded.constData(), buffer))
+        return QFile::decodeName(buffer);
+    if (errno != ENOENT)
+        return QString();
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0 || slash == path.size() - 1)
+        return QString();
+    if (!::realpath(QFile::encodeName(slash == 0 ? QStringLiteral("/") : path.left(slash)).constData(), buffer))
+        return QString();
+    const QString parent = QFile::decodeName(buffer);
+    if (parent != base && !parent.startsWith(base + QLatin1Char('/')))
+        return (parent == QLatin1String("/") ? QString() : parent) + QLatin1Char('/') + path.mid(slash + 1);
+    const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return QString();
+    ::close(fd);
+    const bool found = ::realpath(encoded.constData(), buffer);
+    if (found)
+        ::unlink(buffer);
+    return found ? QFile::decodeName(buffer) : QString();
+}
+
+bool strictlyBelow(const QString &path, const QString &dir)
+{
+    return !dir.isEmpty() && path.size() > dir.size() && path.startsWith(dir)
+        && (dir == QLatin1String("/") || path.at(dir.size()) == QLatin1Char('/'));
+}
+
+// realpath(3) of an existing folder, or empty.
+QString kernelFolder(const QString &path)
+{
+    char buffer[PATH_MAX];
+    if (path.isEmpty() || !::realpath(QFile::encodeName(path).constData(), buffer))
+        return QString();
+    const QString real = QFile::decodeName(buffer);
+    return QFileInfo(real).isDir() ? real : QString();
 }
 
 } // namespace
@@ -142,7 +224,11 @@ private Q_SLOTS:
     void historyHoldsTheRoots();
     void lookInListPrunedToRoots();
     void lookInListDisabledWithOneRoot();
-    void invalidRootLiftsRestriction();
+    void invalidRootRefusesEveryPath_data();
+    void invalidRootRefusesEveryPath();
+    void secondRootListedFromTheStart();
+    void saveCheckedAgainAfterReplaceQuestion_data();
+    void saveCheckedAgainAfterReplaceQuestion();
     void sameRootAgainChangesNothing();
     void openFileNamesReturnsFirst();
     void saveFileNamePassesFilterAndOptions();
@@ -167,7 +253,24 @@ void tst_LimitedFileDialog::pathFits_data()
     QTest::newRow("dot-dot back to the root") << "%B/data" << "" << "%B/data/sub/.." << false;
     QTest::newRow("dot-dot staying inside") << "%B/data" << "" << "%B/data/sub/../file.txt" << true;
     QTest::newRow("dot-dot above the file system root") << "%B/data" << "" << "/../../%B/data/x" << true;
-    QTest::newRow("backslashes inside") << "%B/data" << "" << "%B\\data\\sub\\file.txt" << true;
+    // On Linux a backslash is part of a name, not a separator.
+    QTest::newRow("backslashes name no folder") << "%B/data" << "" << "%B\\data\\sub\\file.txt" << false;
+    QTest::newRow("backslash name that is a link out") << "%B/data" << "" << "%B/data/f\\y" << false;
+    QTest::newRow("file behind a backslash link out") << "%B/data" << "" << "%B/data/f\\y/secret.txt" << false;
+    QTest::newRow("new file behind a backslash link out") << "%B/data" << "" << "%B/data/f\\y/new.txt" << false;
+    QTest::newRow("backslash in a plain file name") << "%B/data" << "" << "%B/data/a\\b.txt" << true;
+    QTest::newRow("backslash in a new file name") << "%B/data" << "" << "%B/data/c\\d.txt" << true;
+    // A link whose target climbs out of another link's target.
+    QTest::newRow("link through a link") << "%B/data" << "" << "%B/data/L" << false;
+    QTest::newRow("file through a link through a link") << "%B/data" << "" << "%B/data/L/secret.txt" << false;
+    QTest::newRow("new file through a link through a link") << "%B/data" << "" << "%B/data/L/new.txt" << false;
+    QTest::newRow("relative link to a folder outside") << "%B/data" << "" << "%B/data/s" << false;
+    QTest::newRow("dot-dot after a relative link") << "%B/data" << "" << "%B/data/s/../secret.txt" << false;
+    QTest::newRow("link with dot-dot staying inside") << "%B/data" << "" << "%B/data/within/x" << true;
+    QTest::newRow("link loop") << "%B/data" << "" << "%B/data/loop" << false;
+    QTest::newRow("below a link loop") << "%B/data" << "" << "%B/data/loop/x" << false;
+    QTest::newRow("a file taken as a folder") << "%B/data" << "" << "%B/data/file.txt/x" << false;
+    QTest::newRow("dot-dot after a missing folder") << "%B/data" << "" << "%B/data/new/../file.txt" << false;
     QTest::newRow("backslashes climbing out") << "%B/data" << "" << "%B/data\\..\\outside" << false;
     QTest::newRow("doubled slashes inside") << "%B/data" << "" << "%B//data//sub" << true;
     QTest::newRow("doubled slashes outside") << "%B/data" << "" << "%B//database//x.txt" << false;
@@ -186,7 +289,7 @@ void tst_LimitedFileDialog::pathFits_data()
     QTest::newRow("root given with a trailing slash, itself") << "%B/data/" << "" << "%B/data" << false;
     QTest::newRow("root given with dot-dot") << "%B/data/sub/.." << "" << "%B/data/x" << true;
     QTest::newRow("root given with dot-dot, sibling") << "%B/data/sub/.." << "" << "%B/database/x.txt" << false;
-    QTest::newRow("root given with backslashes") << "%B\\data" << "" << "%B/data/x" << true;
+    QTest::newRow("root given with backslashes names no folder") << "%B\\data" << "" << "%B/data/x" << false;
     QTest::newRow("root given through a link") << "%B/rootlink" << "" << "%B/data/x" << true;
     QTest::newRow("below the second root") << "%B/data" << "%B/database" << "%B/database/x.txt" << true;
     QTest::newRow("the second root itself") << "%B/data" << "%B/database" << "%B/database" << false;
@@ -194,8 +297,14 @@ void tst_LimitedFileDialog::pathFits_data()
     QTest::newRow("missing second root is ignored") << "%B/data" << "%B/nowhere" << "%B/nowhere/x" << false;
     QTest::newRow("file system root") << "/" << "" << "/x" << true;
     QTest::newRow("file system root itself") << "/" << "" << "/" << false;
-    QTest::newRow("no root: anything") << "" << "" << "%B/outside/secret.txt" << true;
-    QTest::newRow("missing root: anything") << "%B/nowhere" << "" << "%B/outside/secret.txt" << true;
+    QTest::newRow("root never set: anything") << "-" << "" << "%B/outside/secret.txt" << true;
+    // An unusable root refuses everything rather than lifting the confinement.
+    QTest::newRow("empty root: nothing") << "" << "" << "%B/outside/secret.txt" << false;
+    QTest::newRow("missing root: nothing") << "%B/nowhere" << "" << "%B/outside/secret.txt" << false;
+    QTest::newRow("missing root: not even below it") << "%B/nowhere" << "" << "%B/nowhere/x" << false;
+    QTest::newRow("root that is a file: nothing") << "%B/data/file.txt" << "" << "%B/data/file.txt/x" << false;
+    QTest::newRow("missing root, usable second root") << "%B/nowhere" << "%B/database" << "%B/database/x.txt"
+                                                      << false;
 }
 
 void tst_LimitedFileDialog::pathFits()
@@ -206,11 +315,27 @@ void tst_LimitedFileDialog::pathFits()
     QFETCH(bool, fits);
 
     Tree tree;
+    root = tree.expand(root);
+    secondRoot = tree.expand(secondRoot);
+    path = tree.expand(path);
     LimitedFileDialog dialog;
     if (!secondRoot.isEmpty())
-        dialog.setLimitedPath1(tree.expand(secondRoot));
-    dialog.setLimitedPath(tree.expand(root));
-    QCOMPARE(dialog.pathFits(tree.expand(path)), fits);
+        dialog.setLimitedPath1(secondRoot);
+    if (root != QLatin1String("-")) {
+        if (kernelFolder(root).isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("every path is refused")));
+        dialog.setLimitedPath(root);
+    }
+
+    // The table's answer must be the kernel's: where a usable root is set,
+    // a path fits exactly when the kernel opens or creates it below a root.
+    const QString realRoot = kernelFolder(root);
+    if (!realRoot.isEmpty() && !QDir::isRelativePath(path) && !path.isEmpty()) {
+        const QString place = kernelPlace(path, tree.base);
+        const bool kernelFits = strictlyBelow(place, realRoot) || strictlyBelow(place, kernelFolder(secondRoot));
+        QVERIFY2(kernelFits == fits, qPrintable(QStringLiteral("the kernel puts it at \"%1\"").arg(place)));
+    }
+    QCOMPARE(dialog.pathFits(path), fits);
 }
 
 void tst_LimitedFileDialog::parentAndBackOpenOnlyBelowRoot()
@@ -279,12 +404,16 @@ void tst_LimitedFileDialog::typedPathThroughEditAndReturn_data()
     QTest::newRow("linked folder") << "out" << false << "data";
     QTest::newRow("linked file") << "outfile" << false << "data";
     QTest::newRow("link then dot-dot") << "out/../database/x.txt" << false << "data";
+    QTest::newRow("file through a link through a link") << "L/secret.txt" << false << "data";
+    QTest::newRow("dot-dot after a relative link") << "s/../secret.txt" << false << "data";
+    QTest::newRow("file behind a backslash link") << "f\\y/secret.txt" << false << "data";
     QTest::newRow("quoted list with one name outside") << "\"file.txt\" \"../outside/secret.txt\"" << false << "data";
     QTest::newRow("home folder") << "~" << false << "data";
     // The same key must still work for paths inside.
     QTest::newRow("file inside") << "file.txt" << true << "data";
     QTest::newRow("file in a sub-folder") << "sub/file.txt" << true << "data";
     QTest::newRow("file through a link inside") << "inlink/file.txt" << true << "data";
+    QTest::newRow("file with a backslash in its name") << "a\\b.txt" << true << "data";
     QTest::newRow("quoted list inside") << "\"a.txt\" \"b.txt\"" << true << "data";
     QTest::newRow("folder inside") << "sub" << false << "data/sub";
 }
@@ -356,6 +485,9 @@ void tst_LimitedFileDialog::waysOutBringTheDialogBack_data()
     QTest::newRow("back key into the earlier history") << "alt-left";
     QTest::newRow("opening a link to a folder outside") << "open out";
     QTest::newRow("opening a link to a file outside") << "open outfile";
+    QTest::newRow("opening a link through a link") << "open L";
+    QTest::newRow("opening a relative link outside") << "open s";
+    QTest::newRow("opening a backslash link outside") << "open f\\y";
 }
 
 void tst_LimitedFileDialog::waysOutBringTheDialogBack()
@@ -371,18 +503,27 @@ void tst_LimitedFileDialog::waysOutBringTheDialogBack()
     dialog.setLimitedPath(tree.path("data"));
     dialog.show();
     QSignalSpy acceptedSpy(&dialog, &QDialog::accepted);
+    QSignalSpy shown(dialog.findChild<QFileSystemModel *>(), &QFileSystemModel::rootPathChanged);
     auto *list = child<QListView>(&dialog, "listView");
     list->setFocus();
 
-    if (way == QLatin1String("alt-left"))
-        QTest::keyClick(list, Qt::Key_Left, Qt::AltModifier);
-    else
+    const bool opensItem = way.startsWith(QLatin1String("open "));
+    if (opensItem)
         QVERIFY(doubleClickItem(&dialog, tree.path(QStringLiteral("data/") + way.mid(5))));
+    else
+        QTest::keyClick(list, Qt::Key_Left, Qt::AltModifier);
 
     QTest::qWait(100);
     QTRY_COMPARE(currentDir(dialog), tree.path("data"));
     QCOMPARE(acceptedSpy.count(), 0);
     QVERIFY(dialog.isVisible());
+    // A listed item that leads out is not opened at all, not even for a moment.
+    if (opensItem) {
+        for (const QList<QVariant> &change : qAsConst(shown)) {
+            const QString place = kernelPlace(change.at(0).toString(), tree.base);
+            QVERIFY2(place.startsWith(tree.path("data")), qPrintable(place));
+        }
+    }
 }
 
 void tst_LimitedFileDialog::rootSetWhileOutsideMovesIntoIt()
@@ -466,21 +607,151 @@ void tst_LimitedFileDialog::lookInListDisabledWithOneRoot()
     QVERIFY(!child<QWidget>(dialog.get(), "sidebar")->isEnabled());
 }
 
-void tst_LimitedFileDialog::invalidRootLiftsRestriction()
+void tst_LimitedFileDialog::invalidRootRefusesEveryPath_data()
 {
+    QTest::addColumn<QString>("root");
+    QTest::newRow("missing folder") << "%B/nowhere";
+    QTest::newRow("empty") << "";
+    QTest::newRow("a file") << "%B/data/file.txt";
+}
+
+void tst_LimitedFileDialog::invalidRootRefusesEveryPath()
+{
+    QFETCH(QString, root);
+
     Tree tree;
     auto dialog = dialogAtRoot(tree);
-    dialog->setLimitedPath(tree.path("nowhere"));
+    WarningCounter warnings;
+    dialog->setLimitedPath(tree.expand(root));
     QCOMPARE(dialog->getLimitedPath(), QString());
-    QVERIFY(child<QWidget>(dialog.get(), "sidebar")->isEnabled());
-    QVERIFY(child<QWidget>(dialog.get(), "lookInCombo")->isEnabled());
-    QVERIFY(child<QToolButton>(dialog.get(), "toParentButton")->isEnabled());
-    QVERIFY(dialog->pathFits(tree.path("outside/secret.txt")));
+    QVERIFY(!child<QWidget>(dialog.get(), "sidebar")->isEnabled());
+    QVERIFY(!child<QWidget>(dialog.get(), "lookInCombo")->isEnabled());
+    QVERIFY(!child<QToolButton>(dialog.get(), "toParentButton")->isEnabled());
+    for (const char *path : {"outside/secret.txt", "data/file.txt", "data/sub", "nowhere/x"})
+        QVERIFY2(!dialog->pathFits(tree.path(QLatin1String(path))), path);
 
     auto *list = child<QListView>(dialog.get(), "listView");
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Backspace);
-    QTRY_COMPARE(currentDir(*dialog), tree.base);
+    QTest::qWait(50);
+    QCOMPARE(currentDir(*dialog), tree.path("data"));
+
+    // Nothing can be chosen, not even inside the folder the dialog shows.
+    QSignalSpy acceptedSpy(dialog.get(), &QDialog::accepted);
+    auto *edit = child<QLineEdit>(dialog.get(), "fileNameEdit");
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("file.txt"));
+    QVERIFY(!acceptButton(dialog.get())->isEnabled());
+    QTest::keyClick(edit, Qt::Key_Return);
+    QMetaObject::invokeMethod(dialog.get(), "accept");
+    QCOMPARE(acceptedSpy.count(), 0);
+    QVERIFY(dialog->isVisible());
+    // Said once, when the root was given, not on every check.
+    QVERIFY2(warnings.messages.size() == 1, qPrintable(warnings.messages.join(QLatin1Char('\n'))));
+    QVERIFY(warnings.messages.constFirst().contains(QLatin1String("every path is refused")));
+}
+
+void tst_LimitedFileDialog::secondRootListedFromTheStart()
+{
+    Tree tree;
+    LimitedFileDialog dialog(nullptr, QStringLiteral("Pick"), tree.path("data"));
+    dialog.setLimitedPath1(tree.path("database"));
+    dialog.setLimitedPath(tree.path("data"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *combo = child<QComboBox>(&dialog, "lookInCombo");
+
+    // No directory change yet: the second root is already offered.
+    combo->showPopup();
+    QTest::qWait(20);
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i)
+        entries.append(QDir::fromNativeSeparators(combo->itemText(i)));
+    combo->hidePopup();
+    QVERIFY2(entries.contains(tree.path("database")), qPrintable(entries.join(QLatin1Char('|'))));
+}
+
+void tst_LimitedFileDialog::saveCheckedAgainAfterReplaceQuestion_data()
+{
+    QTest::addColumn<bool>("swap");
+    QTest::newRow("folder unchanged") << false;
+    QTest::newRow("folder swapped for a link out while asking") << true;
+}
+
+void tst_LimitedFileDialog::saveCheckedAgainAfterReplaceQuestion()
+{
+    QFETCH(bool, swap);
+
+    // The same save on Qt's own dialog and on ours: without a swap both
+    // announce the file alike; with a swap only Qt's writes through the link.
+    QVector<int> qtCounts;
+    for (const bool limited : {false, true}) {
+        Tree tree;
+        QDir(tree.base).mkpath(QStringLiteral("data/keep"));
+        QFile(tree.path("data/keep/file.txt")).open(QIODevice::WriteOnly);
+        QFile(tree.path("outside/file.txt")).open(QIODevice::WriteOnly);
+
+        std::unique_ptr<QFileDialog> dialog;
+        if (limited) {
+            auto *own = new LimitedFileDialog(nullptr, QStringLiteral("Save"), tree.path("data/keep"));
+            own->setLimitedPath(tree.path("data"));
+            dialog.reset(own);
+        } else {
+            dialog = std::make_unique<QFileDialog>(nullptr, QStringLiteral("Save"), tree.path("data/keep"));
+            dialog->setOption(QFileDialog::DontUseNativeDialog);
+        }
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QSignalSpy accepted(dialog.get(), &QDialog::accepted);
+        QSignalSpy fileSelected(dialog.get(), &QFileDialog::fileSelected);
+        QSignalSpy filesSelected(dialog.get(), &QFileDialog::filesSelected);
+        QSignalSpy urlSelected(dialog.get(), &QFileDialog::urlSelected);
+        QSignalSpy urlsSelected(dialog.get(), &QFileDialog::urlsSelected);
+
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            QMessageBox *box = nullptr;
+            asked = QTest::qWaitFor([&] {
+                box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                return box && box->isVisible();
+            });
+            if (!asked)
+                return;
+            if (swap) {
+                QDir(tree.base).rename(QStringLiteral("data/keep"), QStringLiteral("data/kept"));
+                ::symlink("../outside", QFile::encodeName(tree.path("data/keep")).constData());
+            }
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        auto *edit = child<QLineEdit>(dialog.get(), "fileNameEdit");
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("file.txt"));
+        QTest::mouseClick(acceptButton(dialog.get()), Qt::LeftButton);
+        QVERIFY(asked);
+
+        const QVector<int> counts{accepted.count(), fileSelected.count(), filesSelected.count(),
+                                  urlSelected.count(), urlsSelected.count()};
+        if (!limited) {
+            // What Qt's own dialog announces for a replaced file.
+            QCOMPARE(accepted.count(), 1);
+            QCOMPARE(fileSelected.count(), 1);
+            qtCounts = counts;
+        } else if (swap) {
+            QCOMPARE(counts, QVector<int>(5, 0));
+        } else {
+            auto text = [](const QVector<int> &v) {
+                QStringList parts;
+                for (int n : v)
+                    parts << QString::number(n);
+                return parts.join(QLatin1Char(' '));
+            };
+            QVERIFY2(counts == qtCounts, qPrintable(text(counts) + QStringLiteral(" against Qt's ") + text(qtCounts)));
+        }
+        QCOMPARE(dialog->isVisible(), limited && swap);
+        if (!fileSelected.isEmpty())
+            QCOMPARE(fileSelected.at(0).at(0).toString(), tree.path("data/keep/file.txt"));
+    }
 }
 
 void tst_LimitedFileDialog::sameRootAgainChangesNothing()

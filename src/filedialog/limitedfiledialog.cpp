@@ -1,5 +1,7 @@
 #include "limitedfiledialog.h"
 
+#include "hxwidgets_logging_p.h"
+
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -7,88 +9,136 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace HX {
 namespace Widgets {
 
 namespace {
 
-// More hops than this through symbolic links is taken as a loop.
+// More hops than this through symbolic links is a loop (the kernel's own
+// limit is 40 as well).
 constexpr int MaxLinkHops = 40;
 
-QString withSlashes(QString path)
+// Only where the platform takes "\\" as a separator is it one: on Linux it
+// is an ordinary character of a file name.
+QString withSlashes(const QString &path)
 {
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return path;
+    return QDir::fromNativeSeparators(path);
 }
 
-// Length of the part of an absolute path that ".." cannot climb above:
-// "/", "//" (a network path) or "C:/".
-int anchorLength(const QString &path)
+QString joined(const QString &dir, const QString &name)
 {
-    if (path.startsWith(QLatin1String("//")))
-        return 2;
-    if (path.startsWith(QLatin1Char('/')))
-        return 1;
-    if (path.size() >= 2 && path.at(1) == QLatin1Char(':'))
-        return path.size() >= 3 && path.at(2) == QLatin1Char('/') ? 3 : 2;
-    return 0;
+    return dir.endsWith(QLatin1Char('/')) ? dir + name : dir + QLatin1Char('/') + name;
 }
 
-// Walks an absolute path component by component as the file system does:
-// a symbolic link is replaced by its target before the next component is
-// looked at, so "link/.." climbs from the link's target, not from the link.
-// Components that do not exist are taken as they are written. Returns an
-// empty string for a link loop.
-QString followPath(const QString &absolute, int &hops)
+QString parentOf(const QString &dir)
 {
-    const int anchor = anchorLength(absolute);
-    QString current = absolute.left(anchor);
-    if (current.size() == 2 && current.at(1) == QLatin1Char(':'))
-        current += QLatin1Char('/');
-    const int floor = current.size();
+    const int slash = dir.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : dir.left(slash);
+}
 
-    const QStringList parts = absolute.mid(anchor).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
+#ifdef Q_OS_UNIX
+// Resolves an absolute path the way the kernel looks it up: component by
+// component, a symbolic link replaced by its target (read with readlink, so
+// ".." inside a target climbs from where the link's own target led, not from
+// the link as text) before the next component is taken, ".." applied to the
+// resolved directory. A last component that does not exist yet is kept as
+// written, since a save dialog may create it (through a dangling link too,
+// which is followed like any other). Returns an empty string where the
+// kernel would refuse the path or where it cannot be told where it leads: a
+// link loop, a file taken as a folder, anything below a missing component, a
+// component that cannot be examined.
+QString resolveLikeKernel(const QString &absolute)
+{
+    // The system calls would end the name at a NUL; no file has one in its name.
+    if (absolute.contains(QChar(0)))
+        return QString();
+    QStringList pending = absolute.split(QLatin1Char('/'));
+    QString current = QStringLiteral("/");
+    bool missing = false;
+    bool notDirectory = false;
+    int hops = 0;
+    while (!pending.isEmpty()) {
+        const QString part = pending.takeFirst();
+        if (part.isEmpty())
+            continue;
+        // Below a file or something missing nothing can be opened or made.
+        if (notDirectory || missing)
+            return QString();
         if (part == QLatin1String("."))
             continue;
         if (part == QLatin1String("..")) {
-            const int slash = current.lastIndexOf(QLatin1Char('/'));
-            current = slash < floor ? current.left(floor) : current.left(slash);
+            current = parentOf(current);
             continue;
         }
-        if (!current.endsWith(QLatin1Char('/')))
-            current += QLatin1Char('/');
-        current += part;
-
-        const QFileInfo info(current);
-        if (info.isSymLink()) {
+        const QString next = joined(current, part);
+        const QByteArray encoded = QFile::encodeName(next);
+        struct stat info;
+        if (::lstat(encoded.constData(), &info) != 0) {
+            if (errno != ENOENT)
+                return QString();
+            missing = true;
+            current = next;
+            continue;
+        }
+        if (S_ISLNK(info.st_mode)) {
             if (++hops > MaxLinkHops)
                 return QString();
-            const QString target = withSlashes(info.symLinkTarget());
-            if (target.isEmpty() || anchorLength(target) == 0)
+            QByteArray target(qMax<qint64>(info.st_size, 0) + 256, Qt::Uninitialized);
+            const ssize_t length = ::readlink(encoded.constData(), target.data(), size_t(target.size()));
+            if (length <= 0 || length >= target.size())
                 return QString();
-            current = followPath(target, hops);
-            if (current.isEmpty())
-                return QString();
+            target.truncate(int(length));
+            const QString text = QFile::decodeName(target);
+            if (text.startsWith(QLatin1Char('/')))
+                current = QStringLiteral("/");
+            pending = text.split(QLatin1Char('/')) + pending;
+            continue;
         }
+        notDirectory = !S_ISDIR(info.st_mode);
+        current = next;
     }
     return current;
 }
-
-QString followPath(const QString &absolute)
+#else
+// Without the POSIX calls the existing part is resolved by Qt and the rest
+// is taken as written.
+QString resolveLikeKernel(const QString &absolute)
 {
-    int hops = 0;
-    return followPath(absolute, hops);
+    QString existing = QDir::cleanPath(absolute);
+    QStringList rest;
+    while (!QFileInfo::exists(existing)) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            return QString();
+        rest.prepend(QFileInfo(existing).fileName());
+        existing = parent;
+    }
+    QString resolved = QFileInfo(existing).canonicalFilePath();
+    if (resolved.isEmpty())
+        return QString();
+    for (const QString &part : qAsConst(rest))
+        resolved = joined(resolved, part);
+    return resolved;
 }
+#endif
 
 bool liesStrictlyBelow(const QString &path, const QString &dir)
 {
@@ -122,18 +172,20 @@ public:
         return qobject_cast<QPushButton *>(box->buttons().constFirst());
     }
 
-    bool restricted() const { return !rootResolved.isEmpty(); }
+    // Once a root has been given the dialog is confined, also when that root
+    // is unusable: a mistyped root must not open the whole disk.
+    bool restricted() const { return confined; }
 
     // A root in the form candidate paths are compared in: absolute, cleaned,
     // links resolved.
     static QString resolvedRoot(const QString &path)
     {
-        return followPath(QDir::cleanPath(withSlashes(QFileInfo(path).absoluteFilePath())));
+        return resolveLikeKernel(withSlashes(QFileInfo(path).absoluteFilePath()));
     }
 
     Placement placementOf(const QString &resolved) const
     {
-        if (resolved.isEmpty())
+        if (resolved.isEmpty() || rootResolved.isEmpty())
             return Outside;
         if (resolved == rootResolved || (hasSecondRoot && resolved == secondRootResolved))
             return AtRoot;
@@ -143,16 +195,19 @@ public:
         return Outside;
     }
 
-    // The worse placement of the two ways a path can be read: cleaned first
-    // and then followed (what a caller that tidies the path opens), and
-    // followed as written (what the file system opens). A relative path has
-    // no place.
+    // The worse placement of the two ways a path can be read: as written
+    // (what the kernel opens) and cleaned first (what a caller that tidies
+    // the path opens). A path the kernel cannot open as written has no place;
+    // a cleaned reading that cannot be opened either leads nowhere and is not
+    // held against it. A relative path has no place.
     Placement placement(const QString &path) const
     {
         const QString p = withSlashes(path);
         if (p.isEmpty() || QDir::isRelativePath(p))
             return Outside;
-        return qMin(placementOf(followPath(QDir::cleanPath(p))), placementOf(followPath(p)));
+        const Placement asWritten = placementOf(resolveLikeKernel(p));
+        const QString cleaned = resolveLikeKernel(QDir::cleanPath(p));
+        return cleaned.isEmpty() ? asWritten : qMin(asWritten, placementOf(cleaned));
     }
 
     // Whether what the file-name edit holds stays inside: the text names only
@@ -214,7 +269,8 @@ public:
             QMetaObject::invokeMethod(
                 q,
                 [this] {
-                    if (restricted() && placement(q->directory().absolutePath()) == Outside)
+                    if (restricted() && !rootResolved.isEmpty()
+                        && placement(q->directory().absolutePath()) == Outside)
                         q->setDirectory(rootResolved);
                 },
                 Qt::QueuedConnection);
@@ -226,12 +282,34 @@ public:
             q->checkLineEdit(edit->text());
     }
 
+    // Whether the file behind a listed item lies outside: the views open
+    // what the user activates before any later check could step in.
+    bool itemLeadsOut(const QModelIndex &index) const
+    {
+        if (!restricted() || !index.isValid())
+            return false;
+        const QString path = index.data(QFileSystemModel::FilePathRole).toString();
+        return placement(path) == Outside;
+    }
+
+    bool anyOutside(const QStringList &files) const
+    {
+        return restricted()
+            && std::any_of(files.cbegin(), files.cend(),
+                           [this](const QString &file) { return placement(file) == Outside; });
+    }
+
     LimitedFileDialog *q;
     QString root;
+    QString unusableRoot;
     QString rootResolved;
     QString secondRoot;
     QString secondRootResolved;
     bool hasSecondRoot = false;
+    bool confined = false;
+    // While Qt asks whether to replace a file, the dialog's signals are held
+    // back; done() announces the files once they have been checked again.
+    bool holdingSelection = false;
     bool initialised = false;
     bool pruning = false;
 };
@@ -281,24 +359,36 @@ void LimitedFileDialog::initFileDialog()
 
     if (edit)
         edit->installEventFilter(this);
-    if (auto *list = d->child<QWidget>("listView"))
-        list->installEventFilter(this);
-    if (auto *tree = d->child<QWidget>("treeView"))
-        tree->installEventFilter(this);
+    for (const char *name : {"listView", "treeView"}) {
+        if (auto *view = d->child<QAbstractItemView>(name)) {
+            view->installEventFilter(this);
+            view->viewport()->installEventFilter(this);
+        }
+    }
     if (edit && edit->completer() && edit->completer()->popup())
         edit->completer()->popup()->installEventFilter(this);
 }
 
 void LimitedFileDialog::setLimitedPath(const QString &path)
 {
-    if (path == d->root)
+    if (d->confined && path == d->root && !d->root.isEmpty())
         return;
-    if (!path.isEmpty() && QFileInfo(path).isDir()) {
+    d->confined = true;
+    const QString resolved = path.isEmpty() || !QFileInfo(path).isDir()
+        ? QString()
+        : LimitedFileDialogPrivate::resolvedRoot(path);
+    if (!resolved.isEmpty()) {
         d->root = path;
-        d->rootResolved = LimitedFileDialogPrivate::resolvedRoot(path);
+        d->rootResolved = resolved;
+        d->unusableRoot.clear();
     } else {
         d->root.clear();
         d->rootResolved.clear();
+        if (d->unusableRoot != path || path.isEmpty()) {
+            qCWarning(lcFileDialog, "LimitedFileDialog: the root \"%s\" is no folder; every path is refused",
+                      qUtf8Printable(path));
+        }
+        d->unusableRoot = path;
     }
 
     if (auto *edit = d->child<QLineEdit>("fileNameEdit")) {
@@ -307,12 +397,16 @@ void LimitedFileDialog::setLimitedPath(const QString &path)
     }
     if (!d->hasSecondRoot) {
         if (auto *combo = d->child<QWidget>("lookInCombo"))
-            combo->setEnabled(d->root.isEmpty());
+            combo->setEnabled(false);
     }
     if (auto *sidebar = d->child<QWidget>("sidebar"))
-        sidebar->setEnabled(d->root.isEmpty());
-    if (d->restricted() && d->placement(directory().absolutePath()) == LimitedFileDialogPrivate::Outside)
+        sidebar->setEnabled(false);
+    if (!d->rootResolved.isEmpty()
+        && d->placement(directory().absolutePath()) == LimitedFileDialogPrivate::Outside)
         setDirectory(d->rootResolved);
+    // The look-in list offers the history: the roots belong there from the
+    // start, not only after the first change of directory.
+    checkHistory();
     checkGoToParent();
     if (auto *back = d->child<QToolButton>("backButton"))
         back->setEnabled(false);
@@ -395,7 +489,7 @@ bool LimitedFileDialog::isShowInComboBox(const QString &text)
     const QString p = withSlashes(text);
     if (p.isEmpty() || QDir::isRelativePath(p))
         return false;
-    const QString resolved = followPath(QDir::cleanPath(p));
+    const QString resolved = resolveLikeKernel(QDir::cleanPath(p));
     return !resolved.isEmpty()
         && (resolved == d->rootResolved || (d->hasSecondRoot && resolved == d->secondRootResolved));
 }
@@ -403,15 +497,63 @@ bool LimitedFileDialog::isShowInComboBox(const QString &text)
 void LimitedFileDialog::accept()
 {
     const QStringList chosen = selectedFiles();
-    for (const QString &file : chosen) {
-        if (d->restricted() && d->placement(file) == LimitedFileDialogPrivate::Outside)
-            return;
+    if (d->anyOutside(chosen))
+        return;
+    // Saving over an existing file, Qt first asks whether to replace it, and
+    // the event loop runs while it asks: the folder may be swapped for a link
+    // meanwhile. What it then announces is held back until done() has
+    // checked the files again.
+    const bool asks = d->restricted() && acceptMode() == QFileDialog::AcceptSave
+        && !testOption(QFileDialog::DontConfirmOverwrite) && chosen.size() == 1
+        && QFileInfo(chosen.constFirst()).exists() && !QFileInfo(chosen.constFirst()).isDir();
+    if (!asks) {
+        QFileDialog::accept();
+        return;
     }
+    const bool wasBlocked = blockSignals(true);
+    d->holdingSelection = true;
     QFileDialog::accept();
+    d->holdingSelection = false;
+    blockSignals(wasBlocked);
+}
+
+void LimitedFileDialog::done(int result)
+{
+    if (result != QDialog::Accepted) {
+        if (d->holdingSelection) {
+            d->holdingSelection = false;
+            blockSignals(false);
+        }
+        QFileDialog::done(result);
+        return;
+    }
+    const QStringList chosen = selectedFiles();
+    if (d->anyOutside(chosen))
+        return;
+    if (d->holdingSelection) {
+        d->holdingSelection = false;
+        blockSignals(false);
+        // What the widget-based QFileDialog announces on accepting (it emits
+        // no URL signals there).
+        emit filesSelected(chosen);
+        if (chosen.size() == 1)
+            emit fileSelected(chosen.constFirst());
+    }
+    QFileDialog::done(result);
 }
 
 bool LimitedFileDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // An item is opened by a double click, or by a single click where the
+    // style says so.
+    const bool opens = event->type() == QEvent::MouseButtonDblClick
+        || (event->type() == QEvent::MouseButtonRelease
+            && style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, this));
+    if (opens) {
+        auto *view = qobject_cast<QAbstractItemView *>(watched->parent());
+        if (view && view->viewport() == watched)
+            return d->itemLeadsOut(view->indexAt(static_cast<QMouseEvent *>(event)->pos()));
+    }
     if (event->type() != QEvent::KeyPress)
         return QFileDialog::eventFilter(watched, event);
 
@@ -419,7 +561,13 @@ bool LimitedFileDialog::eventFilter(QObject *watched, QEvent *event)
     const QString name = watched->objectName();
     if (name == QLatin1String("listView") || name == QLatin1String("treeView")) {
         // Backspace leads to the parent directory.
-        return key->key() == Qt::Key_Backspace && !pathFits(directory().absolutePath());
+        if (key->key() == Qt::Key_Backspace)
+            return !pathFits(directory().absolutePath());
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const auto *view = static_cast<QAbstractItemView *>(watched);
+            return d->itemLeadsOut(view->currentIndex());
+        }
+        return false;
     }
 
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

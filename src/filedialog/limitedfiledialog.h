@@ -21,12 +21,18 @@ class LimitedFileDialogPrivate;
 /// path that leads out disables the accept button and its Return key is
 /// swallowed, and Backspace in the file views does nothing at a root.
 ///
-/// Containment is decided on cleaned absolute paths with symbolic links
-/// resolved, so neither "..", doubled or mixed separators, "~", a list of
-/// quoted names nor a link inside a root that points elsewhere leads out.
+/// Containment is decided on absolute paths resolved the way the kernel looks
+/// them up (each symbolic link replaced by its target before the next
+/// component, ".." taken from where the links led), so neither "..", doubled
+/// separators, "~", a list of quoted names, a link inside a root that points
+/// elsewhere nor a link that climbs out of another link leads out. A "\" is a
+/// separator only where the platform takes it as one (not on Linux, where it
+/// is part of a name). Activating a listed item that leads out does nothing.
 /// Should the dialog still end up outside the roots (for instance through the
 /// back history recorded before the root was set), it returns to the first
-/// root; accepting is refused while a chosen path lies outside.
+/// root; accepting is refused while a chosen path lies outside, and in save
+/// mode the choice is checked again after the question whether to replace an
+/// existing file (the file signals follow that check).
 class HXWIDGETS_EXPORT LimitedFileDialog : public QFileDialog
 {
     Q_OBJECT
@@ -43,11 +49,14 @@ public:
     /// filters; the constructors call it. Calling it again has no effect.
     void initFileDialog();
 
-    /// Sets the root directory. A path that is empty or names no existing
-    /// directory turns the restriction off. When the dialog shows a directory
-    /// outside the new root, it moves to the root.
+    /// Sets the root directory. From the first call on the dialog is confined:
+    /// a path that is empty or names no existing directory refuses every path
+    /// (with a warning in the log), so that a mistyped root never opens the
+    /// whole disk. When the dialog shows a directory outside the new root, it
+    /// moves to the root.
     void setLimitedPath(const QString &path);
-    /// The root as it was given to setLimitedPath(), or empty.
+    /// The root as it was given to setLimitedPath(), or empty when none or an
+    /// unusable one was given.
     QString getLimitedPath() const;
 
     /// Adds a second root when \a path names an existing directory; it stays
@@ -56,9 +65,11 @@ public:
     /// two roots).
     void setLimitedPath1(const QString &path);
 
-    /// True when no root is set, or when \a path lies strictly below a root.
-    /// A root itself does not fit, nor does a relative path. "\" counts as
-    /// "/", and symbolic links of existing components are followed.
+    /// True when setLimitedPath() was never called, or when \a path lies
+    /// strictly below a usable root. A root itself does not fit, nor does a
+    /// relative path, nor a path the kernel could neither open nor create
+    /// (a link loop, a component missing before the last, a file taken as a
+    /// folder).
     bool pathFits(const QString &path) const;
 
     /// Enables the parent and back buttons exactly when the current directory fits.
@@ -98,6 +109,8 @@ protected:
     /// Refuses to accept while a chosen path lies outside the roots; a root
     /// itself may be chosen.
     void accept() override;
+    /// Refuses to accept while a chosen path lies outside the roots.
+    void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
