@@ -6,8 +6,14 @@
 cmake_minimum_required(VERSION 3.21)
 file(STRINGS "${HX_LISTED}" listed)
 
+#   -DHX_UNBUILT=<comma-separated folders this configuration does not build>
+string(REPLACE "," ";" unbuilt "${HX_UNBUILT}")
+set(dirs src autotests fuzz benchmarks examples designer)
+if(unbuilt)
+    list(REMOVE_ITEM dirs ${unbuilt})
+endif()
 set(patterns)
-foreach(dir IN ITEMS src autotests fuzz benchmarks examples designer)
+foreach(dir IN LISTS dirs)
     foreach(ext IN ITEMS cpp h ui qrc)
         list(APPEND patterns "${HX_SOURCE_DIR}/${dir}/*.${ext}")
     endforeach()
