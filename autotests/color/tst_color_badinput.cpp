@@ -28,13 +28,7 @@ using Factory = std::function<QWidget *()>;
 
 QRgb table[16] = {};
 
-void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
+using TestHelpers::sendMouse;
 
 // The custom cells of a dialog, read from what they paint.
 QList<QRgb> customCells(ColorDialog &dialog)

@@ -1,6 +1,6 @@
 #include "colorluminancepicker.h"
 
-#include "mouse_p.h"
+#include "testhelpers.h"
 
 #include "framelessdialog.h"
 
@@ -10,8 +10,8 @@
 using HX::Widgets::ColorLuminancePicker;
 using HX::Widgets::FramelessDialog;
 
-using ColorTest::dragTo;
-using ColorTest::press;
+using TestHelpers::dragTo;
+using TestHelpers::press;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "colorpicker.h"
 
-#include "mouse_p.h"
+#include "testhelpers.h"
 
 #include <QPaintEvent>
 #include <QSignalSpy>
@@ -8,8 +8,8 @@
 
 using HX::Widgets::ColorPicker;
 
-using ColorTest::dragTo;
-using ColorTest::press;
+using TestHelpers::dragTo;
+using TestHelpers::press;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "colorshowlabel.h"
 
+#include "testhelpers.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -8,14 +10,9 @@
 
 using HX::Widgets::ColorShowLabel;
 
-namespace {
+using TestHelpers::sendMouse;
 
-void send(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
+namespace {
 
 // Counts the drags the swatch starts; each one is a QDrag made its child. The
 // drag object is checked when it first appears, before it can be deleted.
@@ -92,11 +89,11 @@ void tst_ColorShowLabel::dragStartsBeyondDragDistanceOncePerPress()
     const int distance = QApplication::startDragDistance();
     const QPoint start(10, 10);
 
-    send(&label, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    sendMouse(&label, QEvent::MouseButtonPress, start);
     // Manhattan distance exactly at the limit: no drag yet.
-    send(&label, QEvent::MouseMove, start + QPoint(distance - 1, 1), Qt::LeftButton);
+    sendMouse(&label, QEvent::MouseMove, start + QPoint(distance - 1, 1));
     QCOMPARE(drags.count(), 0);
-    send(&label, QEvent::MouseMove, start + QPoint(distance, 1), Qt::LeftButton);
+    sendMouse(&label, QEvent::MouseMove, start + QPoint(distance, 1));
     QCOMPARE(drags.count(), 1);
     QCOMPARE(drags.colors.first(), QColor(200, 100, 50));
     QCOMPARE(drags.pixmapSizes.first(), QSize(30, 20));
@@ -106,17 +103,17 @@ void tst_ColorShowLabel::dragStartsBeyondDragDistanceOncePerPress()
     QCOMPARE(drags.pixmaps.first().pixelColor(29, 19), QColor(200, 100, 50));
 
     // Moving on without a new press starts nothing.
-    send(&label, QEvent::MouseMove, start + QPoint(3 * distance, 3 * distance), Qt::LeftButton);
+    sendMouse(&label, QEvent::MouseMove, start + QPoint(3 * distance, 3 * distance));
     QCOMPARE(drags.count(), 1);
-    send(&label, QEvent::MouseButtonRelease, start, Qt::NoButton);
+    sendMouse(&label, QEvent::MouseButtonRelease, start);
 
-    send(&label, QEvent::MouseButtonPress, start, Qt::LeftButton);
-    send(&label, QEvent::MouseButtonRelease, start, Qt::NoButton);
-    send(&label, QEvent::MouseMove, start + QPoint(3 * distance, 0), Qt::NoButton);
+    sendMouse(&label, QEvent::MouseButtonPress, start);
+    sendMouse(&label, QEvent::MouseButtonRelease, start);
+    sendMouse(&label, QEvent::MouseMove, start + QPoint(3 * distance, 0), Qt::NoButton);
     QCOMPARE(drags.count(), 1);
 
-    send(&label, QEvent::MouseButtonPress, start, Qt::LeftButton);
-    send(&label, QEvent::MouseMove, start + QPoint(0, distance + 1), Qt::LeftButton);
+    sendMouse(&label, QEvent::MouseButtonPress, start);
+    sendMouse(&label, QEvent::MouseMove, start + QPoint(0, distance + 1));
     QCOMPARE(drags.count(), 2);
 }
 

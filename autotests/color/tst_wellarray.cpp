@@ -1,6 +1,6 @@
 #include "wellarray.h"
 
-#include "mouse_p.h"
+#include "testhelpers.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,7 +12,7 @@
 
 using HX::Widgets::WellArray;
 
-using ColorTest::press;
+using TestHelpers::press;
 
 namespace {
 

@@ -77,19 +77,6 @@ std::unique_ptr<ProbeDialog> shownDialog(bool solid = false, const QSize &size =
     return dialog;
 }
 
-// A left-button drag through the platform window: the events reach whatever
-// lies under the mouse first, exactly as a user's would. \a from is local to
-// the dialog at the press.
-void dragBy(QWidget *dialog, const QPoint &from, const QPoint &delta)
-{
-    QWindow *handle = dialog->windowHandle();
-    const QPoint globalStart = dialog->mapToGlobal(from);
-    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(handle, globalStart + delta * step / 4 - handle->position());
-    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, globalStart + delta - handle->position());
-}
-
 QImage grabbed(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -655,7 +642,7 @@ void tst_FramelessDialog::dragByTheTitleAreaMoves()
         dialog->setDialogMovable(false);
 
     const QPoint start = dialog->pos();
-    dragBy(dialog.get(), from, QPoint(70, 35));
+    TestHelpers::dragWindowBy(dialog.get(), from, QPoint(70, 35), 4);
     QCOMPARE(dialog->pos(), moves ? start + QPoint(70, 35) : start);
     QCOMPARE(dialog->size(), QSize(400, 300));
 }
@@ -689,7 +676,7 @@ void tst_FramelessDialog::resizesByItsBordersOnlyWhenResizable()
     auto dialog = shownDialog();
     if (resizable)
         dialog->setDialogResizable(true);
-    dragBy(dialog.get(), from, delta);
+    TestHelpers::dragWindowBy(dialog.get(), from, delta, 4);
     QCOMPARE(dialog->frameGeometry(), expected);
 }
 
@@ -777,7 +764,7 @@ void tst_FramelessDialog::maxButtonsAndShowFamilyKeepTheBarInStep()
     QVERIFY(!bar->isTitleButtonVisible(3));
     // Offering the maximise button does not make the dialog resizable.
     QVERIFY(!dialog->helper()->widgetResizable());
-    dragBy(dialog.get(), QPoint(398, 298), QPoint(30, 30));
+    TestHelpers::dragWindowBy(dialog.get(), QPoint(398, 298), QPoint(30, 30), 4);
     QCOMPARE(dialog->size(), QSize(400, 300));
 
     QTest::mouseClick(bar->titleButton(2), Qt::LeftButton);

@@ -1,5 +1,7 @@
 #include "framelessfiledialog.h"
 
+#include "testhelpers.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -63,15 +65,7 @@ QPushButton *embeddedButton(QWidget *dialog, QDialogButtonBox::StandardButton wh
 // Acts on the frameless file dialog once it runs modally.
 void whenDialogRuns(const std::function<void(FramelessFileDialog *)> &act)
 {
-    QTimer::singleShot(0, [act] {
-        FramelessFileDialog *dialog = nullptr;
-        const bool running = QTest::qWaitFor([&] {
-            dialog = qobject_cast<FramelessFileDialog *>(QApplication::activeModalWidget());
-            return dialog && dialog->isVisible();
-        });
-        if (running)
-            act(dialog);
-    });
+    TestHelpers::whenModalShows<FramelessFileDialog>(act);
 }
 
 void typeAndAccept(FramelessFileDialog *dialog, const QString &text)

@@ -1,5 +1,7 @@
 #include "limitedfiledialog.h"
 
+#include "testhelpers.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -773,15 +775,7 @@ namespace {
 // Acts on the modal file dialog a static function opens, once it is up.
 void whenFileDialogShows(const std::function<void(QFileDialog *)> &act)
 {
-    QTimer::singleShot(0, [act] {
-        QFileDialog *dialog = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
-            dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            return dialog && dialog->isVisible();
-        });
-        if (shown)
-            act(dialog);
-    });
+    TestHelpers::whenModalShows<QFileDialog>(act);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "framelesswindow.h"
 #include "titlebar.h"
 
+#include "testhelpers.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,17 +13,7 @@
 
 using namespace HX::Widgets;
 
-namespace {
-
-void send(QWidget *widget, QEvent::Type type, const QPoint &local, Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, local, widget->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : button,
-                      buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-} // namespace
+using TestHelpers::sendMouse;
 
 class tst_FramelessBadInput : public QObject
 {
@@ -113,9 +105,9 @@ void tst_FramelessBadInput::helperSettingsBeyondTheWidget()
     const QList<QPoint> moves = {QPoint(50, 50), QPoint(-400, -400), QPoint(100000, -100000), QPoint(-3, 7)};
     for (const QPoint &start : starts) {
         for (const QPoint &by : moves) {
-            send(&widget, QEvent::MouseButtonPress, start);
-            send(&widget, QEvent::MouseMove, start + by);
-            send(&widget, QEvent::MouseButtonRelease, start + by);
+            sendMouse(&widget, QEvent::MouseButtonPress, start);
+            sendMouse(&widget, QEvent::MouseMove, start + by);
+            sendMouse(&widget, QEvent::MouseButtonRelease, start + by);
             QVERIFY(widget.width() >= 1 && widget.height() >= 1);
             QVERIFY(widget.width() <= QWIDGETSIZE_MAX && widget.height() <= QWIDGETSIZE_MAX);
         }
@@ -149,10 +141,10 @@ void tst_FramelessBadInput::windowAtDegenerateSizes()
     QCOMPARE(window.grab().size(), size);
     const QPoint origin = window.pos();
     for (const QPoint &p : {QPoint(0, 0), QPoint(-1000000, -1000000), QPoint(1000000, 1000000)}) {
-        send(&window, QEvent::MouseButtonPress, QPoint(0, 0));
-        send(&window, QEvent::MouseMove, p);
-        send(&window, QEvent::MouseButtonRelease, p);
-        send(&window, QEvent::MouseButtonDblClick, p);
+        sendMouse(&window, QEvent::MouseButtonPress, QPoint(0, 0));
+        sendMouse(&window, QEvent::MouseMove, p);
+        sendMouse(&window, QEvent::MouseButtonRelease, p);
+        sendMouse(&window, QEvent::MouseButtonDblClick, p);
     }
     QVERIFY(qAbs(window.x() - origin.x()) <= 2000000 && qAbs(window.y() - origin.y()) <= 2000000);
     window.setCursorStyle(FramelessWindow::eDirection(-1));
@@ -171,8 +163,8 @@ void tst_FramelessBadInput::windowWithoutCentralWidget()
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.getTitleBar()->isVisible(), withTitleBar);
-        send(&window, QEvent::MouseButtonPress, QPoint(150, 100));
-        send(&window, QEvent::MouseButtonRelease, QPoint(150, 100));
+        sendMouse(&window, QEvent::MouseButtonPress, QPoint(150, 100));
+        sendMouse(&window, QEvent::MouseButtonRelease, QPoint(150, 100));
         QVERIFY(!window.grab().isNull());
     }
 }

@@ -2,6 +2,8 @@
 #include "titlebar.h"
 #include "toolbutton.h"
 
+#include "testhelpers.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -42,33 +44,6 @@ void freeTheTitleRow(FramelessWindow *window)
     for (int id = 1; id < 5; ++id)
         window->getTitleBar()->setTitleButtonVisible(id, false);
     QApplication::processEvents();
-}
-
-// Sends a mouse event straight to the window's handlers, at a point that a
-// child might otherwise cover; used where the window's own rule is tested.
-void sendToWindow(QWidget *window, QEvent::Type type, const QPoint &local, Qt::MouseButton button)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton
-                                     : type == QEvent::MouseMove        ? Qt::MouseButtons(Qt::LeftButton)
-                                                                        : Qt::MouseButtons(button);
-    QMouseEvent event(type, local, window->mapToGlobal(local), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(window, &event);
-}
-
-// Drags with the left button from a point local to the window by \a delta,
-// through the platform window, so that the event reaches whatever lies under
-// the mouse first, exactly as a user's would.
-void dragBy(FramelessWindow *window, const QPoint &from, const QPoint &delta)
-{
-    QWindow *handle = window->windowHandle();
-    const QPoint globalStart = window->mapToGlobal(from);
-    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 3; ++step) {
-        const QPoint global = globalStart + delta * step / 3;
-        QTest::mouseMove(handle, global - window->geometry().topLeft());
-    }
-    const QPoint end = globalStart + delta - window->geometry().topLeft();
-    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, end);
 }
 
 } // namespace
@@ -242,15 +217,15 @@ void tst_FramelessWindow::pressStripAndDoubleClickStrip()
     QCOMPARE(window->getTitleBar()->height(), 24);
 
     const QPoint start = window->pos();
-    sendToWindow(window.get(), QEvent::MouseButtonPress, pos, Qt::LeftButton);
+    TestHelpers::sendMouse(window.get(), QEvent::MouseButtonPress, pos, Qt::LeftButton);
     // A move to the left and down, out of the strip, as a drag would go.
-    sendToWindow(window.get(), QEvent::MouseMove, pos + QPoint(-200, 100), Qt::NoButton);
-    sendToWindow(window.get(), QEvent::MouseButtonRelease, pos + QPoint(-200, 100), Qt::LeftButton);
+    TestHelpers::sendMouse(window.get(), QEvent::MouseMove, pos + QPoint(-200, 100), Qt::LeftButton);
+    TestHelpers::sendMouse(window.get(), QEvent::MouseButtonRelease, pos + QPoint(-200, 100), Qt::LeftButton);
     QCOMPARE(window->pos(), pressDrags ? start + QPoint(-200, 100) : start);
 
     window->move(start);
     QSignalSpy maximumed(window->getTitleBar(), &TitleBar::maximumed);
-    sendToWindow(window.get(), QEvent::MouseButtonDblClick, pos, Qt::LeftButton);
+    TestHelpers::sendMouse(window.get(), QEvent::MouseButtonDblClick, pos, Qt::LeftButton);
     QCOMPARE(maximumed.count(), doubleClickToggles ? 1 : 0);
     QCOMPARE(window->isMaximized(), doubleClickToggles);
 }
@@ -263,11 +238,11 @@ void tst_FramelessWindow::dragByTheTitleRowMovesTheWindow()
     // On the title label, which leaves the mouse to the window.
     const QPoint onTitle = window->getTitleBar()->titleLabel()->geometry().center();
     QVERIFY(onTitle.y() < 24);
-    dragBy(window.get(), onTitle, QPoint(60, 45));
+    TestHelpers::dragWindowBy(window.get(), onTitle, QPoint(60, 45), 3);
     QCOMPARE(window->pos(), start + QPoint(60, 45));
 
     // A press on the strip at the right end, now free of buttons, does not drag.
-    dragBy(window.get(), QPoint(790, 5), QPoint(-300, 50));
+    TestHelpers::dragWindowBy(window.get(), QPoint(790, 5), QPoint(-300, 50), 3);
     QCOMPARE(window->pos(), start + QPoint(60, 45));
 }
 
@@ -275,7 +250,7 @@ void tst_FramelessWindow::dragBelowTheTitleRowMovesTheWindow()
 {
     auto window = shownWindow();
     const QPoint start = window->pos();
-    dragBy(window.get(), QPoint(300, 200), QPoint(-40, 25));
+    TestHelpers::dragWindowBy(window.get(), QPoint(300, 200), QPoint(-40, 25), 3);
     QCOMPARE(window->pos(), start + QPoint(-40, 25));
 
     // A right-button drag does not move it.
@@ -295,7 +270,7 @@ void tst_FramelessWindow::maximisedWindowDoesNotMove()
     const QRect screen = window->windowHandle()->screen()->availableGeometry();
     QTRY_COMPARE(window->geometry(), screen);
     const QPoint start = window->pos();
-    dragBy(window.get(), QPoint(300, 200), QPoint(-40, 25));
+    TestHelpers::dragWindowBy(window.get(), QPoint(300, 200), QPoint(-40, 25), 3);
     QCOMPARE(window->pos(), start);
     QVERIFY(window->isMaximized());
 }
@@ -321,16 +296,16 @@ void tst_FramelessWindow::releaseOfAnyButtonEndsTheDrag()
     }
 
     const QPoint start = window->pos();
-    sendToWindow(window.get(), QEvent::MouseButtonPress, QPoint(300, 200), Qt::LeftButton);
-    sendToWindow(window.get(), QEvent::MouseMove, QPoint(320, 210), Qt::NoButton);
+    TestHelpers::sendMouse(window.get(), QEvent::MouseButtonPress, QPoint(300, 200), Qt::LeftButton);
+    TestHelpers::sendMouse(window.get(), QEvent::MouseMove, QPoint(320, 210), Qt::LeftButton);
     QCOMPARE(window->pos(), start + QPoint(20, 10));
-    sendToWindow(window.get(), QEvent::MouseButtonRelease, QPoint(320, 210), Qt::MouseButton(releasedButton));
+    TestHelpers::sendMouse(window.get(), QEvent::MouseButtonRelease, QPoint(320, 210), Qt::MouseButton(releasedButton));
     for (int id = 0; id < 5; ++id)
         QVERIFY2(!bar->titleButton(id)->isChecked(), qPrintable(QString::number(id)));
 
     // The drag is over: a further move leaves the window where it is.
     const QPoint afterRelease = window->pos();
-    sendToWindow(window.get(), QEvent::MouseMove, QPoint(380, 260), Qt::NoButton);
+    TestHelpers::sendMouse(window.get(), QEvent::MouseMove, QPoint(380, 260), Qt::LeftButton);
     QCOMPARE(window->pos(), afterRelease);
 }
 

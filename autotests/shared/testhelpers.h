@@ -4,9 +4,14 @@
 // Small helpers that several test programs share.
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindow>
+
+#include <functional>
 
 namespace TestHelpers {
 
@@ -60,6 +65,63 @@ inline bool showInWindowAtSize(QWidget &window, QWidget *widget, const QSize &si
     widget->setFixedSize(size);
     window.show();
     return QTest::qWaitForWindowExposed(&window);
+}
+
+// Sends one mouse event of a single-button gesture straight to \a widget, at
+// \a local: a move reports no button of its own and holds \a button (none
+// for a plain hover), a release holds none any more. Unlike QTest's mouse
+// functions it takes the origin as a point (QTest reads a null point as the
+// widget's centre) and never waits or moves the cursor.
+inline void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &local,
+                      Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButton cause = type == QEvent::MouseMove ? Qt::NoButton : button;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, local, widget->mapToGlobal(local), cause, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A left-button press at \a local.
+inline void press(QWidget *widget, const QPoint &local)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, local);
+}
+
+// A move to \a local with the left button held, as during a drag.
+inline void dragTo(QWidget *widget, const QPoint &local)
+{
+    sendMouse(widget, QEvent::MouseMove, local);
+}
+
+// Drags the shown top-level \a window with the left button from \a from
+// (local to it) by \a delta in \a steps moves, through its platform window,
+// so that each event reaches whatever lies under the mouse first, exactly as
+// a user's would. Positions are taken against the window's place at each
+// step, since the drag may move it.
+inline void dragWindowBy(QWidget *window, const QPoint &from, const QPoint &delta, int steps)
+{
+    QWindow *handle = window->windowHandle();
+    const QPoint globalStart = window->mapToGlobal(from);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(handle, globalStart + delta * step / steps - handle->position());
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, globalStart + delta - handle->position());
+}
+
+// Calls \a act with the modal dialog of class T once it is shown; for tests
+// that then call exec() or a static function that runs one.
+template<typename T>
+void whenModalShows(const std::function<void(T *)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        T *dialog = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+            return dialog && dialog->isVisible();
+        });
+        if (shown)
+            act(dialog);
+    });
 }
 
 } // namespace TestHelpers
