@@ -138,7 +138,7 @@ void tst_FileDialogBadInput::framelessDialogNullParts()
 {
     FramelessFileDialog dialog(nullptr, QString(), m_root, QString());
     dialog.setItemDelegate(nullptr);
-    QFileIconProvider *provider = dialog.iconProvider();
+    auto *const provider = dialog.iconProvider();
     dialog.setIconProvider(nullptr);
     QCOMPARE(dialog.iconProvider(), provider);
     dialog.setProxyModel(nullptr);

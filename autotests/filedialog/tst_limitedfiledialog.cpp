@@ -218,6 +218,8 @@ private Q_SLOTS:
     void backspaceSwallowedOnlyAtRoot();
     void typedPathThroughEditAndReturn_data();
     void typedPathThroughEditAndReturn();
+    void typedBeforeTheWindowIsActive_data();
+    void typedBeforeTheWindowIsActive();
     void typedPathReCheckedAfterDirectoryChange();
     void waysOutBringTheDialogBack_data();
     void waysOutBringTheDialogBack();
@@ -428,6 +430,9 @@ void tst_LimitedFileDialog::typedPathThroughEditAndReturn()
 
     Tree tree;
     auto dialog = dialogAtRoot(tree, QFileDialog::ExistingFiles);
+    // Keys reach an edit with focus only in an active window (Qt 6 activates a
+    // shown window later); typedBeforeTheWindowIsActive() covers the other case.
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     QSignalSpy acceptedSpy(dialog.get(), &QDialog::accepted);
     auto *edit = child<QLineEdit>(dialog.get(), "fileNameEdit");
     edit->setFocus();
@@ -463,11 +468,47 @@ void tst_LimitedFileDialog::typedPathThroughEditAndReturn()
     }
 }
 
+// Typed into a file dialog whose window is not active yet, the edit has no
+// focus, and Qt 6's dialog puts the names of what its completion selected on
+// the way into the edit: "../outside/secret.txt" then reads "secret.txt" while
+// the dialog would hand out the file outside. What it would hand out decides.
+void tst_LimitedFileDialog::typedBeforeTheWindowIsActive_data()
+{
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("relative climb") << "../outside/secret.txt";
+    QTest::newRow("relative climb from a sub-folder") << "sub/../../outside/secret.txt";
+    QTest::newRow("absolute with dot-dot") << "%B/data/../outside/secret.txt";
+    QTest::newRow("doubled slashes") << "%B//outside//secret.txt";
+    QTest::newRow("sibling sharing the prefix") << "../database/x.txt";
+    QTest::newRow("file through a linked folder") << "out/secret.txt";
+}
+
+void tst_LimitedFileDialog::typedBeforeTheWindowIsActive()
+{
+    QFETCH(QString, typed);
+
+    Tree tree;
+    auto dialog = dialogAtRoot(tree, QFileDialog::ExistingFiles);
+    QSignalSpy acceptedSpy(dialog.get(), &QDialog::accepted);
+    auto *edit = child<QLineEdit>(dialog.get(), "fileNameEdit");
+    QTest::keyClicks(edit, tree.expand(typed));
+
+    QVERIFY2(!acceptButton(dialog.get())->isEnabled(), qPrintable(edit->text()));
+    QTest::keyClick(edit, Qt::Key_Return);
+    static_cast<QDialog *>(dialog.get())->accept(); // what a click would do, were the button enabled
+    QTest::qWait(20);
+    QCOMPARE(acceptedSpy.count(), 0);
+    QVERIFY(dialog->isVisible());
+    QTRY_COMPARE(currentDir(*dialog), tree.path("data"));
+}
+
 void tst_LimitedFileDialog::typedPathReCheckedAfterDirectoryChange()
 {
     Tree tree;
     auto dialog = dialogAtRoot(tree);
     dialog->setDirectory(tree.path("data/sub"));
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     auto *edit = child<QLineEdit>(dialog.get(), "fileNameEdit");
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("../file.txt"));

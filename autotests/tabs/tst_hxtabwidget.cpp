@@ -391,10 +391,18 @@ void tst_HXTabWidget::setTabTextToolTip()
     HXTabWidget tabs;
     tabs.setTabBarType(TabBarRd::eEqualWidth);
     tabs.setTabsClosable(closable);
+    // Wide enough that every row stays above the widget's minimum width,
+    // whichever default font the platform gives (Qt 6 offscreen: 9 pt, Qt 5: 12 pt).
+    QFont font = tabs.font();
+    font.setPixelSize(24);
+    tabs.setFont(font);
     tabs.addTab(page(QStringLiteral("P0")), QStringLiteral("x"));
     tabs.getTabBar()->setTabToolTip(0, QStringLiteral("stale"));
     // One equal-width tab spans the whole strip, and the strip the widget.
     const int tabWidth = QFontMetrics(tabs.font()).horizontalAdvance(text) + spare;
+    // Below the minimum the window keeps its minimum width, and the wait for
+    // the tab width below would run out instead of failing here.
+    QVERIFY2(tabWidth > tabs.minimumSizeHint().width(), qPrintable(QString::number(tabWidth)));
     tabs.resize(tabWidth, 200);
     tabs.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tabs));

@@ -182,8 +182,12 @@ bool applyLanguage(const QString &language)
     } else {
         if (!HX::Widgets::TranslationLoader::install(QLocale(language)))
             return false;
-        if (qtTexts.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+        const QString qtTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+        if (qtTexts.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"), qtTranslations))
             QCoreApplication::installTranslator(&qtTexts);
     }
     // Title bars leave language changes to their owner.

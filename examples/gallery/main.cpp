@@ -193,10 +193,8 @@ int main(int argc, char **argv)
         // index the pictures.
         QFile list(QDir(dir).filePath(QStringLiteral("pages.txt")));
         ok = list.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate) && ok;
-        QTextStream listStream(&list);
-        listStream.setCodec("UTF-8");
         for (const Gallery::Page &page : Gallery::pages()) {
-            listStream << page.id << ' ' << page.title << '\n';
+            list.write((page.id + QLatin1Char(' ') + page.title + QLatin1Char('\n')).toUtf8());
             QWidget *widget = page.create();
             Gallery::markPage(widget);
             widget->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -51,7 +51,11 @@ QRgb storedRgb(const QVariant &entry)
         value = entry.toString().trimmed().toUInt(&ok, 10);
     } else {
         QVariant converted = entry;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        ok = converted.convert(QMetaType(QMetaType::UInt));
+#else
         ok = converted.convert(QMetaType::UInt);
+#endif
         value = converted.toUInt();
     }
     return ok ? value : 0;

@@ -84,7 +84,7 @@ void ColorLuminancePicker::setValueLevel(int v)
 
 void ColorLuminancePicker::mousePressEvent(QMouseEvent *event)
 {
-    const int y = qRound(event->localPos().y());
+    const int y = event->pos().y();
     setValueLevel(255 - (y - Inset) * 255 / valueSpan(height()));
 }
 

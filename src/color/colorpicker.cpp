@@ -98,12 +98,12 @@ void ColorPicker::pickAt(const QPoint &widgetPos)
 
 void ColorPicker::mousePressEvent(QMouseEvent *event)
 {
-    pickAt(event->localPos().toPoint());
+    pickAt(event->pos());
 }
 
 void ColorPicker::mouseMoveEvent(QMouseEvent *event)
 {
-    pickAt(event->localPos().toPoint());
+    pickAt(event->pos());
 }
 
 void ColorPicker::paintEvent(QPaintEvent *)

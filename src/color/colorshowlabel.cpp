@@ -46,7 +46,7 @@ void ColorShowLabel::setColor(const QColor &color) { d->color = color; }
 void ColorShowLabel::mousePressEvent(QMouseEvent *event)
 {
     d->pressed = true;
-    d->pressPos = event->localPos().toPoint();
+    d->pressPos = event->pos();
 }
 
 void ColorShowLabel::mouseReleaseEvent(QMouseEvent *)
@@ -58,7 +58,7 @@ void ColorShowLabel::mouseMoveEvent(QMouseEvent *event)
 {
     if (!d->pressed)
         return;
-    if ((d->pressPos - event->localPos().toPoint()).manhattanLength() <= QApplication::startDragDistance())
+    if ((d->pressPos - event->pos()).manhattanLength() <= QApplication::startDragDistance())
         return;
 
     auto *mime = new QMimeData;

@@ -132,7 +132,7 @@ void WellArray::drawCellContents(QPainter *painter, int, int, const QRect &rect)
 
 void WellArray::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint pos = event->localPos().toPoint();
+    const QPoint pos = event->pos();
     const int row = pos.y() / (d->cellH + Gap);
     const int col = isRightToLeft() ? d->nCols - 1 - pos.x() / d->cellW : pos.x() / (d->cellW + Gap);
     setCurrentCell(row, col);

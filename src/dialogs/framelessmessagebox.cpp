@@ -318,7 +318,12 @@ QPixmap FramelessMessageBoxPrivate::standardIconPixmap(QMessageBox::Icon icon, Q
                 window = nativeParent->windowHandle();
         }
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const qreal ratio = window ? window->devicePixelRatio() : qApp->devicePixelRatio();
+    return standardIcon.pixmap(QSize(size, size), ratio);
+#else
     return standardIcon.pixmap(window, QSize(size, size));
+#endif
 }
 
 void FramelessMessageBoxPrivate::retranslateButtonUi(QMessageBox::StandardButton which)
@@ -489,6 +494,16 @@ namespace {
 bool isValidRole(QMessageBox::ButtonRole role)
 {
     return role > QMessageBox::InvalidRole && role < QMessageBox::NRoles;
+}
+
+// The key of a shortcut's first chord, its modifiers left out.
+int firstChordKey(const QKeySequence &shortcut)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return int(shortcut[0].key());
+#else
+    return shortcut[0] & ~int(Qt::KeyboardModifierMask);
+#endif
 }
 
 } // namespace
@@ -855,8 +870,8 @@ void FramelessMessageBox::keyPressEvent(QKeyEvent *e)
     if (key) {
         for (QAbstractButton *button : d->dialogButtons->buttons()) {
             const QKeySequence shortcut = button->shortcut();
-            if (!shortcut.isEmpty() && key == (shortcut[0] & ~int(Qt::KeyboardModifierMask))) {
-                button->animateClick(100);
+            if (!shortcut.isEmpty() && key == firstChordKey(shortcut)) {
+                button->animateClick();
                 return;
             }
         }

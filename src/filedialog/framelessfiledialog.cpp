@@ -373,7 +373,11 @@ QAbstractItemDelegate *FramelessFileDialog::itemDelegate() const
     return m_fileDialog ? m_fileDialog->itemDelegate() : nullptr;
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+void FramelessFileDialog::setIconProvider(QAbstractFileIconProvider *provider)
+#else
 void FramelessFileDialog::setIconProvider(QFileIconProvider *provider)
+#endif
 {
     // Qt's file system model dereferences the provider it is given: a null
     // one would take the application down.
@@ -381,7 +385,11 @@ void FramelessFileDialog::setIconProvider(QFileIconProvider *provider)
         m_fileDialog->setIconProvider(provider);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+QAbstractFileIconProvider *FramelessFileDialog::iconProvider() const
+#else
 QFileIconProvider *FramelessFileDialog::iconProvider() const
+#endif
 {
     return m_fileDialog ? m_fileDialog->iconProvider() : nullptr;
 }

@@ -87,8 +87,13 @@ public:
     void setItemDelegate(QAbstractItemDelegate *delegate);
     QAbstractItemDelegate *itemDelegate() const;
     /// A null provider is ignored: the embedded dialog keeps the one it has.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    void setIconProvider(QAbstractFileIconProvider *provider);
+    QAbstractFileIconProvider *iconProvider() const;
+#else
     void setIconProvider(QFileIconProvider *provider);
     QFileIconProvider *iconProvider() const;
+#endif
     void setLabelText(QFileDialog::DialogLabel label, const QString &text);
     QString labelText(QFileDialog::DialogLabel label) const;
 

@@ -457,9 +457,14 @@ void LimitedFileDialog::setHistoryPath()
 
 void LimitedFileDialog::checkLineEdit(const QString &text)
 {
+    // The file dialog rewrites the edit from inside its own textChanged
+    // handler (with the edit unfocused, Qt 6 puts the names its completion
+    // selected there), so the text this call was given may already be gone:
+    // what the edit holds now is what Return and accept() will see.
+    const auto *edit = d->child<QLineEdit>("fileNameEdit");
     QPushButton *button = d->acceptButton();
     if (button && button->isEnabled())
-        button->setEnabled(d->entryFits(text));
+        button->setEnabled(d->entryFits(edit ? edit->text() : text));
 }
 
 void LimitedFileDialog::checkComboBox(int index)

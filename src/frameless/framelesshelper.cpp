@@ -1,5 +1,6 @@
 #include "framelesshelper.h"
 #include "framelesshelper_p.h"
+#include "qtcompat_p.h"
 
 #include <QEvent>
 #include <QHoverEvent>
@@ -222,7 +223,7 @@ void leftPress(FramedWidgetState *state, const QMouseEvent *event)
     state->askedPlatform = false;
     state->pressedInTitle = qint64(event->pos().y()) < qint64(s_titleHeight) + state->titleGrabAllowance;
     const QRect frame = state->widget->frameGeometry();
-    const QPoint globalPos = event->globalPos();
+    const QPoint globalPos = eventGlobalPoint(event);
     state->pressZone = zoneAt(state->widget, event->pos());
     state->dragOffset = globalPos - frame.topLeft();
 
@@ -252,7 +253,7 @@ bool offerToPlatform(FramedWidgetState *state, bool rubberBand)
 void mouseMove(FramedWidgetState *state, const QMouseEvent *event)
 {
     const FramelessHelperState *settings = state->settings;
-    const QPoint globalPos = event->globalPos();
+    const QPoint globalPos = eventGlobalPoint(event);
     if (!state->leftPressed) {
         if (settings->resizable)
             updateCursor(state, event->pos());
@@ -471,7 +472,7 @@ bool FramelessHelper::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::HoverMove:
         if (d->resizable)
-            updateCursor(state, static_cast<QHoverEvent *>(event)->pos());
+            updateCursor(state, eventPoint(static_cast<QHoverEvent *>(event)));
         break;
     default:
         break;

@@ -1,5 +1,7 @@
 #include "framelesswindow.h"
 
+#include "qtcompat_p.h"
+
 #include "titlebar.h"
 #include "toolbutton.h"
 
@@ -220,7 +222,7 @@ void FramelessWindow::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    d->dragOffset = event->globalPos() - frameGeometry().topLeft();
+    d->dragOffset = eventGlobalPoint(event) - frameGeometry().topLeft();
     d->pressed = true;
     event->accept();
 }
@@ -238,7 +240,7 @@ void FramelessWindow::mouseMoveEvent(QMouseEvent *event)
         if (window && window->startSystemMove())
             d->pressed = false;
         else
-            move(event->globalPos() - d->dragOffset);
+            move(eventGlobalPoint(event) - d->dragOffset);
         event->accept();
     }
 }
