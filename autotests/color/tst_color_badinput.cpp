@@ -1,10 +1,10 @@
 #include "colordialog.h"
-#include "colorluminancepicker.h"
-#include "colorpicker.h"
-#include "colorshower.h"
-#include "colorshowlabel.h"
-#include "colorwellarray.h"
-#include "wellarray.h"
+#include "colorluminancepicker_p.h"
+#include "colorpicker_p.h"
+#include "colorshower_p.h"
+#include "colorshowlabel_p.h"
+#include "colorwellarray_p.h"
+#include "wellarray_p.h"
 
 #include "testhelpers.h"
 

@@ -1,4 +1,4 @@
-#include "colorluminancepicker.h"
+#include "colorluminancepicker_p.h"
 
 #include "testhelpers.h"
 

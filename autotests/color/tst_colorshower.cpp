@@ -1,7 +1,7 @@
-#include "colorshower.h"
+#include "colorshower_p.h"
 
-#include "colorshowlabel.h"
-#include "colspinbox.h"
+#include "colorshowlabel_p.h"
+#include "colspinbox_p.h"
 
 #include <QGridLayout>
 #include <QLabel>

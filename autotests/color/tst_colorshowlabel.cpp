@@ -1,4 +1,4 @@
-#include "colorshowlabel.h"
+#include "colorshowlabel_p.h"
 
 #include "testhelpers.h"
 

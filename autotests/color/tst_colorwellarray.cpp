@@ -1,4 +1,4 @@
-#include "colorwellarray.h"
+#include "colorwellarray_p.h"
 
 #include <QSignalSpy>
 #include <QTest>

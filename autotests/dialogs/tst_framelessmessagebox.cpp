@@ -1,8 +1,8 @@
 #include "framelessmessagebox.h"
 #include "framelessmessagebox_p.h"
 
-#include "detailbutton.h"
-#include "qmessageboxdetailstext.h"
+#include "detailbutton_p.h"
+#include "qmessageboxdetailstext_p.h"
 #include "titlebar.h"
 #include "toolbutton.h"
 

@@ -1,4 +1,4 @@
-#include "framelessfiledialog.h"
+#include "framelessfiledialog_p.h"
 #include "limitedfiledialog.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "colordialog.h"
 
-#include "colorluminancepicker.h"
-#include "colorpicker.h"
-#include "colorshower.h"
-#include "colorwellarray.h"
+#include "colorluminancepicker_p.h"
+#include "colorpicker_p.h"
+#include "colorshower_p.h"
+#include "colorwellarray_p.h"
 #include "hxwidgets_logging_p.h"
 #include "titlebar.h"
 #include "toolbutton.h"

@@ -1,4 +1,4 @@
-#include "colorpicker.h"
+#include "colorpicker_p.h"
 
 #include <QImage>
 #include <QMouseEvent>

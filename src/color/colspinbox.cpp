@@ -1,4 +1,4 @@
-#include "colspinbox.h"
+#include "colspinbox_p.h"
 
 namespace HX {
 namespace Widgets {

@@ -1,4 +1,4 @@
-#include "wellarray.h"
+#include "wellarray_p.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

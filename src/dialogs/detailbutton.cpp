@@ -1,4 +1,4 @@
-#include "detailbutton.h"
+#include "detailbutton_p.h"
 
 #include "framelessmessagebox.h"
 

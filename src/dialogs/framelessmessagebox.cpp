@@ -1,9 +1,9 @@
 #include "framelessmessagebox.h"
 #include "framelessmessagebox_p.h"
 
-#include "detailbutton.h"
+#include "detailbutton_p.h"
 #include "dialogscreen_p.h"
-#include "qmessageboxdetailstext.h"
+#include "qmessageboxdetailstext_p.h"
 #include "titlebar.h"
 
 #include <QAccessible>

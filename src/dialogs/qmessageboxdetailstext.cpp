@@ -1,4 +1,4 @@
-#include "qmessageboxdetailstext.h"
+#include "qmessageboxdetailstext_p.h"
 
 #include <QContextMenuEvent>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "framelessfiledialog.h"
+#include "framelessfiledialog_p.h"
 
 #include "hxwidgets_logging_p.h"
 

@@ -8,7 +8,7 @@
 // The frameless file dialog is internal: its symbols are exported only from
 // a build with the autotests.
 #if defined(HXWIDGETS_BUILD_AUTOTESTS)
-#include "framelessfiledialog.h"
+#include "framelessfiledialog_p.h"
 #endif
 
 #include <QApplication>

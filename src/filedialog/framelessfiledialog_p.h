@@ -1,5 +1,7 @@
-#ifndef HXWIDGETS_FRAMELESSFILEDIALOG_H
-#define HXWIDGETS_FRAMELESSFILEDIALOG_H
+// This header is not part of the hxwidgets interface: it is not installed and
+// may change from one release to the next without notice.
+#ifndef HXWIDGETS_FRAMELESSFILEDIALOG_P_H
+#define HXWIDGETS_FRAMELESSFILEDIALOG_P_H
 
 #include "hxwidgets_global.h"
 
@@ -186,4 +188,4 @@ private:
 } // namespace Widgets
 } // namespace HX
 
-#endif // HXWIDGETS_FRAMELESSFILEDIALOG_H
+#endif // HXWIDGETS_FRAMELESSFILEDIALOG_P_H

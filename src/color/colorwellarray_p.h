@@ -1,7 +1,9 @@
-#ifndef HXWIDGETS_COLORWELLARRAY_H
-#define HXWIDGETS_COLORWELLARRAY_H
+// This header is not part of the hxwidgets interface: it is not installed and
+// may change from one release to the next without notice.
+#ifndef HXWIDGETS_COLORWELLARRAY_P_H
+#define HXWIDGETS_COLORWELLARRAY_P_H
 
-#include "wellarray.h"
+#include "wellarray_p.h"
 
 #include <QRgb>
 
@@ -34,4 +36,4 @@ private:
 } // namespace Widgets
 } // namespace HX
 
-#endif // HXWIDGETS_COLORWELLARRAY_H
+#endif // HXWIDGETS_COLORWELLARRAY_P_H

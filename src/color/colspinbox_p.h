@@ -1,5 +1,7 @@
-#ifndef HXWIDGETS_COLSPINBOX_H
-#define HXWIDGETS_COLSPINBOX_H
+// This header is not part of the hxwidgets interface: it is not installed and
+// may change from one release to the next without notice.
+#ifndef HXWIDGETS_COLSPINBOX_P_H
+#define HXWIDGETS_COLSPINBOX_P_H
 
 #include "hxwidgets_global.h"
 
@@ -23,4 +25,4 @@ private:
 } // namespace Widgets
 } // namespace HX
 
-#endif // HXWIDGETS_COLSPINBOX_H
+#endif // HXWIDGETS_COLSPINBOX_P_H

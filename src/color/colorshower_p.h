@@ -1,5 +1,7 @@
-#ifndef HXWIDGETS_COLORSHOWER_H
-#define HXWIDGETS_COLORSHOWER_H
+// This header is not part of the hxwidgets interface: it is not installed and
+// may change from one release to the next without notice.
+#ifndef HXWIDGETS_COLORSHOWER_P_H
+#define HXWIDGETS_COLORSHOWER_P_H
 
 #include "hxwidgets_global.h"
 
@@ -71,4 +73,4 @@ private:
 } // namespace Widgets
 } // namespace HX
 
-#endif // HXWIDGETS_COLORSHOWER_H
+#endif // HXWIDGETS_COLORSHOWER_P_H

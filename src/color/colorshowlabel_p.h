@@ -1,5 +1,7 @@
-#ifndef HXWIDGETS_COLORSHOWLABEL_H
-#define HXWIDGETS_COLORSHOWLABEL_H
+// This header is not part of the hxwidgets interface: it is not installed and
+// may change from one release to the next without notice.
+#ifndef HXWIDGETS_COLORSHOWLABEL_P_H
+#define HXWIDGETS_COLORSHOWLABEL_P_H
 
 #include "hxwidgets_global.h"
 
@@ -47,4 +49,4 @@ private:
 } // namespace Widgets
 } // namespace HX
 
-#endif // HXWIDGETS_COLORSHOWLABEL_H
+#endif // HXWIDGETS_COLORSHOWLABEL_P_H

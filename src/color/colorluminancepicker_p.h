@@ -1,5 +1,7 @@
-#ifndef HXWIDGETS_COLORLUMINANCEPICKER_H
-#define HXWIDGETS_COLORLUMINANCEPICKER_H
+// This header is not part of the hxwidgets interface: it is not installed and
+// may change from one release to the next without notice.
+#ifndef HXWIDGETS_COLORLUMINANCEPICKER_P_H
+#define HXWIDGETS_COLORLUMINANCEPICKER_P_H
 
 #include "hxwidgets_global.h"
 
@@ -61,4 +63,4 @@ private:
 } // namespace Widgets
 } // namespace HX
 
-#endif // HXWIDGETS_COLORLUMINANCEPICKER_H
+#endif // HXWIDGETS_COLORLUMINANCEPICKER_P_H

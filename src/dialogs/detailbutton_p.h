@@ -1,5 +1,7 @@
-#ifndef HXWIDGETS_DETAILBUTTON_H
-#define HXWIDGETS_DETAILBUTTON_H
+// This header is not part of the hxwidgets interface: it is not installed and
+// may change from one release to the next without notice.
+#ifndef HXWIDGETS_DETAILBUTTON_P_H
+#define HXWIDGETS_DETAILBUTTON_P_H
 
 #include "hxwidgets_global.h"
 
@@ -29,4 +31,4 @@ private:
 } // namespace Widgets
 } // namespace HX
 
-#endif // HXWIDGETS_DETAILBUTTON_H
+#endif // HXWIDGETS_DETAILBUTTON_P_H

@@ -1,5 +1,7 @@
-#ifndef HXWIDGETS_WELLARRAY_H
-#define HXWIDGETS_WELLARRAY_H
+// This header is not part of the hxwidgets interface: it is not installed and
+// may change from one release to the next without notice.
+#ifndef HXWIDGETS_WELLARRAY_P_H
+#define HXWIDGETS_WELLARRAY_P_H
 
 #include "hxwidgets_global.h"
 
@@ -79,4 +81,4 @@ private:
 } // namespace Widgets
 } // namespace HX
 
-#endif // HXWIDGETS_WELLARRAY_H
+#endif // HXWIDGETS_WELLARRAY_P_H

@@ -1,5 +1,7 @@
-#ifndef HXWIDGETS_COLORPICKER_H
-#define HXWIDGETS_COLORPICKER_H
+// This header is not part of the hxwidgets interface: it is not installed and
+// may change from one release to the next without notice.
+#ifndef HXWIDGETS_COLORPICKER_P_H
+#define HXWIDGETS_COLORPICKER_P_H
 
 #include "hxwidgets_global.h"
 
@@ -62,4 +64,4 @@ private:
 } // namespace Widgets
 } // namespace HX
 
-#endif // HXWIDGETS_COLORPICKER_H
+#endif // HXWIDGETS_COLORPICKER_P_H

@@ -1,5 +1,7 @@
-#ifndef HXWIDGETS_QMESSAGEBOXDETAILSTEXT_H
-#define HXWIDGETS_QMESSAGEBOXDETAILSTEXT_H
+// This header is not part of the hxwidgets interface: it is not installed and
+// may change from one release to the next without notice.
+#ifndef HXWIDGETS_QMESSAGEBOXDETAILSTEXT_P_H
+#define HXWIDGETS_QMESSAGEBOXDETAILSTEXT_P_H
 
 #include "hxwidgets_global.h"
 
@@ -57,4 +59,4 @@ private:
 } // namespace Widgets
 } // namespace HX
 
-#endif // HXWIDGETS_QMESSAGEBOXDETAILSTEXT_H
+#endif // HXWIDGETS_QMESSAGEBOXDETAILSTEXT_P_H
