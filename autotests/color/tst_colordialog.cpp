@@ -1,5 +1,7 @@
 #include "colordialog.h"
 
+#include "testhelpers.h"
+
 #include "colorluminancepicker_p.h"
 #include "colorpicker_p.h"
 #include "colorshower_p.h"
@@ -136,22 +138,13 @@ QRgb cellColor(WellArray *array, int row, int col)
 // instead of hanging.
 void whenModal(std::function<void(ColorDialog *, Parts &)> action)
 {
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        QPointer<ColorDialog> dialog = qobject_cast<ColorDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        Parts parts(*dialog);
-        action(dialog, parts);
-        QTimer::singleShot(3000, [dialog] {
-            if (dialog && dialog->isVisible())
-                dialog->done(-1);
-        });
-    });
-    timer->start();
+    TestHelpers::onModal(
+        [action](QWidget *modal) {
+            auto *dialog = static_cast<ColorDialog *>(modal);
+            Parts parts(*dialog);
+            action(dialog, parts);
+        },
+        "HX::Widgets::ColorDialog", -1);
 }
 
 struct ShownDialog {

@@ -3,6 +3,8 @@
 
 #include "detailbutton_p.h"
 #include "qmessageboxdetailstext_p.h"
+
+#include "testhelpers.h"
 #include "titlebar.h"
 #include "toolbutton.h"
 
@@ -41,27 +43,7 @@ struct ScreenWidth {
     ~ScreenWidth() { FramelessMessageBoxPrivate::screenWidthOverride = 0; }
 };
 
-// Runs \a action on the modal widget as soon as one is shown; if the action
-// leaves it open, it is ended so that a failing test cannot hang in exec().
-void onModal(std::function<void(QWidget *)> action, const char *className = nullptr)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action, className] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || (className && !modal->inherits(className)))
-            return;
-        timer->stop();
-        timer->deleteLater();
-        QPointer<QWidget> guard(modal);
-        action(modal);
-        QTimer::singleShot(3000, [guard] {
-            if (auto *dialog = qobject_cast<QDialog *>(guard.data()); dialog && dialog->isVisible())
-                dialog->done(-2);
-        });
-    });
-    timer->start();
-}
+using TestHelpers::onModal;
 
 QWidget *keyTarget(QWidget *box)
 {

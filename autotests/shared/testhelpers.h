@@ -4,7 +4,9 @@
 // Small helpers that several test programs share.
 
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -122,6 +124,30 @@ void whenModalShows(const std::function<void(T *)> &act)
         if (shown)
             act(dialog);
     });
+}
+
+// Runs \a action on the modal widget (one inheriting \a className, when
+// given) as soon as one is shown, polling every 10 ms; if the action leaves a
+// dialog open, it is ended with \a guardResult three seconds later, so that a
+// failing test fails instead of hanging in exec().
+inline void onModal(std::function<void(QWidget *)> action, const char *className = nullptr, int guardResult = -2)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action, className, guardResult] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || (className && !modal->inherits(className)))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QPointer<QWidget> guard(modal);
+        action(modal);
+        QTimer::singleShot(3000, [guard, guardResult] {
+            if (auto *dialog = qobject_cast<QDialog *>(guard.data()); dialog && dialog->isVisible())
+                dialog->done(guardResult);
+        });
+    });
+    timer->start();
 }
 
 } // namespace TestHelpers
