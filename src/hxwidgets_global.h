@@ -9,13 +9,10 @@
 #  define HXWIDGETS_EXPORT Q_DECL_IMPORT
 #endif
 
-// Internal classes are not part of the installed interface; they are exported
-// only from a build with autotests, so that the tests can reach them without
-// compiling the library's sources a second time.
-#if defined(HXWIDGETS_BUILD_AUTOTESTS)
-#  define HXWIDGETS_AUTOTEST_EXPORT HXWIDGETS_EXPORT
-#else
-#  define HXWIDGETS_AUTOTEST_EXPORT
-#endif
+// Marks an internal class or function that the tests use. It expands to
+// nothing: internal code is never exported from the shipped library, in any
+// configuration. Tests reach it by linking the library's object files into
+// their executables instead (hxwidgets_internal in src/CMakeLists.txt).
+#define HXWIDGETS_AUTOTEST_EXPORT
 
 #endif // HXWIDGETS_GLOBAL_H

@@ -1,9 +1,13 @@
 #include "qssloader.h"
 
+#include "hxwidgets_resources_p.h"
+
 #include <QFile>
 
 QString QssLoader::load(const QString &path)
 {
+    // The library's own themes are embedded; a static build must register them.
+    HX::Widgets::initEmbeddedResources();
     QFile file(path);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {

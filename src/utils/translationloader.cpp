@@ -1,5 +1,7 @@
 #include "translationloader.h"
 
+#include "hxwidgets_resources_p.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
@@ -62,6 +64,10 @@ QTranslator *TranslationLoader::installedTranslator()
 
 QString TranslationLoader::resourceDirectory()
 {
+    // Whoever asks for the folder is about to read the embedded catalogues,
+    // which a static build must register first; install() and
+    // availableLocales() come here too.
+    initEmbeddedResources();
     return QStringLiteral(":/hxwidgets/translations");
 }
 

@@ -21,7 +21,7 @@ run(${CMAKE_COMMAND} -S ${HX_PARENT_SOURCE} -B ${build} -G ${HX_CMAKE_GENERATOR}
     ${HX_PARENT_ARGS})
 
 file(STRINGS ${build}/hxwidgets-targets.txt targets)
-set(expected hxwidgets hxwidgets_resources)
+set(expected hxwidgets hxwidgets_objects hxwidgets_resources)
 if(NOT targets STREQUAL expected)
     message(FATAL_ERROR "the subproject made the targets [${targets}], expected only [${expected}]")
 endif()

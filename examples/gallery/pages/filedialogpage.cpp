@@ -5,11 +5,9 @@
 #include "gallery.h"
 
 #include <HXWidgets/limitedfiledialog.h>
-// The frameless file dialog is internal: its symbols are exported only from
-// a build with the autotests.
-#if defined(HXWIDGETS_BUILD_AUTOTESTS)
+// The frameless file dialog is internal; the gallery links the archive of
+// the library's objects, so it reaches it.
 #include "framelessfiledialog_p.h"
-#endif
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -124,7 +122,6 @@ QWidget *createPage()
         delete dialog;
         return describe(chosen, playground);
     });
-#if defined(HXWIDGETS_BUILD_AUTOTESTS)
     addRun(QStringLiteral("FramelessFileDialog::getOpenFileName"), [page, playground] {
         QString filter;
         const QString chosen = FramelessFileDialog::getOpenFileName(
@@ -139,11 +136,6 @@ QWidget *createPage()
                                                              QStringLiteral("Text files (*.txt)")),
                         playground);
     });
-#else
-    grid->addWidget(new QLabel(QStringLiteral("FramelessFileDialog is internal; this build does not export it."),
-                               page),
-                    row, 0, 1, 2);
-#endif
     layout->addStretch();
     return page;
 }
@@ -189,7 +181,6 @@ void shots(QWidget *page, const QString &dir)
         Gallery::saveShot(dialog, dir, QStringLiteral("filedialog-limited-escape"));
         delete dialog;
     }
-#if defined(HXWIDGETS_BUILD_AUTOTESTS)
     {
         FramelessFileDialog dialog(page, QStringLiteral("Open a text file"), playground->path("root"),
                                    QStringLiteral("Text files (*.txt);;Everything (*)"));
@@ -205,7 +196,6 @@ void shots(QWidget *page, const QString &dir)
     });
     if (auto *button = page->findChild<QPushButton *>(QStringLiteral("FramelessFileDialog::getSaveFileName")))
         button->click();
-#endif
     whenModal<LimitedFileDialog>([](LimitedFileDialog *dialog) { typeAndAccept(dialog, QStringLiteral("sub/plan.txt")); });
     if (auto *button = page->findChild<QPushButton *>(QStringLiteral("LimitedFileDialog confined to root")))
         button->click();
