@@ -23,10 +23,11 @@ file(GLOB_RECURSE on_disk ${patterns})
 
 # Files that are deliberately outside the build: the projects under
 # autotests/package/ are configured on their own by the package tests, and
-# the glyph drawer is run by hand when the theme's images change.
+# the glyph and icon drawers are run by hand when their images change.
 set(outside
     "^autotests/package/[^/]+/"
-    "^styles/images/make-glyphs\\.cpp$")
+    "^styles/images/make-glyphs\\.cpp$"
+    "^designer/icons/make-icons\\.cpp$")
 
 set(missing)
 foreach(f IN LISTS on_disk)

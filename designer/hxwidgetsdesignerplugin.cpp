@@ -25,7 +25,7 @@ QString HXWidgetPlugin::toolTip() const
 
 QString HXWidgetPlugin::whatsThis() const
 {
-    return m_widget.toolTip;
+    return m_widget.whatsThis;
 }
 
 QString HXWidgetPlugin::includeFile() const
@@ -35,7 +35,7 @@ QString HXWidgetPlugin::includeFile() const
 
 QIcon HXWidgetPlugin::icon() const
 {
-    return QIcon();
+    return QIcon(m_widget.iconFile);
 }
 
 bool HXWidgetPlugin::isContainer() const

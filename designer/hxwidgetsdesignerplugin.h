@@ -15,6 +15,8 @@ struct HXDesignerWidget {
     QString className;   // with its namespace, as uic writes it
     QString includeFile; // as installed: <HXWidgets/...>
     QString toolTip;
+    QString whatsThis;
+    QString iconFile;    // in the plugin's resources
     bool container = false;
     QString domXml;      // empty: a default <widget> element is made
     std::function<QWidget *(QWidget *parent)> create;

@@ -45,17 +45,13 @@ public:
     QWidget *widget(int index) const override { return m_tabs->widget(index); }
     int currentIndex() const override { return m_tabs->currentIndex(); }
     void setCurrentIndex(int index) override { m_tabs->setCurrentIndex(index); }
-    void addWidget(QWidget *page) override { m_tabs->addTab(page, pageTitle(page)); }
-    void insertWidget(int index, QWidget *page) override { m_tabs->insertTab(index, page, pageTitle(page)); }
+    // The page methods that uic's code calls, so that a page looks the same
+    // in Designer and at run time.
+    void addWidget(QWidget *page) override { m_tabs->addPage(page); }
+    void insertWidget(int index, QWidget *page) override { m_tabs->insertPage(index, page); }
     void remove(int index) override { m_tabs->removeTab(index); }
 
 private:
-    static QString pageTitle(QWidget *page)
-    {
-        const QString title = page->windowTitle();
-        return title.isEmpty() ? page->objectName() : title;
-    }
-
     HXTabWidget *m_tabs;
 };
 
@@ -83,28 +79,65 @@ protected:
 std::vector<HXDesignerWidget> hxDesignerWidgets()
 {
     const QString inc = QStringLiteral("HXWidgets/%1");
-    return {
-        {QStringLiteral("HX::Widgets::IPLineEdit"), inc.arg(QStringLiteral("iplineedit.h")),
-         QStringLiteral("IPv4 address editor of four validated segments"), false, {}, factory<IPLineEdit>()},
-        {QStringLiteral("HX::Widgets::HXPushButton"), inc.arg(QStringLiteral("hxpushbutton.h")),
-         QStringLiteral("Push button that can draw its caption turned by a quarter turn"), false, {}, factory<HXPushButton>()},
-        {QStringLiteral("HX::Widgets::ToolButton"), inc.arg(QStringLiteral("toolbutton.h")),
-         QStringLiteral("Tool button"), false, {}, factory<ToolButton>()},
-        {QStringLiteral("HX::Widgets::ChangedNoticeLineEdit"), inc.arg(QStringLiteral("changednoticelineedit.h")),
-         QStringLiteral("Line edit that signals when it loses the focus"), false, {}, factory<ChangedNoticeLineEdit>()},
-        {QStringLiteral("HX::Widgets::StyleSheetWidget"), inc.arg(QStringLiteral("stylesheetwidget.h")),
-         QStringLiteral("Widget that paints what its style sheet gives it"), true, {}, factory<StyleSheetWidget>()},
-        {QStringLiteral("HX::Widgets::TitleBar"), inc.arg(QStringLiteral("titlebar.h")),
-         QStringLiteral("Custom title bar with logo, title and window buttons"), false, {}, factory<TitleBar>()},
-        {QStringLiteral("HX::Widgets::HXTabBar"), inc.arg(QStringLiteral("hxtabbar.h")),
-         QStringLiteral("Tab strip with an equal-width mode and left, centre and right widget areas"), false, {}, factory<HXTabBar>()},
-        {tabWidgetClass, inc.arg(QStringLiteral("hxtabwidget.h")),
-         QStringLiteral("Tab widget of pages under an HXTabBar"), true,
-         QStringLiteral("<ui language=\"c++\"><widget class=\"HX::Widgets::HXTabWidget\" name=\"hxTabWidget\">"
-                        "<property name=\"geometry\"><rect><x>0</x><y>0</y><width>320</width><height>200</height></rect></property>"
-                        "<widget class=\"QWidget\" name=\"page\"/></widget></ui>"),
-         factory<HXTabWidget>()},
+    const QString icon = QStringLiteral(":/hxwidgets/designer/%1.png");
+    auto entry = [&](const char *cls, const char *file, const char *toolTip, const char *whatsThis, bool container,
+                     std::function<QWidget *(QWidget *)> create) {
+        HXDesignerWidget widget;
+        widget.className = QStringLiteral("HX::Widgets::") + QLatin1String(cls);
+        widget.includeFile = inc.arg(QLatin1String(file) + QLatin1String(".h"));
+        widget.toolTip = QLatin1String(toolTip);
+        widget.whatsThis = QLatin1String(whatsThis);
+        widget.iconFile = icon.arg(QLatin1String(file));
+        widget.container = container;
+        widget.create = std::move(create);
+        return widget;
     };
+    std::vector<HXDesignerWidget> widgets = {
+        entry("IPLineEdit", "iplineedit", "IPv4 address editor of four validated segments",
+              "An editor for an IPv4 address: four number fields with dots between them. A dot or a number "
+              "that cannot grow moves on to the next field. Set the address with the text property; "
+              "QDataWidgetMapper and item delegates read and write it through the address property.",
+              false, factory<IPLineEdit>()),
+        entry("HXPushButton", "hxpushbutton", "Push button that can draw its caption turned by a quarter turn",
+              "A push button for tall, narrow places: with rotationEnabled its caption (btnText) runs along "
+              "the button's length, clockwise or counter-clockwise as rotationDirection says. A caption longer "
+              "than the button is elided and shown whole as the tool tip.",
+              false, factory<HXPushButton>()),
+        entry("ToolButton", "toolbutton", "Tool button",
+              "The tool button the frameless title bars are built from; it takes a menu like QToolButton.",
+              false, factory<ToolButton>()),
+        entry("ChangedNoticeLineEdit", "changednoticelineedit", "Line edit that signals when it loses the focus",
+              "A line edit that emits signal_focusOut() whenever it loses the keyboard focus, whether or not "
+              "its text changed, before its own editingFinished().",
+              false, factory<ChangedNoticeLineEdit>()),
+        entry("StyleSheetWidget", "stylesheetwidget", "Widget that paints what its style sheet gives it",
+              "A plain widget and container that paints the background, border and border image its style "
+              "sheet gives it, which a QWidget subclass does not do by itself.",
+              true, factory<StyleSheetWidget>()),
+        entry("TitleBar", "titlebar", "Custom title bar with logo, title and window buttons",
+              "The caption row of a frameless window: logo, title and the minimise, maximise, restore and close "
+              "buttons, each of which can be hidden. The bar only signals clicks (minimuned, maximumed, "
+              "normaled, closed); its window acts on them.",
+              false, factory<TitleBar>()),
+        entry("HXTabBar", "hxtabbar", "Tab strip with an equal-width mode and left, centre and right widget areas",
+              "A tab strip between three areas for widgets of your own. With tabBarType eEqualWidth the tabs "
+              "share the strip's whole width; tabMinWidth and tabMaxWidth bound the strip.",
+              false, factory<HXTabBar>()),
+        entry("HXTabWidget", "hxtabwidget", "Tab widget of pages under an HXTabBar",
+              "A container of pages under an HXTabBar. Add pages from its context menu; each tab shows its "
+              "page's windowTitle (its objectName while that is empty). stackedWidgetColor colours the page area.",
+              true, factory<HXTabWidget>()),
+    };
+    // uic adds the pages through addPage(); the page's window title, which
+    // uic sets afterwards, becomes its tab's caption.
+    widgets.back().domXml = QStringLiteral(
+        "<ui language=\"c++\"><widget class=\"HX::Widgets::HXTabWidget\" name=\"hxTabWidget\">"
+        "<property name=\"geometry\"><rect><x>0</x><y>0</y><width>320</width><height>200</height></rect></property>"
+        "<widget class=\"QWidget\" name=\"page\"><property name=\"windowTitle\"><string>Page 1</string></property></widget>"
+        "</widget>"
+        "<customwidgets><customwidget><class>HX::Widgets::HXTabWidget</class>"
+        "<addpagemethod>addPage</addpagemethod></customwidget></customwidgets></ui>");
+    return widgets;
 }
 
 void hxRegisterDesignerExtensions(const QString &className, QDesignerFormEditorInterface *core)

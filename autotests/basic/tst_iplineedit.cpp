@@ -5,7 +5,9 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QDataWidgetMapper>
 #include <QFrame>
+#include <QStandardItemModel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -118,6 +120,12 @@ private Q_SLOTS:
     void setIPFocusFocusesTheFirstSegment();
     void focusGivenToTheEditorGoesToASegment_data();
     void focusGivenToTheEditorGoesToASegment();
+    void announcesEachAddressOnce_data();
+    void announcesEachAddressOnce();
+    void addressIsTheUserProperty_data();
+    void addressIsTheUserProperty();
+    void mapperReadsAndWritesTheAddress_data();
+    void mapperReadsAndWritesTheAddress();
 };
 
 void tst_IPLineEdit::rowOfSegmentsAndDots()
@@ -467,6 +475,158 @@ void tst_IPLineEdit::focusGivenToTheEditorGoesToASegment()
         QCOMPARE(f.segments[focus]->text(), QStringLiteral("10"));
     else
         QCOMPARE(f.other->text(), QStringLiteral("10"));
+}
+
+void tst_IPLineEdit::announcesEachAddressOnce_data()
+{
+    QTest::addColumn<QString>("start");     // set before the spies, "" for none
+    QTest::addColumn<QString>("action");    // "type:<keys>", "setText:<text>", "setAddress:<text>", "clear", "property:<text>"
+    QTest::addColumn<QStringList>("texts"); // textChanged(), in order
+    QTest::addColumn<int>("edits");         // textEdited()
+
+    QTest::newRow("typing") << "" << "type:10.2" << QStringList{"1...", "10...", "10.2.."} << 3;
+    QTest::newRow("setText writes four segments") << "1.2.3.4" << "setText:10.20.30.40" << QStringList{"10.20.30.40"} << 0;
+    QTest::newRow("setText of the same address") << "1.2.3.4" << "setText:1.2.3.4" << QStringList{} << 0;
+    QTest::newRow("refused setText") << "1.2.3.4" << "setText:300.1.1.1" << QStringList{} << 0;
+    QTest::newRow("clear") << "1.2.3.4" << "clear" << QStringList{"..."} << 0;
+    QTest::newRow("clear of an empty editor") << "" << "clear" << QStringList{} << 0;
+    QTest::newRow("setAddress of a shorter form") << "1.2.3.4" << "setAddress:10.20" << QStringList{"10.20.."} << 0;
+    QTest::newRow("setAddress empty") << "1.2.3.4" << "setAddress:" << QStringList{"..."} << 0;
+    QTest::newRow("text property") << "" << "property:8.8.4.4" << QStringList{"8.8.4.4"} << 0;
+    QTest::newRow("finishing normalises") << "" << "type:1.05\n" << QStringList{"1...", "1.0..", "1.05..", "1.5.."} << 3;
+}
+
+void tst_IPLineEdit::announcesEachAddressOnce()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, action);
+    QFETCH(QStringList, texts);
+    QFETCH(int, edits);
+
+    Fixture f;
+    if (!start.isEmpty())
+        f.edit->setText(start);
+    QVERIFY(f.show());
+    f.segments[0]->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(f.focusedSegment(), 0);
+    // Through the QLineEdit signals, as code written for a QLineEdit connects.
+    QLineEdit *asLineEdit = f.edit;
+    QSignalSpy changed(asLineEdit, &QLineEdit::textChanged);
+    QSignalSpy edited(asLineEdit, &QLineEdit::textEdited);
+    QSignalSpy addressChanged(f.edit, &IPLineEdit::addressChanged);
+
+    const QString argument = action.section(QLatin1Char(':'), 1);
+    if (action.startsWith(QLatin1String("type:")))
+        TestHelpers::typeScript(QString(argument).replace(QLatin1String("\\n"), QLatin1String("\n")));
+    else if (action.startsWith(QLatin1String("setText:"))) {
+        if (argument.startsWith(QLatin1String("300")))
+            QTest::ignoreMessage(QtWarningMsg, invalidWarning);
+        f.edit->setText(argument);
+    } else if (action.startsWith(QLatin1String("setAddress:")))
+        f.edit->setAddress(argument);
+    else if (action == QLatin1String("clear"))
+        f.edit->clear();
+    else
+        QVERIFY(static_cast<QObject *>(f.edit)->setProperty("text", argument));
+
+    QStringList seen;
+    for (const QList<QVariant> &arguments : qAsConst(changed))
+        seen << arguments.at(0).toString();
+    QCOMPARE(seen, texts);
+    QCOMPARE(edited.count(), edits);
+    if (edits > 0)
+        QCOMPARE(edited.last().at(0).toString(), texts.at(edits - 1));
+    QCOMPARE(addressChanged.count(), texts.size());
+    if (!texts.isEmpty()) {
+        QCOMPARE(f.edit->text(), texts.last());
+        QCOMPARE(addressChanged.last().at(0).toString(), f.edit->address());
+    }
+}
+
+void tst_IPLineEdit::addressIsTheUserProperty_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("whole address") << "192.168.10.1" << "192.168.10.1";
+    QTest::newRow("shorter form") << "10.1" << "10.1..";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("refused") << "224.0.0.1" << "";
+}
+
+void tst_IPLineEdit::addressIsTheUserProperty()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, address);
+
+    IPLineEdit edit;
+    const QMetaProperty user = edit.metaObject()->userProperty();
+    QCOMPARE(user.name(), "address");
+    QVERIFY(user.hasNotifySignal());
+    QCOMPARE(edit.address(), QString());
+    QCOMPARE(edit.text(), QStringLiteral("..."));
+
+    edit.setText(QStringLiteral("1.2.3.4"));
+    if (written.startsWith(QLatin1String("224")))
+        QTest::ignoreMessage(QtWarningMsg, invalidWarning);
+    QVERIFY(user.write(&edit, written));
+    // Never the address shown before.
+    QCOMPARE(user.read(&edit).toString(), address);
+    QCOMPARE(edit.address(), address);
+}
+
+void tst_IPLineEdit::mapperReadsAndWritesTheAddress_data()
+{
+    QTest::addColumn<bool>("ours");
+    QTest::newRow("QLineEdit") << false;
+    QTest::newRow("IPLineEdit") << true;
+}
+
+void tst_IPLineEdit::mapperReadsAndWritesTheAddress()
+{
+    // The same form with Qt's line edit and with the address editor: what an
+    // application does with the first must work with the second.
+    QFETCH(bool, ours);
+
+    QStandardItemModel model(3, 1);
+    model.setData(model.index(0, 0), QStringLiteral("192.168.0.1"));
+    model.setData(model.index(1, 0), QString());
+    model.setData(model.index(2, 0), QStringLiteral("10.0.0.7"));
+
+    Fixture f;
+    QLineEdit *editor = f.other;
+    if (ours)
+        editor = f.edit;
+    auto shown = [&] { return ours ? f.edit->address() : editor->text(); };
+    QVERIFY(f.show());
+
+    QDataWidgetMapper mapper;
+    mapper.setModel(&model);
+    mapper.setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    mapper.addMapping(editor, 0);
+    mapper.toFirst();
+    QCOMPARE(shown(), QStringLiteral("192.168.0.1"));
+    mapper.toNext();
+    QCOMPARE(shown(), QString());
+    if (ours)
+        QCOMPARE(f.texts(), QStringList({"", "", "", ""}));
+
+    // An untouched empty row stays empty when it is submitted.
+    QVERIFY(mapper.submit());
+    QCOMPARE(model.data(model.index(1, 0)).toString(), QString());
+
+    (ours ? f.segments[0] : editor)->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(QApplication::focusWidget());
+    TestHelpers::typeScript(QStringLiteral("172.16.5.9"));
+    QCOMPARE(shown(), QStringLiteral("172.16.5.9"));
+    QVERIFY(mapper.submit());
+    QCOMPARE(model.data(model.index(1, 0)).toString(), QStringLiteral("172.16.5.9"));
+
+    // The model's changes reach the editor.
+    model.setData(model.index(1, 0), QStringLiteral("8.8.8.8"));
+    QCOMPARE(shown(), QStringLiteral("8.8.8.8"));
+    mapper.toNext();
+    QCOMPARE(shown(), QStringLiteral("10.0.0.7"));
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("192.168.0.1"));
 }
 
 QTEST_MAIN(tst_IPLineEdit)

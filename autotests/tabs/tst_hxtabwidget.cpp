@@ -147,6 +147,8 @@ private Q_SLOTS:
     void sizeHintFollowsStripBeforeShown_data();
     void sizeHintFollowsStripBeforeShown();
     void propertiesReachTheBarAndStack();
+    void addPageAsForms_data();
+    void addPageAsForms();
 };
 
 void tst_HXTabWidget::addTabShowsTheNewPage()
@@ -722,6 +724,72 @@ void tst_HXTabWidget::propertiesReachTheBarAndStack()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(f.tabs.property("count").toInt(), 3);
     QCOMPARE(f.misaligned, QStringList());
+}
+
+void tst_HXTabWidget::addPageAsForms_data()
+{
+    QTest::addColumn<int>("pendingIndex");  // set before the pages, -1 for none
+    QTest::addColumn<int>("insertAt");      // the third page's place, -1 to append
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QString>("current");   // the current page's name
+    QTest::addColumn<int>("changes");       // currentChanged() while the pages come
+
+    QTest::newRow("appended") << -1 << -1 << QStringList{"One", "Two", "P2"} << "P0" << 1;
+    QTest::newRow("index set before the pages") << 1 << -1 << QStringList{"One", "Two", "P2"} << "P1" << 2;
+    QTest::newRow("index beyond the pages") << 7 << -1 << QStringList{"One", "Two", "P2"} << "P0" << 1;
+    QTest::newRow("inserted before the current") << -1 << 0 << QStringList{"P2", "One", "Two"} << "P0" << 1;
+}
+
+void tst_HXTabWidget::addPageAsForms()
+{
+    QFETCH(int, pendingIndex);
+    QFETCH(int, insertAt);
+    QFETCH(QStringList, tabs);
+    QFETCH(QString, current);
+    QFETCH(int, changes);
+
+    Fixture f(0);
+    QSignalSpy changed(&f.tabs, &HXTabWidget::currentChanged);
+    // Whoever listens finds the tab's page shown and its caption set.
+    QStringList unready;
+    connect(&f.tabs, &HXTabWidget::currentChanged, this, [&](int i) {
+        QWidget *shown = f.tabs.getStackWidget()->currentWidget();
+        if (shown != f.tabs.widget(i) || f.tabs.tabText(i).isEmpty())
+            unready << QStringLiteral("tab %1").arg(i);
+    });
+    if (pendingIndex >= 0)
+        f.tabs.setCurrentIndex(pendingIndex);
+    QWidget *pages[3] = {page(QStringLiteral("P0")), page(QStringLiteral("P1")), page(QStringLiteral("P2"))};
+    pages[0]->setWindowTitle(QStringLiteral("One"));
+    QCOMPARE(f.tabs.addPage(pages[0]), 0);
+    QCOMPARE(f.tabs.addPage(pages[1]), 1);
+    // As uic does: the title comes after the page.
+    pages[1]->setWindowTitle(QStringLiteral("Two"));
+    QCOMPARE(f.tabs.insertPage(insertAt, pages[2]), insertAt < 0 ? 2 : insertAt);
+    QCOMPARE(f.tabs.addPage(nullptr), -1);
+
+    QCOMPARE(f.tabOrder(), tabs);
+    QCOMPARE(f.tabs.currentWidget()->objectName(), current);
+    QCOMPARE(f.tabs.getStackWidget()->currentWidget()->objectName(), current);
+    QCOMPARE(changed.count(), changes);
+    QCOMPARE(unready, QStringList());
+
+    // The caption follows the title, and the object name while it is empty.
+    pages[2]->setObjectName(QStringLiteral("Third"));
+    QCOMPARE(f.tabs.tabText(f.tabs.indexOf(pages[2])), QStringLiteral("Third"));
+    pages[0]->setWindowTitle(QString());
+    QCOMPARE(f.tabs.tabText(f.tabs.indexOf(pages[0])), QStringLiteral("P0"));
+    // A page taken out no longer captions a tab.
+    const int index = f.tabs.indexOf(pages[0]);
+    f.tabs.removeTab(index);
+    const QStringList left = f.tabOrder();
+    pages[0]->setWindowTitle(QStringLiteral("Gone"));
+    QCOMPARE(f.tabOrder(), left);
+    // addTab() pages keep the text given to them.
+    QWidget *plain = page(QStringLiteral("plain"));
+    f.tabs.addTab(plain, QStringLiteral("Fixed"));
+    plain->setWindowTitle(QStringLiteral("Other"));
+    QCOMPARE(f.tabs.tabText(f.tabs.indexOf(plain)), QStringLiteral("Fixed"));
 }
 
 QTEST_MAIN(tst_HXTabWidget)

@@ -69,6 +69,27 @@ bool isDeletion(const QString &before, const QString &after)
 
 } // namespace
 
+// Holds back the notifications of the segments a write changes one by one,
+// and announces the address once when the outermost write ends.
+class IPLineEditBatch
+{
+public:
+    explicit IPLineEditBatch(IPLineEdit *edit)
+        : m_edit(edit)
+    {
+        ++m_edit->m_batchDepth;
+    }
+    ~IPLineEditBatch()
+    {
+        if (--m_edit->m_batchDepth == 0)
+            m_edit->notifyAddressChange();
+    }
+
+private:
+    Q_DISABLE_COPY(IPLineEditBatch)
+    IPLineEdit *m_edit;
+};
+
 IPLineEdit::IPLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -112,11 +133,15 @@ IPLineEdit::IPLineEdit(QWidget *parent)
         });
         connect(segment, &QLineEdit::textChanged, segment,
                 [segment, before] { *before = {segment->text(), segment->isModified()}; });
+        // After the guard above, which may take a refused edit back.
+        connect(segment, &QLineEdit::textChanged, this, &IPLineEdit::notifyAddressChange);
+        connect(segment, &QLineEdit::textEdited, this, [this] { Q_EMIT textEdited(text()); });
         segment->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         row->addWidget(segment);
         m_lineEdits[i] = segment;
 
         if (i == 3) {
+            m_announcedText = text();
             setReadOnly(true);
             for (QLineEdit *edit : m_lineEdits)
                 connect(edit, &QLineEdit::editingFinished, this, &IPLineEdit::slot_fixInput);
@@ -161,6 +186,7 @@ QString IPLineEdit::text() const
 
 void IPLineEdit::setText(const QString &text)
 {
+    const IPLineEditBatch batch(this);
     if (text.isEmpty())
         return;
 
@@ -181,8 +207,37 @@ void IPLineEdit::setText(const QString &text)
 
 void IPLineEdit::clear()
 {
+    const IPLineEditBatch batch(this);
     for (QLineEdit *edit : m_lineEdits)
         edit->clear();
+}
+
+QString IPLineEdit::address() const
+{
+    for (const QLineEdit *edit : m_lineEdits) {
+        if (!edit->text().isEmpty())
+            return text();
+    }
+    return QString();
+}
+
+void IPLineEdit::setAddress(const QString &address)
+{
+    const IPLineEditBatch batch(this);
+    clear();
+    setText(address);
+}
+
+void IPLineEdit::notifyAddressChange()
+{
+    if (m_batchDepth > 0)
+        return;
+    const QString now = text();
+    if (now == m_announcedText)
+        return;
+    m_announcedText = now;
+    Q_EMIT textChanged(now);
+    Q_EMIT addressChanged(address());
 }
 
 bool IPLineEdit::isModified() const

@@ -25,13 +25,31 @@ namespace Widgets {
 ///
 /// text(), setText(), clear(), isModified() and setProperty() hide the
 /// QLineEdit / QObject functions of the same names and work on the four
-/// segments; call them through an IPLineEdit pointer.
+/// segments; call them through an IPLineEdit pointer. The text property is
+/// declared again, so that it too reaches the segments when set by name
+/// (QObject::setProperty("text")); Designer offers the address property in
+/// its place.
+///
+/// Data binding goes through the address property, the editor's user
+/// property, which QDataWidgetMapper and item delegates read and write: an
+/// empty editor gives the empty string (not "..."), and writing replaces the
+/// whole address (an empty or refused value leaves the editor empty, never
+/// the address shown before). textChanged() and addressChanged() are emitted
+/// once for every change of the address, whether the user typed it or
+/// setText(), setAddress() or clear() made it; textEdited() only for the
+/// user's edits.
+///
+/// Dynamic properties set through an IPLineEdit pointer, as uic's code for
+/// Designer's dynamic properties does, land on the four segments: see
+/// setProperty(). Style sheets therefore select them on the segments.
 ///
 /// Style sheet hooks: object name "ipLineEdit" on the editor; object name
 /// "ipLineEditDot" and the property "ipLineEditDot" = true on each dot.
 class HXWIDGETS_EXPORT IPLineEdit : public QLineEdit
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText DESIGNABLE false)
+    Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged USER true)
 public:
     explicit IPLineEdit(QWidget *parent = nullptr);
     ~IPLineEdit() override;
@@ -52,13 +70,23 @@ public:
 
     void clear();
 
+    /// The address for data binding: text(), or the empty string when all
+    /// four segments are empty.
+    QString address() const;
+    /// Replaces the address: clears the segments, then writes \a address as
+    /// setText() does. An empty or refused value leaves the editor empty.
+    void setAddress(const QString &address);
+
     /// True when all four segments hold text and at least one was modified.
     /// A true answer also clears the segments' modified flags, so a second
     /// call right after returns false.
     bool isModified() const;
 
     /// Sets the property on each of the four segments, not on the editor
-    /// itself; returns the result for the fourth segment.
+    /// itself; returns the result for the fourth segment. Only calls through
+    /// an IPLineEdit pointer get here: QObject::setProperty() through a
+    /// QObject or QWidget pointer (Designer's property editor does so) sets
+    /// the property on the editor itself.
     bool setProperty(const char *name, const QVariant &value);
 
     /// Gives the first segment the keyboard focus.
@@ -78,6 +106,10 @@ public:
     /// with acceptable input).
     void slot_fixInput();
 
+Q_SIGNALS:
+    /// The address changed; carries address().
+    void addressChanged(const QString &address);
+
 protected:
     /// Keyboard navigation between the segments; never consumes an event.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,8 +118,14 @@ protected:
 
 private:
     Q_DISABLE_COPY(IPLineEdit)
+    friend class IPLineEditBatch;
+    void notifyAddressChange();
 
     QLineEdit *m_lineEdits[4] = {};
+    // The text() last announced, and how many batched writes (setText(),
+    // clear(), setAddress()) are under way: they announce once, at the end.
+    QString m_announcedText;
+    int m_batchDepth = 0;
 };
 
 } // namespace Widgets

@@ -3,9 +3,11 @@
 #include "hxtabbar.h"
 #include "tabbarrd.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -147,6 +149,88 @@ int HXTabWidget::insertTab(int index, QWidget *widget, const QIcon &icon, const 
     return inserted;
 }
 
+namespace {
+
+QString pageCaption(const QWidget *page)
+{
+    const QString title = page->windowTitle();
+    return title.isEmpty() ? page->objectName() : title;
+}
+
+// Captions the tab of each page it watches with the page's title.
+class PageTitleFollower : public QObject
+{
+public:
+    explicit PageTitleFollower(HXTabWidget *tabs)
+        : QObject(tabs)
+        , m_tabs(tabs)
+    {
+    }
+
+    void follow(QWidget *page)
+    {
+        page->removeEventFilter(this);
+        page->installEventFilter(this);
+        connect(page, &QObject::objectNameChanged, this, [this, page] { refresh(page); }, Qt::UniqueConnection);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowTitleChange)
+            refresh(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    void refresh(QWidget *page)
+    {
+        // A page taken out again keeps its filter but has no tab to caption.
+        const int index = m_tabs->indexOf(page);
+        if (index >= 0)
+            m_tabs->setTabText(index, pageCaption(page));
+    }
+
+    HXTabWidget *m_tabs;
+};
+
+} // namespace
+
+int HXTabWidget::addPage(QWidget *page)
+{
+    return insertPage(count(), page);
+}
+
+int HXTabWidget::insertPage(int index, QWidget *page)
+{
+    if (!page)
+        return -1;
+    const int current = currentIndex();
+    int inserted = -1;
+    {
+        // insertTab() makes the last tab current; put the current one back
+        // without announcing a change that did not happen.
+        const QSignalBlocker quiet(current >= 0 ? this : nullptr);
+        const QString caption = pageCaption(page);
+        inserted = insertTab(index < 0 ? count() : index, page, caption);
+        if (inserted < 0)
+            return inserted;
+        // Again through setTabText(), which gives a caption that does not fit
+        // its tab a tool tip.
+        setTabText(inserted, caption);
+        if (current >= 0) {
+            const int pending = m_pendingCurrentIndex;
+            setCurrentIndex(current + (inserted <= current ? 1 : 0));
+            m_pendingCurrentIndex = pending;
+        }
+    }
+    if (!m_pageTitles)
+        m_pageTitles = new PageTitleFollower(this);
+    static_cast<PageTitleFollower *>(m_pageTitles)->follow(page);
+    if (m_pendingCurrentIndex >= 0 && m_pendingCurrentIndex < count())
+        setCurrentIndex(m_pendingCurrentIndex);
+    return inserted;
+}
+
 void HXTabWidget::removeTab(int index)
 {
     removeTabAndPage(index);
@@ -206,6 +290,7 @@ int HXTabWidget::indexOf(QWidget *widget) const
 
 void HXTabWidget::setCurrentIndex(int index)
 {
+    m_pendingCurrentIndex = index >= count() ? index : -1;
     m_tabBar->setCurrentIndex(index);
     m_stackWidget->setCurrentIndex(index);
 }

@@ -77,6 +77,19 @@ public:
     /// destroyed.
     void removeTab(int index);
 
+    /// Appends \a page as QTabWidget::addTab() does: the current tab stays
+    /// current (the first page becomes current). The tab is captioned with
+    /// the page's window title, or its object name while the title is
+    /// empty, and keeps following both. This is the page method of forms
+    /// made in Designer: uic's code creates each page, sets its object name,
+    /// adds it here and sets its window title afterwards. An index given to
+    /// setCurrentIndex() before its page existed, as uic's code does, is
+    /// applied when the page arrives. Returns the tab's index, or -1 for a
+    /// null page. Invokable, since QUiLoader and Designer call it by name.
+    Q_INVOKABLE int addPage(QWidget *page);
+    /// As addPage(), at \a index.
+    Q_INVOKABLE int insertPage(int index, QWidget *page);
+
     QWidget *currentWidget() const;
     QWidget *widget(int index) const;
     int indexOf(QWidget *widget) const;
@@ -175,6 +188,10 @@ private:
     int m_closeButtonAllowance = 0;
     // Set while the widget itself takes pages out of the stack.
     bool m_movingPages = false;
+    // Keeps the tabs of addPage() pages captioned with their titles.
+    QObject *m_pageTitles = nullptr;
+    // An index set before its page was added through addPage().
+    int m_pendingCurrentIndex = -1;
 };
 
 } // namespace Widgets
