@@ -5,7 +5,8 @@
 #   ./dev.sh test      install what is missing, build, run every test through CTest
 #   ./dev.sh bench     install what is missing, build in Release, run the benchmarks
 #   ./dev.sh screenshots  install what is missing, build, render every gallery
-#                      page in the light and the dark theme to docs/screenshots/
+#                      page in the light and the dark theme and without a
+#                      theme to docs/screenshots/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -54,10 +55,15 @@ test)
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
     ;;
 screenshots)
-    for theme in light dark; do
+    # A configuration folder of its own for every run: Qt's file dialog
+    # keeps its sidebar width there, and a width left by an earlier run
+    # would change the pictures.
+    for theme in light dark none; do
         rm -rf "docs/screenshots/$theme"
-        QT_QPA_PLATFORM=offscreen "$build/examples/gallery/hxgallery" --theme "$theme" \
+        config=$(mktemp -d)
+        XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=offscreen "$build/examples/gallery/hxgallery" --theme "$theme" \
             --screenshot "docs/screenshots/$theme" | grep -v '^wrote '
+        rm -rf "$config"
     done
     # A few windows under each translation, for README's translations section.
     for language in zh_CN en; do
@@ -73,10 +79,10 @@ screenshots)
     done
     # README's table of pages, between its two screenshot markers.
     table=$(while read -r id title; do
-        echo "| $title | ![$title, light](docs/screenshots/light/$id.png) | ![$title, dark](docs/screenshots/dark/$id.png) |"
+        echo "| $title | ![$title, light](docs/screenshots/light/$id.png) | ![$title, dark](docs/screenshots/dark/$id.png) | ![$title, no theme](docs/screenshots/none/$id.png) |"
     done < docs/screenshots/light/pages.txt)
     awk -v table="$table" '
-        /<!-- screenshots -->/ { print; print "| page | light | dark |"; print "|---|---|---|"; print table; skip = 1; next }
+        /<!-- screenshots -->/ { print; print "| page | light | dark | no theme |"; print "|---|---|---|---|"; print table; skip = 1; next }
         /<!-- \/screenshots -->/ { skip = 0 }
         !skip { print }' README.md > README.md.new && mv README.md.new README.md
     echo "README's screenshot table lists $(wc -l < docs/screenshots/light/pages.txt) pages"

@@ -11,6 +11,8 @@
 #include "titlebar.h"
 #include "toolbutton.h"
 
+#include "testhelpers.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -243,6 +245,7 @@ private Q_SLOTS:
     void unwritableStoreIsReported();
     void moveNextPosFollowsTableOrder();
     void currentColorProperty();
+    void captionsReadOnTheBodyWithoutTheme();
 };
 
 void tst_ColorDialog::init()
@@ -843,6 +846,32 @@ void tst_ColorDialog::currentColorProperty()
     const QColor chosen = changed.at(1).at(0).value<QColor>();
     QCOMPARE(chosen.rgba(), shown.parts.panel->currentRgb() | 0xff000000u);
     QCOMPARE(shown.dialog.currentColor(), chosen);
+}
+
+// With no style sheet anywhere, every caption of the dialog (the panels'
+// titles, the spin box and HTML labels) stands out from its body by at least
+// the contrast asked of text.
+void tst_ColorDialog::captionsReadOnTheBodyWithoutTheme()
+{
+    QVERIFY(qApp->styleSheet().isEmpty());
+    ColorDialog dialog(QColor(Qt::red));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPixmap pixmap = dialog.grab();
+    const qreal ratio = pixmap.devicePixelRatio();
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QColor body = HX::Widgets::FramelessDialog::m_defaultBackgroundColor;
+    int captions = 0;
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->window() != &dialog)
+            continue;
+        ++captions;
+        const QRect r = label->contentsRect();
+        const QRect area(label->mapTo(&dialog, r.topLeft()) * ratio, r.size() * ratio);
+        const double contrast = TestHelpers::strongestContrast(image, area, body);
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("\"%1\": contrast %2").arg(label->text()).arg(contrast)));
+    }
+    QVERIFY(captions >= 8);
 }
 
 QTEST_MAIN(tst_ColorDialog)

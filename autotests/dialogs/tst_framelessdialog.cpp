@@ -8,10 +8,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStyleOption>
+#include <QScopeGuard>
+#include <QTextEdit>
+#include <QtMath>
 #include <QRubberBand>
 #include <QScreen>
 #include <QSignalSpy>
@@ -163,6 +173,73 @@ bool uniformMargins(const QLayout *layout, int margin)
     return layout->contentsMargins() == QMargins(margin, margin, margin, margin);
 }
 
+// A shown dialog with one of each kind of text and editor, in a group.
+struct TextsDialog {
+    ProbeDialog dialog;
+    QLabel *label = new QLabel(QStringLiteral("A label with some words"));
+    QLabel *sheetLabel = new QLabel(QStringLiteral("A label with its own small sheet"));
+    QCheckBox *check = new QCheckBox(QStringLiteral("A check box"));
+    QRadioButton *radio = new QRadioButton(QStringLiteral("A radio button"));
+    QGroupBox *group = new QGroupBox(QStringLiteral("A group title"));
+    QLineEdit *edit = new QLineEdit(QStringLiteral("edited"));
+    QSpinBox *spin = new QSpinBox;
+    QTextEdit *text = new QTextEdit(QStringLiteral("line\n").repeated(30));
+    QPushButton *button = new QPushButton(QStringLiteral("Push"));
+
+    TextsDialog()
+    {
+        sheetLabel->setStyleSheet(QStringLiteral("font-size:14px;"));
+        auto *inGroup = new QVBoxLayout(group);
+        inGroup->addWidget(check);
+        inGroup->addWidget(radio);
+        auto *column = new QVBoxLayout;
+        for (QWidget *w : std::initializer_list<QWidget *>{label, sheetLabel, group, edit, spin, text, button})
+            column->addWidget(w);
+        dialog.setLayout(column);
+        dialog.setWindowTitle(QStringLiteral("A title"));
+        dialog.resize(420, 520);
+    }
+
+    bool show()
+    {
+        dialog.show();
+        return QTest::qWaitForWindowExposed(&dialog);
+    }
+
+    // Where in the dialog \a which puts its text, without indicators or frames.
+    QRect textArea(const QString &which) const
+    {
+        auto inDialog = [this](const QWidget *w, const QRect &r) {
+            return QRect(w->mapTo(&dialog, r.topLeft()), r.size());
+        };
+        if (which == QLatin1String("label"))
+            return inDialog(label, label->contentsRect());
+        if (which == QLatin1String("label with a sheet"))
+            return inDialog(sheetLabel, sheetLabel->contentsRect());
+        if (which == QLatin1String("title"))
+            return inDialog(dialog.titleBar()->titleLabel(), dialog.titleBar()->titleLabel()->contentsRect());
+        if (which == QLatin1String("check box") || which == QLatin1String("radio button")) {
+            QAbstractButton *b = which == QLatin1String("check box") ? static_cast<QAbstractButton *>(check) : radio;
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            const auto element = b == check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+            return inDialog(b, b->style()->subElementRect(element, &option, b));
+        }
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        return inDialog(group, group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group));
+    }
+};
+
+QRect devicePixels(const QRect &r, qreal ratio)
+{
+    return QRect(QPoint(qFloor(r.left() * ratio), qFloor(r.top() * ratio)),
+                 QPoint(qCeil((r.right() + 1) * ratio) - 1, qCeil((r.bottom() + 1) * ratio) - 1));
+}
+
 } // namespace
 
 class tst_FramelessDialog : public QObject
@@ -208,6 +285,11 @@ private Q_SLOTS:
     void placedAtShow();
     void propertiesReachTheHelperAndTitleBar();
     void shadowBorderPropertySwitchesTheBorder();
+    void textsReadOnTheBodyWithoutTheme_data();
+    void textsReadOnTheBodyWithoutTheme();
+    void editorsAndButtonsKeepTheStylesLook();
+    void styleSheetOrPaletteOfTheApplicationWins_data();
+    void styleSheetOrPaletteOfTheApplicationWins();
 };
 
 void tst_FramelessDialog::freshDialogShowsOnlyLogoTitleAndClose()
@@ -1066,6 +1148,112 @@ void tst_FramelessDialog::shadowBorderPropertySwitchesTheBorder()
     QVERIFY(switched->setProperty("shadowBorder", true));
     QCOMPARE(switched->mainLayout()->contentsMargins(), QMargins(10, 10, 10, 10));
     QCOMPARE(grabbed(switched.get()).pixelColor(0, 150).alpha(), 0);
+}
+
+void tst_FramelessDialog::textsReadOnTheBodyWithoutTheme_data()
+{
+    QTest::addColumn<QString>("which");
+    for (const char *which : {"label", "label with a sheet", "title", "check box", "radio button", "group title"})
+        QTest::newRow(which) << QString::fromLatin1(which);
+}
+
+// With no style sheet anywhere, the texts of a dialog stand out from its
+// painted body by at least the contrast the guidelines ask of text.
+void tst_FramelessDialog::textsReadOnTheBodyWithoutTheme()
+{
+    QFETCH(QString, which);
+    QVERIFY(qApp->styleSheet().isEmpty());
+    TextsDialog f;
+    QVERIFY(f.show());
+    const QPixmap pixmap = f.dialog.grab();
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRect area = devicePixels(f.textArea(which), pixmap.devicePixelRatio());
+    QVERIFY(!area.isEmpty());
+    const QColor body = FramelessDialog::m_defaultBackgroundColor;
+    // The area holds body pixels around the text, and text pixels.
+    QVERIFY(TestHelpers::contrastRatio(image.pixelColor(area.topLeft()), body) < 1.2);
+    const double contrast = TestHelpers::strongestContrast(image, area, body);
+    QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("contrast %1").arg(contrast)));
+}
+
+// Buttons and editors (their texts, frames, arrows and scroll bars) are
+// drawn from the application's palette as before.
+void tst_FramelessDialog::editorsAndButtonsKeepTheStylesLook()
+{
+    TextsDialog f;
+    QVERIFY(f.show());
+    const QList<QWidget *> kept{f.edit, f.spin, f.text, f.text->verticalScrollBar(), f.button};
+    for (QWidget *w : kept) {
+        const QPalette expected = QApplication::palette(w);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::Base, QPalette::Button,
+                                         QPalette::ButtonText, QPalette::Window}) {
+            if (w == f.button && (role == QPalette::Window || role == QPalette::WindowText))
+                continue;
+            QVERIFY2(w->palette().color(role) == expected.color(role),
+                     qPrintable(QStringLiteral("%1, role %2").arg(QLatin1String(w->metaObject()->className())).arg(role)));
+        }
+    }
+    // A window text that no longer reads on white would hide the arrows.
+    QVERIFY(TestHelpers::contrastRatio(f.spin->palette().color(QPalette::WindowText),
+                                       f.spin->palette().color(QPalette::Base)) >= 4.5);
+}
+
+void tst_FramelessDialog::styleSheetOrPaletteOfTheApplicationWins_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("application style sheet") << "app sheet";
+    QTest::newRow("application style sheet after the show") << "app sheet later";
+    QTest::newRow("style sheet on the dialog") << "dialog sheet";
+    QTest::newRow("application palette") << "app palette";
+    QTest::newRow("application palette after the show") << "app palette later";
+    QTest::newRow("palette on the dialog") << "dialog palette";
+}
+
+void tst_FramelessDialog::styleSheetOrPaletteOfTheApplicationWins()
+{
+    QFETCH(QString, how);
+    const QColor chosen(0x12, 0x34, 0x56);
+    const QPalette standard = QApplication::style()->standardPalette();
+    QPalette custom = standard;
+    custom.setColor(QPalette::WindowText, chosen);
+    const QString sheet = QStringLiteral("QLabel { color: #123456; }");
+    auto restore = qScopeGuard([&standard] {
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(standard);
+    });
+
+    TextsDialog f;
+    auto apply = [&] {
+        if (how.startsWith(QLatin1String("app sheet")))
+            qApp->setStyleSheet(sheet);
+        else if (how == QLatin1String("dialog sheet"))
+            f.dialog.setStyleSheet(sheet);
+        else if (how.startsWith(QLatin1String("app palette")))
+            QApplication::setPalette(custom);
+        else
+            f.dialog.setPalette(custom);
+    };
+    const bool later = how.endsWith(QLatin1String("later"));
+    if (!later)
+        apply();
+    QVERIFY(f.show());
+    if (later) {
+        QVERIFY(f.label->palette().color(QPalette::WindowText) != chosen);
+        apply();
+    }
+    QTRY_COMPARE(f.label->palette().color(QPalette::WindowText), chosen);
+    if (!how.contains(QLatin1String("sheet")))
+        QCOMPARE(f.check->palette().color(QPalette::WindowText), chosen);
+
+    // Back to no theme at all, the dialog's own palette returns.
+    restore.dismiss();
+    qApp->setStyleSheet(QString());
+    f.dialog.setStyleSheet(QString());
+    QApplication::setPalette(standard);
+    if (how == QLatin1String("dialog palette"))
+        return; // the application's own palette on the dialog stays
+    QTRY_VERIFY(TestHelpers::contrastRatio(f.label->palette().color(QPalette::WindowText),
+                                           FramelessDialog::m_defaultBackgroundColor) >= 4.5);
 }
 
 QTEST_MAIN(tst_FramelessDialog)

@@ -8,6 +8,8 @@
 #include "titlebar.h"
 #include "toolbutton.h"
 
+#include "testhelpers.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTextCursor>
 #include <QTimer>
 #include <QTranslator>
@@ -191,6 +194,8 @@ private:
 private Q_SLOTS:
     void initTestCase() { qRegisterMetaType<QAbstractButton *>(); }
     void cleanup();
+    void textsReadOnTheBodyWithoutTheme_data();
+    void textsReadOnTheBodyWithoutTheme();
 
     void staticFunctionsAnswerAsTheUserChose_data();
     void staticFunctionsAnswerAsTheUserChose();
@@ -1725,6 +1730,49 @@ void tst_FramelessMessageBox::detailsContextMenuDeletesItself()
     QVERIFY(menu->testAttribute(Qt::WA_DeleteOnClose));
     menu->close();
     QTRY_VERIFY(menu.isNull());
+}
+
+void tst_FramelessMessageBox::textsReadOnTheBodyWithoutTheme_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("text") << "qt_msgbox_label";
+    QTest::newRow("informative text") << "qt_msgbox_informativelabel";
+    QTest::newRow("check box") << "check";
+}
+
+// With no style sheet anywhere, the box's texts stand out from its body by at
+// least the contrast asked of text. (With an informative text the main text
+// takes its own accent colour, which is left out here.)
+void tst_FramelessMessageBox::textsReadOnTheBodyWithoutTheme()
+{
+    QFETCH(QString, which);
+    QVERIFY(qApp->styleSheet().isEmpty());
+    FramelessMessageBox box;
+    box.setText(QStringLiteral("The main text of the box"));
+    if (which == QLatin1String("qt_msgbox_informativelabel"))
+        box.setInformativeText(QStringLiteral("Some informative words below it"));
+    auto *check = new QCheckBox(QStringLiteral("Do not ask again"));
+    box.setCheckBox(check);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QWidget *target = which == QLatin1String("check") ? static_cast<QWidget *>(check)
+                                                      : box.findChild<QLabel *>(which);
+    QVERIFY(target);
+    QRect area = target->contentsRect();
+    if (target == check) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        option.text = check->text();
+        area = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    }
+    const QPixmap pixmap = box.grab();
+    const qreal ratio = pixmap.devicePixelRatio();
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRect inBox(target->mapTo(&box, area.topLeft()) * ratio, area.size() * ratio);
+    const QColor body = FramelessDialog::m_defaultBackgroundColor;
+    QVERIFY(TestHelpers::contrastRatio(image.pixelColor(inBox.topLeft()), body) < 1.2);
+    const double contrast = TestHelpers::strongestContrast(image, inBox, body);
+    QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("contrast %1").arg(contrast)));
 }
 
 QTEST_MAIN(tst_FramelessMessageBox)

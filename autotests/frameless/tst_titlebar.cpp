@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -70,6 +72,8 @@ private Q_SLOTS:
     void buttonPropertiesHoldTheRequest_data();
     void buttonPropertiesHoldTheRequest();
     void titleProperties();
+    void standardGlyphWithoutStyleSheet_data();
+    void standardGlyphWithoutStyleSheet();
 };
 
 void tst_TitleBar::freshBarShowsTheNormalStateInOrder()
@@ -617,6 +621,105 @@ void tst_TitleBar::titleProperties()
     bar.setTitleHeight(-4);
     QCOMPARE(bar.titleHeight(), 32);
     QCOMPARE(heightChanged.count(), 1);
+}
+
+void tst_TitleBar::standardGlyphWithoutStyleSheet_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("glyph");
+    QTest::newRow("minimise") << int(TitleBar::MinimizeButton) << int(QStyle::SP_TitleBarMinButton);
+    QTest::newRow("maximise") << int(TitleBar::MaximizeButton) << int(QStyle::SP_TitleBarMaxButton);
+    QTest::newRow("restore") << int(TitleBar::RestoreButton) << int(QStyle::SP_TitleBarNormalButton);
+    QTest::newRow("close") << int(TitleBar::CloseButton) << int(QStyle::SP_TitleBarCloseButton);
+}
+
+// Also run by CTest at a device pixel ratio of 2 (QT_SCALE_FACTOR). A title
+// button without icon, text or style sheet shows the style's glyph, at its
+// own size in pixels and sharp: no colour in it that neither the style's
+// glyph (at any size it has) over the button nor the button itself has, as
+// smoothing would make. An icon, a text or a style sheet takes its place.
+void tst_TitleBar::standardGlyphWithoutStyleSheet()
+{
+    QFETCH(int, id);
+    QFETCH(int, glyph);
+    QVERIFY(qApp->styleSheet().isEmpty());
+    auto bar = shownBar();
+    bar->setMaximized(id == TitleBar::RestoreButton);
+    QToolButton *button = bar->titleButton(id);
+    QVERIFY(button->isVisible());
+    QVERIFY(bar->titleButtonIcon(id).isNull()); // drawn, not set as the icon
+
+    auto grabButton = [button] { return button->grab(); };
+    const QPixmap pixmap = grabButton();
+    const qreal ratio = pixmap.devicePixelRatio();
+    QCOMPARE(ratio, button->devicePixelRatioF());
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QColor face = image.pixelColor(0, 0);
+
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != face)
+                drawn |= QRect(x, y, 1, 1);
+    const QIcon icon = button->style()->standardIcon(QStyle::StandardPixmap(glyph), nullptr, button);
+    const QSize logical = icon.actualSize(QSize(16, 16));
+    // The part of the style's glyph that is not transparent, in pixels.
+    QRect opaque;
+    {
+        const QImage source = icon.pixmap(logical).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                if (qAlpha(source.pixel(x, y)))
+                    opaque |= QRect(x, y, 1, 1);
+    }
+    QVERIFY2(!drawn.isEmpty(), "no glyph drawn");
+    QVERIFY2(qAbs(drawn.width() - opaque.width() * ratio) <= ratio && qAbs(drawn.height() - opaque.height() * ratio) <= ratio,
+             qPrintable(QStringLiteral("glyph %1x%2 device pixels for %3x%4 at %5")
+                            .arg(drawn.width()).arg(drawn.height()).arg(opaque.width()).arg(opaque.height()).arg(ratio)));
+    // Centred in the button.
+    const QPoint centre = QRect(QPoint(0, 0), image.size()).center();
+    QVERIFY(qAbs(drawn.center().x() - centre.x()) <= 1 + ratio && qAbs(drawn.center().y() - centre.y()) <= 1 + ratio);
+
+    auto over = [&face](const QColor &c) {
+        const double a = c.alphaF();
+        return QColor::fromRgbF(c.redF() * a + face.redF() * (1 - a), c.greenF() * a + face.greenF() * (1 - a),
+                                c.blueF() * a + face.blueF() * (1 - a));
+    };
+    QVector<QColor> allowed{face};
+    QList<QSize> sizes = icon.availableSizes();
+    if (sizes.isEmpty())
+        sizes << logical;
+    for (const QSize &size : sizes) {
+        const QImage source = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                allowed << over(source.pixelColor(x, y));
+    }
+    int stray = 0;
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+        for (int x = drawn.left(); x <= drawn.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const bool known = std::any_of(allowed.cbegin(), allowed.cend(), [&c](const QColor &a) {
+                return qAbs(a.red() - c.red()) <= 2 && qAbs(a.green() - c.green()) <= 2 && qAbs(a.blue() - c.blue()) <= 2;
+            });
+            stray += known ? 0 : 1;
+        }
+    }
+    QVERIFY2(stray == 0, qPrintable(QStringLiteral("%1 smoothed pixels").arg(stray)));
+
+    // What the application or a style sheet gives the button is drawn instead.
+    bar->setTitleButtonIcon(id, colourIcon(Qt::red));
+    QImage withIcon = grabButton().toImage();
+    QVERIFY(withIcon.pixelColor(withIcon.rect().center()) == QColor(Qt::red));
+    QVERIFY(withIcon != image);
+    bar->setTitleButtonIcon(id, QIcon());
+    QCOMPARE(grabButton().toImage().convertToFormat(QImage::Format_ARGB32), image);
+
+    button->setStyleSheet(QStringLiteral("QToolButton { background: #204060; border: none; }"));
+    const QImage sheeted = grabButton().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < sheeted.height(); ++y)
+        for (int x = 0; x < sheeted.width(); ++x)
+            QVERIFY2(sheeted.pixelColor(x, y) == QColor(0x20, 0x40, 0x60), "a glyph under a style sheet");
 }
 
 QTEST_MAIN(tst_TitleBar)

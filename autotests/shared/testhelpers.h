@@ -4,9 +4,12 @@
 // Small helpers that several test programs share.
 
 #include <QApplication>
+#include <QColor>
 #include <QDialog>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRect>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -14,6 +17,8 @@
 #include <QWindow>
 
 #include <functional>
+
+#include <cmath>
 
 namespace TestHelpers {
 
@@ -148,6 +153,32 @@ inline void onModal(std::function<void(QWidget *)> action, const char *className
         });
     });
     timer->start();
+}
+
+// Contrast ratio of two colours as the web content guidelines define it:
+// 1 for equal colours, 21 for black on white; 4.5 is their minimum for text.
+inline double contrastRatio(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The strongest contrast any pixel of \a area in \a image has against
+// \a background: for a text, that of its glyphs' full-colour cores.
+inline double strongestContrast(const QImage &image, const QRect &area, const QColor &background)
+{
+    double strongest = 1;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            strongest = qMax(strongest, contrastRatio(image.pixelColor(x, y), background));
+    }
+    return strongest;
 }
 
 } // namespace TestHelpers

@@ -1,6 +1,7 @@
 #include "framelessdialog.h"
 
 #include "compositorwatch_p.h"
+#include "dialogpalette_p.h"
 #include "dialogscreen_p.h"
 #include "framelesshelper.h"
 #include "frameline.h"
@@ -210,6 +211,8 @@ void FramelessDialog::createWidgets()
     // The maximum size and the place at show come from the dialog's own
     // screen (its parent's until it is shown), kept up as it moves.
     new DialogScreenRules(this);
+    // Texts that read on the body painted below, unless a theme says otherwise.
+    new DialogBodyPalette(this);
     setContentsMargins(0, 0, 0, 0);
     installEventFilter(m_titleBar);
 

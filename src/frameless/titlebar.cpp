@@ -3,9 +3,14 @@
 #include "toolbutton.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
+#include <QStyle>
 #include <QToolButton>
 #include <QVariant>
 
@@ -31,6 +36,75 @@ bool isValidId(const int &id)
 {
     return static_cast<unsigned>(id) < static_cast<unsigned>(ButtonCount);
 }
+
+// Without any style sheet a title button that was given neither an icon nor
+// a text would be an empty box: it shows the style's own title-bar glyph
+// instead. Drawn over the button rather than set as its icon, so that
+// titleButtonIcon() still answers what the application set, and a style
+// sheet (an image, a text, or a look of its own) keeps the button as it says.
+class StandardGlyphPainter : public QObject
+{
+public:
+    StandardGlyphPainter(QToolButton *button, QStyle::StandardPixmap glyph)
+        : QObject(button)
+        , m_button(button)
+        , m_glyph(glyph)
+    {
+        button->installEventFilter(this);
+    }
+
+    static bool wanted(const QToolButton *button)
+    {
+        return !button->testAttribute(Qt::WA_StyleSheet) && button->icon().isNull() && button->text().isEmpty();
+    }
+
+    /// The glyph at exactly \a ratio device pixels per pixel: a style that
+    /// has it only smaller gives it enlarged pixel by pixel, never smoothed.
+    static QPixmap glyphPixmap(const QWidget *widget, QStyle::StandardPixmap glyph, qreal ratio, QSize *logical)
+    {
+        const QIcon icon = widget->style()->standardIcon(glyph, nullptr, widget);
+        if (icon.isNull())
+            return QPixmap();
+        *logical = icon.actualSize(QSize(16, 16)).boundedTo(widget->size());
+        if (logical->isEmpty())
+            return QPixmap();
+        const QSize device(qRound(logical->width() * ratio), qRound(logical->height() * ratio));
+        QPixmap pixmap = icon.pixmap(device);
+        if (pixmap.isNull())
+            return pixmap;
+        if (pixmap.size() != device) {
+            const bool enlarge = pixmap.width() < device.width();
+            pixmap = pixmap.scaled(device, Qt::IgnoreAspectRatio,
+                                   enlarge ? Qt::FastTransformation : Qt::SmoothTransformation);
+        }
+        pixmap.setDevicePixelRatio(ratio);
+        return pixmap;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_button || event->type() != QEvent::Paint || !wanted(m_button))
+            return QObject::eventFilter(watched, event);
+        // The button paints itself first (its box, hover and press), then
+        // the glyph goes on top.
+        static_cast<QObject *>(m_button)->event(event);
+        QPainter painter(m_button);
+        QSize logical;
+        const QPixmap pixmap = glyphPixmap(m_button, m_glyph, painter.device()->devicePixelRatioF(), &logical);
+        if (!pixmap.isNull()) {
+            const QRect box = m_button->rect();
+            const QPoint at(box.x() + (box.width() - logical.width()) / 2,
+                            box.y() + (box.height() - logical.height()) / 2);
+            painter.drawPixmap(at, pixmap);
+        }
+        return true;
+    }
+
+private:
+    QToolButton *m_button;
+    QStyle::StandardPixmap m_glyph;
+};
 
 } // namespace
 
@@ -79,6 +153,10 @@ TitleBarPrivate::TitleBarPrivate(TitleBar *bar)
     buttons[Close]->setProperty("isTitleBarCloseButton", true);
     buttons[Logo]->setProperty("isTitleBarLogoButton", true);
     buttons[Logo]->setEnabled(false);
+    new StandardGlyphPainter(buttons[Min], QStyle::SP_TitleBarMinButton);
+    new StandardGlyphPainter(buttons[Max], QStyle::SP_TitleBarMaxButton);
+    new StandardGlyphPainter(buttons[Restore], QStyle::SP_TitleBarNormalButton);
+    new StandardGlyphPainter(buttons[Close], QStyle::SP_TitleBarCloseButton);
 
     maximized = false;
     extendLayout = new QHBoxLayout;

@@ -1,0 +1,203 @@
+#include "dialogpalette_p.h"
+
+#include "framelessdialog.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace HX {
+namespace Widgets {
+
+namespace {
+
+// Text colours for a dark and for a light body; each is far above a
+// contrast of 4.5:1 on the bodies it is chosen for.
+const QColor lightText(0xee, 0xee, 0xee);
+const QColor lightDisabledText(0x9e, 0x9e, 0x9e);
+const QColor lightLink(0x8c, 0xb8, 0xff);
+const QColor lightVisitedLink(0xc8, 0xa6, 0xff);
+const QColor darkText(0x1e, 0x1e, 0x1e);
+const QColor darkDisabledText(0x78, 0x78, 0x78);
+const QColor darkLink(0x00, 0x4c, 0xb0);
+const QColor darkVisitedLink(0x6a, 0x2c, 0xa8);
+
+bool applicationChoseItsPalette(const QWidget *widget)
+{
+    return QCoreApplication::testAttribute(Qt::AA_SetPalette)
+           && QApplication::palette() != widget->style()->standardPalette();
+}
+
+// \a palette with every colour marked as set: the application's palette
+// often marks none, and a widget given it would inherit its parent's again.
+QPalette everyRoleSet(const QPalette &palette)
+{
+    QPalette set;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            set.setBrush(g, r, palette.brush(g, r));
+        }
+    }
+    return set;
+}
+
+// Asked of the sheets themselves: while a dialog is first polished the style
+// sheet style may not have reached it yet.
+bool styleSheetReaches(const QWidget *widget)
+{
+    if (widget->testAttribute(Qt::WA_StyleSheet) || !qApp->styleSheet().isEmpty())
+        return true;
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (!w->styleSheet().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool isEditor(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget)
+           || qobject_cast<const QAbstractScrollArea *>(widget) || qobject_cast<const QScrollBar *>(widget)
+           || qobject_cast<const QLineEdit *>(widget);
+}
+
+} // namespace
+
+DialogBodyPalette::DialogBodyPalette(QDialog *dialog)
+    : QObject(dialog)
+    , m_dialog(dialog)
+{
+    dialog->installEventFilter(this);
+}
+
+QPalette DialogBodyPalette::forBody(const QPalette &base, const QColor &body)
+{
+    QPalette palette = base;
+    const bool darkBody = body.lightness() < 128;
+    const QColor text = darkBody ? lightText : darkText;
+    const QColor disabled = darkBody ? lightDisabledText : darkDisabledText;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, body);
+        palette.setColor(group, QPalette::WindowText, group == QPalette::Disabled ? disabled : text);
+        palette.setColor(group, QPalette::Link, darkBody ? lightLink : darkLink);
+        palette.setColor(group, QPalette::LinkVisited, darkBody ? lightVisitedLink : darkVisitedLink);
+    }
+    return palette;
+}
+
+bool DialogBodyPalette::applied() const
+{
+    for (const Given &given : m_given) {
+        if (given.widget == m_dialog)
+            return m_dialog->palette() == given.palette;
+    }
+    return false;
+}
+
+bool DialogBodyPalette::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_dialog) {
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+            update(false);
+            break;
+        case QEvent::StyleChange:
+        case QEvent::ApplicationPaletteChange:
+            // The dialog hears of a new or dropped style sheet before its
+            // children are polished again; they are looked at once all are.
+            if (!m_pending) {
+                m_pending = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_pending = false;
+                    update(true);
+                });
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DialogBodyPalette::give(QWidget *widget, const QPalette &palette)
+{
+    auto mine = m_given.end();
+    for (auto it = m_given.begin(); it != m_given.end(); ++it) {
+        if (it->widget == widget)
+            mine = it;
+    }
+    const bool ours = mine != m_given.end() && widget->palette() == mine->palette;
+    // A palette on the widget that is not the one given here is the
+    // application's: it stays.
+    if (widget->testAttribute(Qt::WA_SetPalette) && !ours)
+        return;
+    if (ours && palette == mine->palette)
+        return;
+    widget->setPalette(palette);
+    if (mine != m_given.end())
+        mine->palette = widget->palette();
+    else
+        m_given.append({widget, widget->palette()});
+}
+
+void DialogBodyPalette::takeBackAll()
+{
+    const QList<Given> given = m_given;
+    m_given.clear();
+    for (const Given &g : given) {
+        if (g.widget && g.widget->palette() == g.palette)
+            g.widget->setPalette(QPalette());
+    }
+}
+
+void DialogBodyPalette::update(bool repropagate)
+{
+    if (m_updating)
+        return;
+    m_updating = true;
+    m_given.erase(std::remove_if(m_given.begin(), m_given.end(), [](const Given &g) { return !g.widget; }),
+                  m_given.end());
+    const bool wanted = !styleSheetReaches(m_dialog) && !applicationChoseItsPalette(m_dialog);
+    if (!wanted) {
+        takeBackAll();
+        m_updating = false;
+        return;
+    }
+    const QPalette body = forBody(QApplication::palette(m_dialog), FramelessDialog::m_defaultBackgroundColor);
+    // A child whose style sheet went away is left with the application's
+    // palette, not its parent's, until the parent's palette changes: the
+    // dialog's is handed down once more.
+    if (repropagate && applied())
+        m_dialog->setPalette(QPalette());
+    give(m_dialog, body);
+    // A widget with a style sheet of its own (the message box's labels)
+    // takes no palette from its parent, and one that is an editor keeps the
+    // style's look: both are given theirs directly.
+    const QList<QWidget *> inside = m_dialog->findChildren<QWidget *>();
+    for (QWidget *widget : inside) {
+        if (widget->isWindow())
+            continue;
+        if (isEditor(widget))
+            give(widget, everyRoleSet(QApplication::palette(widget)));
+        else if (widget->testAttribute(Qt::WA_StyleSheet))
+            give(widget, body);
+    }
+    m_updating = false;
+}
+
+} // namespace Widgets
+} // namespace HX

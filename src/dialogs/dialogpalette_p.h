@@ -1,0 +1,67 @@
+#ifndef HXWIDGETS_DIALOGPALETTE_P_H
+#define HXWIDGETS_DIALOGPALETTE_P_H
+
+// Not part of the library's interface: used by FramelessDialog.
+
+#include "hxwidgets_global.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPalette>
+#include <QPointer>
+
+QT_BEGIN_NAMESPACE
+class QDialog;
+class QWidget;
+QT_END_NAMESPACE
+
+namespace HX {
+namespace Widgets {
+
+/// Gives a frameless dialog a palette that reads on the body it paints, as
+/// long as nothing else has a say in its colours: texts (labels, check boxes,
+/// group titles, the title) and the window colour of any panel inside follow
+/// the body; buttons and editors keep the style's look (their arrows and
+/// scroll bars are drawn in the window text colour, so they get the
+/// application's palette back). A style sheet that
+/// reaches the dialog, a palette the application set on the dialog, or an
+/// application palette other than the style's own wins, and the dialog then
+/// takes its colours from there alone. Looked at again at every polish, show,
+/// style or application palette change.
+class HXWIDGETS_AUTOTEST_EXPORT DialogBodyPalette : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DialogBodyPalette(QDialog *dialog);
+
+    /// \a base with the text and window roles made for a body of \a body.
+    static QPalette forBody(const QPalette &base, const QColor &body);
+
+    /// Whether the dialog wears the palette made here right now.
+    bool applied() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Given {
+        QPointer<QWidget> widget;
+        QPalette palette;
+    };
+
+    void update(bool repropagate);
+    /// Gives \a widget \a palette unless it has one of somebody else's.
+    void give(QWidget *widget, const QPalette &palette);
+    void takeBackAll();
+
+    QDialog *m_dialog;
+    QList<Given> m_given;
+    bool m_updating = false;
+    bool m_pending = false;
+};
+
+} // namespace Widgets
+} // namespace HX
+
+#endif // HXWIDGETS_DIALOGPALETTE_P_H
