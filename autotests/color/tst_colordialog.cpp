@@ -1,4 +1,5 @@
 #include "colordialog.h"
+#include "compositorwatch_p.h"
 
 #include "testhelpers.h"
 
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace HX::Widgets;
 
@@ -200,6 +202,29 @@ bool wholeWithin(QWidget *widget, QWidget *top)
     }
     return true;
 }
+// Every caption, number and button text fits the room its widget gives it,
+// and every such widget shows whole inside the dialog.
+void verifyTextsFit(ColorDialog &dialog)
+{
+    int checked = 0;
+    for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+        const QString text = textOf(widget);
+        if (!widget->isVisible() || text.isEmpty())
+            continue;
+        ++checked;
+        const QString name = QStringLiteral("%1 \"%2\"").arg(QLatin1String(widget->metaObject()->className()), text);
+        const QFontMetrics metrics = widget->fontMetrics();
+        const QRect room = textRoom(widget);
+        QVERIFY2(metrics.horizontalAdvance(text) <= room.width(),
+                 qPrintable(QStringLiteral("%1 is %2 wide in %3").arg(name).arg(metrics.horizontalAdvance(text)).arg(room.width())));
+        QVERIFY2(metrics.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 is %2 high in %3").arg(name).arg(metrics.height()).arg(room.height())));
+        QVERIFY2(wholeWithin(widget, &dialog), qPrintable(name + QStringLiteral(" is cut by its parent")));
+    }
+    // The title, two captions, seven panel captions, six numbers, the HTML
+    // field and three buttons.
+    QCOMPARE(checked, 20);
+}
 
 class StyleSheetGuard
 {
@@ -222,6 +247,7 @@ private Q_SLOTS:
     void builtAsAUserSeesIt();
     void noTextIsCut_data();
     void noTextIsCut();
+    void growsWhenTheFrameTakesMoreRoom();
     void basicCellsPaintTheirColours_data();
     void basicCellsPaintTheirColours();
     void getColorResult_data();
@@ -304,9 +330,7 @@ void tst_ColorDialog::builtAsAUserSeesIt()
     QCOMPARE(parts.custom->selectedRow(), -1);
 }
 
-// Run by CTest also at QT_SCALE_FACTOR 1.5 and 2 and with 192-dpi fonts:
-// every caption, number and button text fits the room its widget gives it,
-// and every such widget shows whole inside the dialog.
+// Run by CTest also at QT_SCALE_FACTOR 1.5 and 2 and with 192-dpi fonts.
 void tst_ColorDialog::noTextIsCut_data()
 {
     QTest::addColumn<QString>("theme");
@@ -328,24 +352,30 @@ void tst_ColorDialog::noTextIsCut()
     // The dialog grows from its sizes, never shrinks below them.
     QVERIFY(dialog.width() >= 630 && dialog.height() >= 525);
 
-    int checked = 0;
-    for (QWidget *widget : dialog.findChildren<QWidget *>()) {
-        const QString text = textOf(widget);
-        if (!widget->isVisible() || text.isEmpty())
-            continue;
-        ++checked;
-        const QString name = QStringLiteral("%1 \"%2\"").arg(QLatin1String(widget->metaObject()->className()), text);
-        const QFontMetrics metrics = widget->fontMetrics();
-        const QRect room = textRoom(widget);
-        QVERIFY2(metrics.horizontalAdvance(text) <= room.width(),
-                 qPrintable(QStringLiteral("%1 is %2 wide in %3").arg(name).arg(metrics.horizontalAdvance(text)).arg(room.width())));
-        QVERIFY2(metrics.height() <= room.height(),
-                 qPrintable(QStringLiteral("%1 is %2 high in %3").arg(name).arg(metrics.height()).arg(room.height())));
-        QVERIFY2(wholeWithin(widget, &dialog), qPrintable(name + QStringLiteral(" is cut by its parent")));
-    }
-    // The title, two captions, seven panel captions, six numbers, the HTML
-    // field and three buttons.
-    QCOMPARE(checked, 20);
+    verifyTextsFit(dialog);
+}
+
+void tst_ColorDialog::growsWhenTheFrameTakesMoreRoom()
+{
+    // Built while no compositor runs, the dialog has the solid border's
+    // narrow margins; the shadow's wider ones must not squeeze the content.
+    CompositorWatch *watch = CompositorWatch::instance();
+    watch->setCompositing(false);
+    struct Restore
+    {
+        ~Restore() { CompositorWatch::instance()->setCompositing(true); }
+    } restore;
+    ShownDialog shown(QColor::fromHsv(300, 200, 200));
+    QVERIFY(shown.exposed);
+    ColorDialog &dialog = shown.dialog;
+    QCOMPARE(dialog.getMainLayout()->contentsMargins(), QMargins(1, 1, 1, 1));
+    watch->setCompositing(true);
+    QCOMPARE(dialog.getMainLayout()->contentsMargins(), QMargins(10, 10, 10, 10));
+    QTRY_VERIFY(dialog.width() >= dialog.getMainLayout()->totalMinimumSize().width()
+                && dialog.height() >= dialog.getMainLayout()->totalMinimumSize().height());
+    // The children take their new places once the layout has run.
+    QApplication::processEvents();
+    verifyTextsFit(dialog);
 }
 
 void tst_ColorDialog::basicCellsPaintTheirColours_data()

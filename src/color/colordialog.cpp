@@ -108,7 +108,8 @@ bool maySpellSerialisedValues(const QString &path)
 // point size, a 192-dpi screen, a style sheet) grows each widget that holds
 // text until the text fits, and the dialog until its layout fits. Worked out
 // again each time the dialog is shown, so that a style sheet applied after
-// construction counts too.
+// construction counts too, and whenever the font, the style or the frame's
+// margins change.
 class TextFit : public QObject
 {
 public:
@@ -163,12 +164,34 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_dialog && event->type() == QEvent::Show && !event->spontaneous())
-            fit();
+        if (watched == m_dialog) {
+            switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::FontChange:
+            case QEvent::StyleChange:
+                fit();
+                break;
+            case QEvent::LayoutRequest:
+                // The frame's margins change with the compositor and the
+                // window state; the dialog grows when they leave the content
+                // too little room.
+                if (!sizeHolds())
+                    fit();
+                break;
+            default:
+                break;
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    bool sizeHolds() const
+    {
+        const QSize needed = m_dialog->getMainLayout()->totalMinimumSize();
+        return m_dialog->width() >= needed.width() && m_dialog->height() >= needed.height();
+    }
+
     // The button's size at least \a base, and as much more as its caption
     // needs beyond the room the style leaves inside it.
     static QSize fittedButtonSize(QPushButton *button, const QSize &base)

@@ -3,9 +3,6 @@
 #ifndef HXWIDGETS_COMPOSITORWATCH_P_H
 #define HXWIDGETS_COMPOSITORWATCH_P_H
 
-// Not part of the installed interface: used by the library's frameless
-// windows, its tests and the gallery.
-
 #include "hxwidgets_global.h"
 
 #include <QObject>
