@@ -8,12 +8,8 @@ file(STRINGS "${HX_LISTED}" listed)
 
 #   -DHX_UNBUILT=<comma-separated folders this configuration does not build>
 string(REPLACE "," ";" unbuilt "${HX_UNBUILT}")
-set(dirs src autotests fuzz benchmarks examples designer)
-if(unbuilt)
-    list(REMOVE_ITEM dirs ${unbuilt})
-endif()
 set(patterns)
-foreach(dir IN LISTS dirs)
+foreach(dir IN ITEMS src autotests fuzz benchmarks examples designer)
     foreach(ext IN ITEMS cpp h ui qrc)
         list(APPEND patterns "${HX_SOURCE_DIR}/${dir}/*.${ext}")
     endforeach()
@@ -28,6 +24,9 @@ set(outside
     "^autotests/package/[^/]+/"
     "^styles/images/make-glyphs\\.cpp$"
     "^designer/icons/make-icons\\.cpp$")
+foreach(dir IN LISTS unbuilt)
+    list(APPEND outside "^${dir}/")
+endforeach()
 
 set(missing)
 foreach(f IN LISTS on_disk)

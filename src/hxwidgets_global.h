@@ -3,7 +3,9 @@
 
 #include <QtCore/qglobal.h>
 
-#if defined(HXWIDGETS_LIBRARY)
+#if defined(HXWIDGETS_STATIC)
+#  define HXWIDGETS_EXPORT
+#elif defined(HXWIDGETS_LIBRARY)
 #  define HXWIDGETS_EXPORT Q_DECL_EXPORT
 #else
 #  define HXWIDGETS_EXPORT Q_DECL_IMPORT
