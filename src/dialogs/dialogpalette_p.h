@@ -1,3 +1,5 @@
+// This header is not part of the hxwidgets interface: it is not installed and
+// may change from one release to the next without notice.
 #ifndef HXWIDGETS_DIALOGPALETTE_P_H
 #define HXWIDGETS_DIALOGPALETTE_P_H
 
