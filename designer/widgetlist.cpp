@@ -10,8 +10,14 @@
 #include <HXWidgets/titlebar.h>
 #include <HXWidgets/toolbutton.h>
 
+#include <QAction>
+#include <QInputDialog>
+
 #include <QtDesigner/QDesignerContainerExtension>
 #include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowCursorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerTaskMenuExtension>
 #include <QtDesigner/QExtensionFactory>
 #include <QtDesigner/QExtensionManager>
 
@@ -55,6 +61,47 @@ private:
     HXTabWidget *m_tabs;
 };
 
+// "Change Page Title..." in the tab widget's context menu. Designer's property
+// editor offers no window title for a page, which is what its tab shows, so
+// the title is set here, through the form's cursor: it is undoable and saved
+// with the page, and uic's code sets it again at run time.
+class TabWidgetTaskMenu : public QObject, public QDesignerTaskMenuExtension
+{
+    Q_OBJECT
+    Q_INTERFACES(QDesignerTaskMenuExtension)
+public:
+    TabWidgetTaskMenu(HXTabWidget *tabs, QObject *parent)
+        : QObject(parent)
+        , m_tabs(tabs)
+        , m_changeTitle(new QAction(tr("Change Page Title..."), this))
+    {
+        connect(m_changeTitle, &QAction::triggered, this, &TabWidgetTaskMenu::changeTitle);
+    }
+
+    QAction *preferredEditAction() const override { return m_changeTitle; }
+    QList<QAction *> taskActions() const override { return {m_changeTitle}; }
+
+private:
+    void changeTitle()
+    {
+        QWidget *page = m_tabs->currentWidget();
+        if (!page)
+            return;
+        bool ok = false;
+        const QString title = QInputDialog::getText(m_tabs, tr("Change Page Title"), tr("Title:"), QLineEdit::Normal,
+                                                    page->windowTitle(), &ok);
+        if (!ok)
+            return;
+        if (QDesignerFormWindowInterface *form = QDesignerFormWindowInterface::findFormWindow(m_tabs))
+            form->cursor()->setWidgetProperty(page, QStringLiteral("windowTitle"), title);
+        else
+            page->setWindowTitle(title);
+    }
+
+    HXTabWidget *m_tabs;
+    QAction *m_changeTitle;
+};
+
 class TabWidgetExtensionFactory : public QExtensionFactory
 {
     Q_OBJECT
@@ -68,9 +115,13 @@ protected:
     QObject *createExtension(QObject *object, const QString &iid, QObject *parent) const override
     {
         auto *tabs = qobject_cast<HXTabWidget *>(object);
-        if (!tabs || iid != Q_TYPEID(QDesignerContainerExtension))
+        if (!tabs)
             return nullptr;
-        return new TabWidgetContainer(tabs, parent);
+        if (iid == Q_TYPEID(QDesignerContainerExtension))
+            return new TabWidgetContainer(tabs, parent);
+        if (iid == Q_TYPEID(QDesignerTaskMenuExtension))
+            return new TabWidgetTaskMenu(tabs, parent);
+        return nullptr;
     }
 };
 
@@ -145,7 +196,9 @@ void hxRegisterDesignerExtensions(const QString &className, QDesignerFormEditorI
     if (!core || className != tabWidgetClass)
         return;
     QExtensionManager *manager = core->extensionManager();
-    manager->registerExtensions(new TabWidgetExtensionFactory(manager), Q_TYPEID(QDesignerContainerExtension));
+    auto *factory = new TabWidgetExtensionFactory(manager);
+    manager->registerExtensions(factory, Q_TYPEID(QDesignerContainerExtension));
+    manager->registerExtensions(factory, Q_TYPEID(QDesignerTaskMenuExtension));
 }
 
 #include "widgetlist.moc"

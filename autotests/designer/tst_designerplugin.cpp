@@ -23,6 +23,7 @@
 #include <QtDesigner/QDesignerPropertyEditorInterface>
 #include <QtDesigner/QDesignerWidgetBoxInterface>
 #include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QDesignerTaskMenuExtension>
 #include <QtDesigner/QExtensionManager>
 #endif
 
@@ -30,7 +31,11 @@
 #include <QUiLoader>
 #endif
 
+#include "testhelpers.h"
+
 #include <QFile>
+#include <QAction>
+#include <QInputDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPluginLoader>
@@ -55,6 +60,7 @@ private Q_SLOTS:
     void designerKeepsTheForm();
     void formLoadedAtRunTime();
     void designerShowsThePagesAsUicBuildsThem();
+    void designerChangesThePageTitle();
 
 private:
     QDesignerCustomWidgetInterface *plugin(const QString &className) const;
@@ -435,6 +441,45 @@ void TestDesignerPlugin::designerShowsThePagesAsUicBuildsThem()
     QCOMPARE(tabTexts(tabs), QStringList({"General", "Network", "aboutPage"}));
     // The page stays a child of the stack, as removeTab() leaves it.
     QCOMPARE(page->parentWidget(), tabs->getStackWidget());
+    delete form;
+#endif
+}
+
+void TestDesignerPlugin::designerChangesThePageTitle()
+{
+#ifndef HX_HAVE_DESIGNER_CORE
+    QSKIP("Designer's form editor library is not available");
+#else
+    // Designer's property editor offers no window title for a page; the tab
+    // widget's context menu sets it, and the form saves it with the page.
+    QFile file(QStringLiteral(HX_FORM_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QDesignerFormWindowInterface *form = m_core->formWindowManager()->createFormWindow();
+    QString error;
+    QVERIFY2(form->setContents(&file, &error), qPrintable(error));
+    auto *tabs = form->mainContainer()->findChild<HXTabWidget *>(QStringLiteral("tabs"));
+    QVERIFY(tabs);
+    auto *menu = qt_extension<QDesignerTaskMenuExtension *>(m_core->extensionManager(), tabs);
+    QVERIFY(menu);
+    QAction *change = menu->preferredEditAction();
+    QVERIFY(change);
+    QVERIFY(menu->taskActions().contains(change));
+
+    QString offered;
+    TestHelpers::onModal(
+        [&offered](QWidget *modal) {
+            auto *dialog = static_cast<QInputDialog *>(modal);
+            offered = dialog->textValue();
+            dialog->setTextValue(QStringLiteral("Internet"));
+            dialog->accept();
+        },
+        "QInputDialog");
+    change->trigger();
+    QCOMPARE(offered, QStringLiteral("Network"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Internet"));
+    const QString saved = form->contents();
+    QVERIFY(saved.contains(QLatin1String("<string>Internet</string>")));
+    QVERIFY(!saved.contains(QLatin1String("<string>Network</string>")));
     delete form;
 #endif
 }
