@@ -1,14 +1,18 @@
 // The colour dialog beside Qt's own widget-based QColorDialog, measured in
 // the same run: one mouse move on the hue/saturation field (the signals, the
-// value strip's rebuild and the repaints it causes) and building a dialog up
-// to its first paint. The counters hx_us and qt_us are the mean times per
-// operation; ratio is hx_us / qt_us (below 1: ours is faster).
+// value strip's rebuild and the repaints it causes), building a dialog up
+// to its first paint, and destroying a shown dialog (ours saves its custom
+// colours then, when they changed: BM_Destroy/0 with none changed, /1 after
+// one custom colour was set in each dialog). The counters hx_us and qt_us
+// are the mean times per operation; ratio is hx_us / qt_us (below 1: ours
+// is faster).
 #include <HXWidgets/colordialog.h>
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -140,7 +144,53 @@ void BM_BuildToFirstPaint(benchmark::State &state)
     report(state, hxUs, qtUs);
 }
 
+// Builds and shows a dialog (not timed), optionally sets one custom colour,
+// then times its destruction.
+double destroy(QDialog *dialog, const std::function<void()> &change)
+{
+    FirstPaint paint(dialog);
+    dialog->show();
+    while (!paint.painted)
+        QCoreApplication::processEvents();
+    if (change)
+        change();
+    const auto start = Clock::now();
+    delete dialog;
+    return elapsedUs(start);
+}
+
+void BM_Destroy(benchmark::State &state)
+{
+    const bool change = state.range(0) != 0;
+    double hxUs = 0;
+    double qtUs = 0;
+    int step = 0;
+    // The store exists before the first measured destruction.
+    delete new ColorDialog;
+    for (auto _ : state) {
+        // A colour the cell does not hold yet, so that every change is one.
+        const QColor colour = QColor::fromRgb(0xff000000u | QRgb(++step));
+        auto *ours = new ColorDialog(colour);
+        hxUs += destroy(ours, [ours, change] {
+            if (!change)
+                return;
+            for (QPushButton *button : ours->findChildren<QPushButton *>()) {
+                if (button->text() == QStringLiteral("添加到自定义颜色"))
+                    button->click();
+            }
+        });
+        auto *theirs = new QColorDialog(colour);
+        theirs->setOption(QColorDialog::DontUseNativeDialog);
+        qtUs += destroy(theirs, [colour, change] {
+            if (change)
+                QColorDialog::setCustomColor(0, colour);
+        });
+    }
+    report(state, hxUs, qtUs);
+}
+
 BENCHMARK(BM_PickerMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Destroy)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildToFirstPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,19 +3,29 @@
 // write would land in them); each custom cell shows what its entry says
 // where the entry is a plain number, black where it is no number, white
 // where the list has no entry (all white for a store that could make
-// QSettings deserialise objects); and the file written when the dialog is
-// destroyed holds exactly 16 entries, the colours the cells showed.
+// QSettings deserialise objects). A dialog whose colours did not change
+// leaves the file byte for byte; one whose first cell changed (inputs of odd
+// length) writes exactly 16 entries, the colours the cells showed with the
+// new first one, and keeps every other key of the file (checked where the
+// file is plain text, which QSettings rewrites exactly), unless the file
+// could make QSettings deserialise objects or holds lines QSettings cannot
+// parse: that one it leaves as it was.
 #include "fuzzapp.h"
 #include "fuzzcheck.h"
 
 #include <HXWidgets/colordialog.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 
 using HX::Widgets::ColorDialog;
 
@@ -71,6 +81,24 @@ bool spellsSerialisedValues(const QByteArray &bytes)
     return false;
 }
 
+// QSettings on a fresh copy of a file: QSettings caches what it parsed by
+// file name and takes a file rewritten within one time stamp tick at the
+// same size as unchanged.
+struct Parsed
+{
+    explicit Parsed(const QString &path)
+        : copy(QDir::tempPath() + QStringLiteral("/fuzz-colours-XXXXXX.ini"))
+    {
+        QFile original(path);
+        HX_FUZZ_CHECK(original.open(QIODevice::ReadOnly) && copy.open());
+        copy.write(original.readAll());
+        copy.close();
+        settings.reset(new QSettings(copy.fileName(), QSettings::IniFormat));
+    }
+    QTemporaryFile copy;
+    std::unique_ptr<QSettings> settings;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -87,13 +115,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool foreign = spellsSerialisedValues(QByteArray(reinterpret_cast<const char *>(data), int(size)));
     QVariantList entries;
     if (!foreign) {
-        const QVariant stored = QSettings(path, QSettings::IniFormat).value(QStringLiteral("customColor"));
+        const QVariant stored = Parsed(path).settings->value(QStringLiteral("customColor"));
         entries = stored.userType() == QMetaType::QString ? QVariantList{stored} : stored.toList();
+    }
+
+    const QByteArray input(reinterpret_cast<const char *>(data), int(size));
+    const bool change = size % 2 == 1;
+    const QRgb added = 0xff010203u;
+    QStringList otherKeys;
+    QVariantList otherValues;
+    bool malformed = false;
+    if (!foreign) {
+        const Parsed parsed(path);
+        QSettings &before = *parsed.settings;
+        const QStringList keys = before.allKeys();
+        malformed = before.status() == QSettings::FormatError;
+        for (const QString &key : keys) {
+            if (key != QLatin1String("customColor")) {
+                otherKeys << key;
+                otherValues << before.value(key);
+            }
+        }
     }
 
     QRgb shown[16];
     {
-        ColorDialog dialog;
+        ColorDialog dialog(QColor::fromRgb(added));
         const QImage basic = arrayImage(dialog, QSize(280, 185));
         const QImage custom = arrayImage(dialog, QSize(280, 60));
         HX_FUZZ_CHECK(!basic.isNull() && !custom.isNull());
@@ -120,14 +167,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 HX_FUZZ_CHECK(false);
             }
         }
+        if (change) {
+            for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+                if (button->text() == QStringLiteral("添加到自定义颜色"))
+                    button->click();
+            }
+            shown[0] = added & 0xffffff;
+        }
     }
 
-    const QVariantList written = QSettings(path, QSettings::IniFormat).value(QStringLiteral("customColor")).toList();
-    HX_FUZZ_CHECK(written.size() == 16);
+    QFile after(path);
+    HX_FUZZ_CHECK(after.open(QIODevice::ReadOnly));
+    const QByteArray written = after.readAll();
+    after.close();
+    // Unchanged colours, or a store the dialog may not rewrite: left alone.
+    // (Adding may also leave the colours as they were: a first entry that
+    // already held the new colour, or one whose reading is not plain.)
+    const qint64 first = entries.isEmpty() ? qint64(0xffffffffu) : expectedEntry(entries.at(0));
+    const bool mayBeUnchanged = first < 0 || first == qint64(added);
+    if (!change || foreign || malformed || (mayBeUnchanged && written == input)) {
+        HX_FUZZ_CHECK(written == input);
+        return 0;
+    }
+    const Parsed parsed(path);
+    QSettings &settings = *parsed.settings;
+    const QVariantList list = settings.value(QStringLiteral("customColor")).toList();
+    HX_FUZZ_CHECK(list.size() == 16);
     for (int i = 0; i < 16; ++i) {
         bool ok = false;
-        const uint value = written.at(i).toString().toUInt(&ok);
+        const uint value = list.at(i).toString().toUInt(&ok);
         HX_FUZZ_CHECK(ok && (value & 0xffffff) == shown[i]);
+    }
+    // QSettings' own rewrite is exact for plain keys and text; escapes,
+    // quotes, control characters and odd key spellings it may read back
+    // otherwise.
+    const bool plain = std::all_of(input.cbegin(), input.cend(), [](char c) {
+        return c == '\n' || (c >= 0x20 && c < 0x7f && c != '\\' && c != '"');
+    });
+    static const QRegularExpression plainKey(QStringLiteral("^[A-Za-z0-9_]+(/[A-Za-z0-9_]+)?$"));
+    for (int i = 0; plain && i < otherKeys.size(); ++i) {
+        if (plainKey.match(otherKeys.at(i)).hasMatch() && otherValues.at(i).isValid())
+            HX_FUZZ_CHECK(settings.value(otherKeys.at(i)) == otherValues.at(i));
     }
     return 0;
 }

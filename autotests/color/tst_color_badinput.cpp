@@ -11,14 +11,23 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <climits>
+#include <cstring>
 #include <functional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace HX::Widgets;
 
@@ -43,6 +52,15 @@ QList<QRgb> customCells(ColorDialog &dialog)
             cells << (image.pixel(array->cellRect(i % 2, i / 2).center()) & 0xffffff);
     }
     return cells;
+}
+
+// Puts the panel's colour into the first custom cell, as the add button does.
+void addCurrentColour(ColorDialog &dialog)
+{
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("添加到自定义颜色"))
+            button->click();
+    }
 }
 
 QList<QRgb> allWhite()
@@ -71,6 +89,9 @@ private Q_SLOTS:
 
     void storeThatIsNoSettingsFile_data();
     void storeThatIsNoSettingsFile();
+    void storeOfAnotherKind_data();
+    void storeOfAnotherKind();
+    void linkToAStoreIsKept();
     void unreadableStore();
 };
 
@@ -209,63 +230,195 @@ void tst_ColorBadInput::pickersClampWhateverTheyAreGiven()
 void tst_ColorBadInput::storeThatIsNoSettingsFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QRgb>("first");
-    QTest::newRow("a directory") << "directory" << QRgb(0xffffff);
-    QTest::newRow("10 MB of random bytes") << "garbage" << QRgb(0xffffff);
-    // One entry, a number far beyond 32 bits: no colour, black.
-    QTest::newRow("10 MB of one endless line") << "line" << QRgb(0);
-    QTest::newRow("serialised objects") << "variant" << QRgb(0xffffff);
-    QTest::newRow("serialised objects, spelt with escapes") << "escaped" << QRgb(0xffffff);
+    QTest::newRow("10 MB of random bytes") << "garbage";
+    QTest::newRow("10 MB of one endless line") << "line";
+    QTest::newRow("one byte above 64 KiB") << "above";
+    QTest::newRow("serialised objects") << "variant";
+    QTest::newRow("serialised objects, spelt with escapes") << "escaped";
 }
 
-// The custom cells stay white (but for the first where it says so), and the
-// dialog neither crashes nor hangs on building or on saving.
+// The custom cells stay white, the dialog neither crashes nor hangs on
+// building or on saving, and the file is neither read nor replaced, even
+// when the colours changed: every other key of it stays as it was.
 void tst_ColorBadInput::storeThatIsNoSettingsFile()
 {
     QFETCH(QString, kind);
-    QFETCH(QRgb, first);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("store.ini"));
-    if (kind == QLatin1String("directory")) {
+    QByteArray bytes;
+    if (kind == QLatin1String("garbage")) {
+        bytes.resize(10 * 1024 * 1024);
+        QRandomGenerator generator(7);
+        generator.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    } else if (kind == QLatin1String("line")) {
+        bytes = "[General]\ncustomColor=" + QByteArray(10 * 1024 * 1024, '7');
+    } else if (kind == QLatin1String("above")) {
+        bytes = "[General]\ncustomColor=255\nother=";
+        bytes += QByteArray(64 * 1024 + 1 - bytes.size(), 'x');
+    } else if (kind == QLatin1String("escaped")) {
+        bytes = "[General]\ncustomColor=255\nother=\\x40Variant(\\0\\0\\0\\[Generx7f\\0\\0\\0\\x6)\n"
+                "more=\\100Variant(\\0\\0\\0\\[Generx7f\\0\\0\\0\\x6)\n";
+    } else {
+        // A serialised value that Qt's own reader crashes on, in the
+        // colours' key and in another one (read again when saving).
+        bytes = "[General]\ncustomColor=@Variant(\\0\\0\\0\\[Generx7f\\0\\0\\0\\x6)\n"
+                "other=@Variant(\\0\\0\\0\\[Generx7f\\0\\0\\0\\x6)\n";
+    }
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+    ColorDialog::setCustomColorsFilePath(path);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("neither read nor replaced")));
+    {
+        ColorDialog dialog(QColor(1, 2, 3));
+        QCOMPARE(customCells(dialog), allWhite());
+        addCurrentColour(dialog);
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == bytes);
+}
+
+void tst_ColorBadInput::storeOfAnotherKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to a FIFO") << "link to fifo";
+    QTest::newRow("a link to a device") << "link to device";
+    QTest::newRow("a link to a socket") << "link to socket";
+    QTest::newRow("a link to a folder") << "link to folder";
+    QTest::newRow("a link to nothing") << "dangling link";
+    QTest::newRow("a folder named like the lock") << "lock folder";
+    QTest::newRow("a stranger's file named like the lock") << "lock file";
+}
+
+// A store that is no regular file is neither read nor replaced, and a lock
+// that is never let go holds the dialog up for a bounded time only: in
+// every case the dialog opens and closes, with the old contents kept.
+void tst_ColorBadInput::storeOfAnotherKind()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("store.ini"));
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray colours = "[General]\ncustomColor=65280\n";
+    QString nodeBefore;
+    auto node = [&path] {
+        const QFileInfo info(path);
+        return QStringLiteral("%1 %2 %3").arg(info.isSymLink()).arg(info.symLinkTarget()).arg(info.isDir());
+    };
+    if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+    } else if (kind == QLatin1String("link to fifo")) {
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0);
+        QVERIFY(::symlink("pipe", name.constData()) == 0);
+    } else if (kind == QLatin1String("link to device")) {
+        // A device node of the test's own, never a system one: a store that
+        // replaced what its link points to would replace this one.
+        const QByteArray device = QFile::encodeName(dir.filePath(QStringLiteral("null")));
+        if (::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("this user cannot make device nodes");
+        QVERIFY(::symlink("null", name.constData()) == 0);
+    } else if (kind == QLatin1String("link to socket")) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketPath = QFile::encodeName(dir.filePath(QStringLiteral("socket")));
+        QVERIFY(size_t(socketPath.size()) < sizeof(address.sun_path));
+        std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+        QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0);
+        ::close(fd);
+        QVERIFY(::symlink("socket", name.constData()) == 0);
+    } else if (kind == QLatin1String("link to folder")) {
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("sub"))));
+        QVERIFY(::symlink("sub", name.constData()) == 0);
+    } else if (kind == QLatin1String("dangling link")) {
+        QVERIFY(::symlink("nothing/here.ini", name.constData()) == 0);
     } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        if (kind == QLatin1String("garbage")) {
-            QByteArray bytes(10 * 1024 * 1024, Qt::Uninitialized);
-            QRandomGenerator generator(7);
-            generator.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
-            file.write(bytes);
-        } else if (kind == QLatin1String("line")) {
-            file.write("[General]\ncustomColor=");
-            file.write(QByteArray(10 * 1024 * 1024, '7'));
-        } else if (kind == QLatin1String("escaped")) {
-            file.write("[General]\ncustomColor=255\nother=\\x40Variant(\\0\\0\\0\\[Generx7f\\0\\0\\0\\x6)\n"
-                       "more=\\100Variant(\\0\\0\\0\\[Generx7f\\0\\0\\0\\x6)\n");
+        file.write(colours);
+        file.close();
+        if (kind == QLatin1String("lock folder")) {
+            QVERIFY(QDir().mkpath(path + QStringLiteral(".lock")));
         } else {
-            // A serialised value that Qt's own reader crashes on, in the
-            // colours' key and in another one (read again when saving).
-            file.write("[General]\ncustomColor=@Variant(\\0\\0\\0\\[Generx7f\\0\\0\\0\\x6)\n"
-                       "other=@Variant(\\0\\0\\0\\[Generx7f\\0\\0\\0\\x6)\n");
+            // Made just now, so it is not taken for a stale lock.
+            QFile lock(path + QStringLiteral(".lock"));
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write("not a lock of ours\n");
         }
     }
+    nodeBefore = node();
+    const bool locked = kind.startsWith(QLatin1String("lock"));
+
     ColorDialog::setCustomColorsFilePath(path);
-    if (kind == QLatin1String("directory"))
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write the custom colours")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(locked ? QStringLiteral("cannot write the custom colours")
+                                                                 : QStringLiteral("neither read nor replaced")));
+    QElapsedTimer timer;
+    timer.start();
     {
-        ColorDialog dialog(Qt::white);
+        ColorDialog dialog(QColor(1, 2, 3));
         QList<QRgb> expected = allWhite();
-        expected[0] = first;
+        if (locked)
+            expected[0] = 0x00ff00;
         QCOMPARE(customCells(dialog), expected);
+        addCurrentColour(dialog);
     }
-    if (kind == QLatin1String("directory")) {
-        QVERIFY(QFileInfo(path).isDir());
-    } else {
-        // What the dialog saved reads back as its sixteen colours.
-        const QVariantList saved = QSettings(path, QSettings::IniFormat).value(QStringLiteral("customColor")).toList();
-        QCOMPARE(saved.size(), 16);
+    // A behaviour bound, not a speed measure: the lock wait is two seconds.
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+
+    QCOMPARE(node(), nodeBefore);
+    struct stat info;
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(::lstat(name.constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    if (kind == QLatin1String("link to fifo"))
+        QVERIFY(::stat(name.constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    if (kind == QLatin1String("link to device"))
+        QVERIFY(::stat(name.constData(), &info) == 0 && S_ISCHR(info.st_mode));
+    if (kind == QLatin1String("link to socket"))
+        QVERIFY(::stat(name.constData(), &info) == 0 && S_ISSOCK(info.st_mode));
+    if (kind == QLatin1String("dangling link"))
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("nothing"))));
+    if (locked) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), colours);
+        QVERIFY(QFileInfo::exists(path + QStringLiteral(".lock")));
     }
+}
+
+void tst_ColorBadInput::linkToAStoreIsKept()
+{
+    // A link to a regular file is read, and what it points to is replaced;
+    // the link stays a link.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString real = dir.filePath(QStringLiteral("real.ini"));
+    const QString path = dir.filePath(QStringLiteral("store.ini"));
+    {
+        QFile file(real);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\ncustomColor=65280\n");
+    }
+    QVERIFY(::symlink("real.ini", QFile::encodeName(path).constData()) == 0);
+    ColorDialog::setCustomColorsFilePath(path);
+    {
+        ColorDialog dialog(QColor(1, 2, 3));
+        QCOMPARE(customCells(dialog).at(0), QRgb(0x00ff00));
+        addCurrentColour(dialog);
+    }
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(QFileInfo(path).symLinkTarget(), real);
+    QCOMPARE(QSettings(real, QSettings::IniFormat).value(QStringLiteral("customColor")).toList().value(0).toUInt(),
+             0xff010203u);
 }
 
 void tst_ColorBadInput::unreadableStore()
@@ -281,11 +434,16 @@ void tst_ColorBadInput::unreadableStore()
     if (file.open(QIODevice::ReadOnly))
         QSKIP("this user reads files whatever their permissions (root)");
     ColorDialog::setCustomColorsFilePath(path);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write the custom colours")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("neither read nor replaced")));
     {
         ColorDialog dialog(Qt::white);
         QCOMPARE(customCells(dialog), allWhite());
+        addCurrentColour(dialog);
     }
+    QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[General]\ncustomColor=255, 255\n"));
+    file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 

@@ -7,6 +7,7 @@
 #include "colorpicker_p.h"
 #include "colorshower_p.h"
 #include "colorshowlabel_p.h"
+#include "colorstore_p.h"
 #include "colorwellarray_p.h"
 #include "qssloader.h"
 #include "titlebar.h"
@@ -15,11 +16,14 @@
 #include "testhelpers.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
@@ -30,6 +34,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace HX::Widgets;
 
@@ -264,6 +273,11 @@ private Q_SLOTS:
     void storeRoundTrip();
     void storeReading_data();
     void storeReading();
+    void storeWrittenOnlyWhenChanged();
+    void failedWriteKeepsTheOldFile();
+    void defaultPlace_data();
+    void defaultPlace();
+    void installedApplicationKeepsItsColours();
     void addWithoutSelectionStartsAtFirstCell();
     void addWrapsAfterSixteenthCell();
     void customCellLoadsItsColour();
@@ -698,27 +712,37 @@ void tst_ColorDialog::storeRoundTrip()
 void tst_ColorDialog::storeReading_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QByteArray>("written"); // after entry 0 was changed to 0xff010203
     QTest::addColumn<QRgb>("firstCell");
 
+    const QString added = QString::number(0xff010203u);
     QStringList twenty;
     for (int i = 0; i < 20; ++i)
         twenty << QString::number(0xff000000u + i);
+    QStringList sixteen = twenty.mid(0, 16);
+    sixteen[0] = added;
 
     QTest::newRow("four entries") << storedList({"16711680", "2", "3", "4"})
-                                  << storedList(withWhite({"16711680", "2", "3", "4"})) << qRgb(255, 0, 0);
-    QTest::newRow("more than sixteen") << storedList(twenty) << storedList(twenty.mid(0, 16)) << qRgb(0, 0, 0);
-    QTest::newRow("not a number") << storedList({"abc", "65280"}) << storedList(withWhite({"0", "65280"}))
+                                  << storedList(withWhite({added, "2", "3", "4"})) << qRgb(255, 0, 0);
+    QTest::newRow("more than sixteen") << storedList(twenty) << storedList(sixteen) << qRgb(0, 0, 0);
+    QTest::newRow("not a number") << storedList({"abc", "65280"}) << storedList(withWhite({added, "65280"}))
                                   << qRgb(0, 0, 0);
-    QTest::newRow("negative") << storedList({"-1", "65280"}) << storedList(withWhite({"0", "65280"})) << qRgb(0, 0, 0);
+    QTest::newRow("negative") << storedList({"65280", "-1"}) << storedList(withWhite({added, "0"}))
+                              << qRgb(0, 255, 0);
     QTest::newRow("beyond 32 bits") << storedList({"4294967296", "99999999999", "7"})
-                                    << storedList(withWhite({"0", "0", "7"})) << qRgb(0, 0, 0);
-    QTest::newRow("one entry") << storedList({"65280"}) << storedList(withWhite({"65280"})) << qRgb(0, 255, 0);
+                                    << storedList(withWhite({added, "0", "7"})) << qRgb(0, 0, 0);
+    QTest::newRow("one entry") << storedList({"65280"}) << storedList(withWhite({added})) << qRgb(0, 255, 0);
     QTest::newRow("missing key, other keys stay")
         << QByteArray("[General]\nother=5\n")
-        << QByteArray("[General]\ncustomColor=" + withWhite({}).join(QStringLiteral(", ")).toLatin1() + "\nother=5\n")
+        << QByteArray("[General]\ncustomColor=" + withWhite({added}).join(QStringLiteral(", ")).toLatin1()
+                      + "\nother=5\n")
         << qRgb(255, 255, 255);
-    QTest::newRow("empty file") << QByteArray() << storedList(withWhite({})) << qRgb(255, 255, 255);
+    QTest::newRow("keys of other groups stay")
+        << QByteArray("[General]\ncustomColor=65280\n\n[app]\nwindow=main, side\nzoom=1.5\n")
+        << QByteArray("[General]\ncustomColor=" + withWhite({added}).join(QStringLiteral(", ")).toLatin1()
+                      + "\n\n[app]\nwindow=main, side\nzoom=1.5\n")
+        << qRgb(0, 255, 0);
+    QTest::newRow("empty file") << QByteArray() << storedList(withWhite({added})) << qRgb(255, 255, 255);
 }
 
 void tst_ColorDialog::storeReading()
@@ -733,7 +757,144 @@ void tst_ColorDialog::storeReading()
         Parts parts(dialog);
         QCOMPARE(cellColor(parts.custom, 0, 0), firstCell);
     }
+    // Nothing changed: the file stays as it was, byte for byte.
+    QCOMPARE(readStore(), file);
+
+    {
+        ColorDialog dialog(QColor(1, 2, 3));
+        Parts parts(dialog);
+        QVERIFY(parts.complete());
+        // With no cell selected the add button fills the first one.
+        parts.add->click();
+    }
     QCOMPARE(readStore(), written);
+}
+
+void tst_ColorDialog::storeWrittenOnlyWhenChanged()
+{
+    // Spelt otherwise than QSettings would write it: a rewrite would show.
+    const QByteArray file = "[General]\ncustomColor = 65280 , 255\n";
+    writeStore(file);
+    const QDateTime written = QFileInfo(storePath()).lastModified();
+    for (int i = 0; i < 3; ++i) {
+        ColorDialog dialog(Qt::red);
+        Parts parts(dialog);
+        QCOMPARE(cellColor(parts.custom, 0, 0), qRgb(0, 255, 0));
+        // Choosing a custom cell and picking colours changes no custom colour.
+        parts.custom->setCurrentCell(1, 0);
+        parts.basic->setCurrentCell(2, 3);
+    }
+    QCOMPARE(readStore(), file);
+    QCOMPARE(QFileInfo(storePath()).lastModified(), written);
+
+}
+
+void tst_ColorDialog::failedWriteKeepsTheOldFile()
+{
+    const QByteArray file = storedList({"65280"});
+    writeStore(file);
+    // A file size limit makes every write beyond a few bytes fail, as a full
+    // disk would, whoever runs the test.
+    struct rlimit previous;
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write the custom colours.*previous "
+                                                                         "store is kept")));
+    {
+        ColorDialog dialog(QColor(1, 2, 3));
+        Parts parts(dialog);
+        parts.add->click();
+        struct rlimit tiny = previous;
+        tiny.rlim_cur = 16;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &tiny) == 0);
+    }
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &previous) == 0);
+    std::signal(SIGXFSZ, previousHandler);
+    QCOMPARE(readStore(), file);
+    // Nothing was left behind beside the store.
+    const QStringList beside = QFileInfo(storePath()).dir().entryList({QStringLiteral("customSettingCfg.info*")},
+                                                                        QDir::Files | QDir::Hidden);
+    QCOMPARE(beside, QStringList{QStringLiteral("customSettingCfg.info")});
+}
+
+void tst_ColorDialog::defaultPlace_data()
+{
+    QTest::addColumn<bool>("exeDirWritable");
+    QTest::addColumn<QStringList>("existing"); // "exe", "config"
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("writable folder, no store") << true << QStringList() << "exe" << "exe";
+    QTest::newRow("writable folder, store beside") << true << QStringList{"exe"} << "exe" << "exe";
+    QTest::newRow("writable folder, both") << true << QStringList{"exe", "config"} << "exe" << "exe";
+    QTest::newRow("installed, no store") << false << QStringList() << "config" << "config";
+    QTest::newRow("installed, store beside only") << false << QStringList{"exe"} << "config" << "exe";
+    QTest::newRow("installed, store in the configuration") << false << QStringList{"config"} << "config"
+                                                            << "config";
+    // Once written, the user's own colours are what is read.
+    QTest::newRow("installed, both") << false << QStringList{"exe", "config"} << "config" << "config";
+}
+
+void tst_ColorDialog::defaultPlace()
+{
+    QFETCH(bool, exeDirWritable);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, written);
+    QFETCH(QString, read);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QMap<QString, QString> folders{{QStringLiteral("exe"), dir.filePath(QStringLiteral("bin"))},
+                                         {QStringLiteral("config"), dir.filePath(QStringLiteral("config/app"))}};
+    for (const QString &folder : folders)
+        QVERIFY(QDir().mkpath(folder));
+    for (const QString &where : existing) {
+        QFile file(folders.value(where) + QStringLiteral("/customSettingCfg.info"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString besideExe = folders.value(QStringLiteral("exe")) + QStringLiteral("/customSettingCfg.info");
+    const QString writePath = ColorStore::defaultPath(folders.value(QStringLiteral("exe")), exeDirWritable,
+                                                      folders.value(QStringLiteral("config")));
+    QCOMPARE(writePath, folders.value(written) + QStringLiteral("/customSettingCfg.info"));
+    QCOMPARE(ColorStore::readPathFor(writePath, besideExe), folders.value(read) + QStringLiteral("/customSettingCfg.info"));
+
+    // This program's own folder is writable: its store lies beside it.
+    QCOMPARE(ColorDialog::customColorsFilePath(),
+             QCoreApplication::applicationDirPath() + QStringLiteral("/customSettingCfg.info"));
+}
+
+void tst_ColorDialog::installedApplicationKeepsItsColours()
+{
+    // An application whose folder is not writable: the store beside it is
+    // read until the colours are first written to the configuration folder,
+    // which is read from then on.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString besideExe = dir.filePath(QStringLiteral("bin/customSettingCfg.info"));
+    const QString config = dir.filePath(QStringLiteral("config/customSettingCfg.info"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("bin"))));
+    QFile seed(besideExe);
+    QVERIFY(seed.open(QIODevice::WriteOnly));
+    seed.write(storedList({"65280"}));
+    seed.close();
+
+    QRgb colours[ColorStore::Count];
+    std::fill(std::begin(colours), std::end(colours), 0xffffffffu);
+    {
+        ColorStore store(config, ColorStore::readPathFor(config, besideExe));
+        store.read(colours);
+        QCOMPARE(colours[0], 65280u);
+        colours[1] = 0xff112233u;
+        store.save(colours);
+    }
+    std::fill(std::begin(colours), std::end(colours), 0u);
+    ColorStore again(config, ColorStore::readPathFor(config, besideExe));
+    again.read(colours);
+    QCOMPARE(colours[0], 65280u);
+    QCOMPARE(colours[1], 0xff112233u);
+    QFile beside(besideExe);
+    QVERIFY(beside.open(QIODevice::ReadOnly));
+    QCOMPARE(beside.readAll(), storedList({"65280"}));
 }
 
 void tst_ColorDialog::addWithoutSelectionStartsAtFirstCell()

@@ -3,19 +3,19 @@
 #include "colorluminancepicker_p.h"
 #include "colorpicker_p.h"
 #include "colorshower_p.h"
+#include "colorstore_p.h"
 #include "colorwellarray_p.h"
-#include "hxwidgets_logging_p.h"
 #include "titlebar.h"
 #include "toolbutton.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
@@ -23,6 +23,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <memory>
 
 namespace HX {
 namespace Widgets {
@@ -36,30 +37,7 @@ const int BasicCols = 8;
 const int CustomRows = 2;
 const int CustomCols = 8;
 const int CustomCount = CustomRows * CustomCols;
-const char *const CustomColorKey = "/customColor";
-
-// An entry that is no unsigned 32-bit number gives 0. Text is parsed here
-// rather than by QVariant::convert(), which wraps numbers beyond 32 bits
-// around instead of refusing them.
-QRgb storedRgb(const QVariant &entry)
-{
-    if (entry.userType() == QMetaType::UInt)
-        return entry.toUInt();
-    bool ok = false;
-    uint value = 0;
-    if (entry.userType() == QMetaType::QString) {
-        value = entry.toString().trimmed().toUInt(&ok, 10);
-    } else {
-        QVariant converted = entry;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-        ok = converted.convert(QMetaType(QMetaType::UInt));
-#else
-        ok = converted.convert(QMetaType::UInt);
-#endif
-        value = converted.toUInt();
-    }
-    return ok ? value : 0;
-}
+static_assert(CustomCount == ColorStore::Count, "the store holds one entry per custom cell");
 
 // A dialog hidden without done() (hide() by the application) ends its run
 // without finished(): the hide itself clears the result.
@@ -76,33 +54,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-// QSettings turns values of the form @Variant(...) into objects through
-// QDataStream, for every key of the file, on reading and again on saving;
-// a damaged or crafted value makes that reader crash the application or ask
-// for all its memory. The dialog itself writes only decimal numbers, so a
-// store in which such a value can be spelt (an '@', or an escape \x or
-// \<digit>, which can spell one) is not one it wrote.
-constexpr qint64 storeReadChunk = 64 * 1024;
-
-bool maySpellSerialisedValues(const QString &path)
-{
-    QFile file(path);
-    // What cannot be read (a folder, say) QSettings does not read either.
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    char previous = 0;
-    while (!file.atEnd()) {
-        const QByteArray chunk = file.read(storeReadChunk);
-        for (const char c : chunk) {
-            if (c == '@' || (previous == '\\' && (c == 'x' || c == 'X' || (c >= '0' && c <= '9'))))
-                return true;
-            // An escaped backslash escapes nothing after it.
-            previous = previous == '\\' && c == '\\' ? 0 : c;
-        }
-    }
-    return false;
-}
 
 // The dialog's fixed sizes are where it starts; a bigger font (a larger
 // point size, a 192-dpi screen, a style sheet) grows each widget that holds
@@ -239,6 +190,7 @@ public:
     ColorShower *panel = nullptr;
     QRgb basicTable[BasicRows * BasicCols] = {};
     QRgb customTable[CustomCount] = {};
+    std::unique_ptr<ColorStore> store;
 };
 
 QColor ColorDialog::getColor(const QColor &initial, QWidget *parent)
@@ -258,6 +210,11 @@ QString &customColorsPathOverride()
     return path;
 }
 
+QString besideExecutable()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + ColorStore::fileName();
+}
+
 } // namespace
 
 QString ColorDialog::customColorsFilePath()
@@ -265,7 +222,10 @@ QString ColorDialog::customColorsFilePath()
     const QString &path = customColorsPathOverride();
     if (!path.isNull())
         return path;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/customSettingCfg.info");
+    // An installed application's folder is seldom writable by its user.
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    return ColorStore::defaultPath(exeDir, QFileInfo(exeDir).isWritable(),
+                                   QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
 void ColorDialog::setCustomColorsFilePath(const QString &path)
@@ -303,19 +263,8 @@ ColorDialog::ColorDialog(QColor initial, QWidget *parent)
 
 ColorDialog::~ColorDialog()
 {
-    // A store that QSettings cannot be trusted to read is replaced by one
-    // that holds the colours only: saving makes QSettings read every key
-    // of the file first.
-    if (maySpellSerialisedValues(customColorsFilePath()))
-        QFile::remove(customColorsFilePath());
-    QSettings settings(customColorsFilePath(), QSettings::IniFormat);
-    QVariantList list;
-    for (QRgb rgb : d->customTable)
-        list << QVariant(uint(rgb));
-    settings.setValue(QLatin1String(CustomColorKey), list);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        qCWarning(lcColor, "ColorDialog: cannot write the custom colours to %s", qUtf8Printable(settings.fileName()));
+    if (d->store)
+        d->store->save(d->customTable);
 }
 
 void ColorDialog::initData()
@@ -333,16 +282,10 @@ void ColorDialog::initData()
     std::fill(std::begin(d->customTable), std::end(d->customTable), 0xffffffffu);
 
     const QString path = customColorsFilePath();
-    if (!QFile::exists(path) || maySpellSerialisedValues(path))
-        return;
-    QSettings settings(path, QSettings::IniFormat);
-    const QVariant stored = settings.value(QLatin1String(CustomColorKey), QVariant());
-    // The INI reader hands back a lone entry as plain text, not as a list.
-    const QVariantList list = stored.userType() == QMetaType::QString ? QVariantList{stored} : stored.toList();
-    // Only sixteen cells exist; a longer list is cut, a shorter one leaves
-    // the remaining cells white.
-    for (int i = 0; i < list.size() && i < CustomCount; ++i)
-        d->customTable[i] = storedRgb(list.at(i));
+    const QString readPath = customColorsPathOverride().isNull() ? ColorStore::readPathFor(path, besideExecutable())
+                                                                 : path;
+    d->store.reset(new ColorStore(path, readPath));
+    d->store->read(d->customTable);
 }
 
 void ColorDialog::initUI()

@@ -15,14 +15,27 @@ class ColorDialogPrivate;
 /// A frameless modal colour chooser: 48 basic colours, 16 custom colours, a
 /// hue/saturation field with a value strip and a panel of colour numbers.
 ///
-/// The custom colours persist in "customSettingCfg.info" (INI) beside the
-/// application's executable: read when a dialog is built, if the file
-/// exists, and written when it is destroyed, whatever the dialog's result.
-/// A store in which a value can be spelt that QSettings would deserialise as
-/// an object (an '@', or a backslash before an x or a digit) is not one the dialog
-/// wrote: it is not read, and saving replaces it with the colours alone.
-/// An installed application's folder is seldom writable: such applications
-/// point the store elsewhere with setCustomColorsFilePath().
+/// The custom colours persist in "customSettingCfg.info" (INI, the format
+/// QSettings writes): beside the application's executable when that folder
+/// is writable, otherwise in the user's configuration folder of the
+/// application (QStandardPaths::AppConfigLocation), where a store found
+/// beside the executable is read until the first one is written. The store is
+/// read when a dialog is built and written when it is destroyed, only when
+/// the custom colours changed since (or when there was no store yet), by a
+/// temporary file renamed over the old one: a failed write keeps the old file
+/// and is reported once. Keys of the file other than the dialog's are kept.
+///
+/// The dialog reads and replaces only a regular file (or a link to one) of at
+/// most 64 KiB; a store that is a folder, a FIFO, a device, a link to none of
+/// these, or larger, is neither read nor replaced, with a warning. It waits
+/// at most two seconds for the lock of other QSettings writers
+/// ("<store>.lock"); after that the colours are not saved, with a warning. A
+/// store in which a value can be spelt that QSettings would deserialise as an
+/// object (an '@', or a backslash before an x or a digit) is not read, and
+/// the dialog does not write into it either (QSettings would have to
+/// deserialise those values to keep them): its colours are then not saved.
+/// Nor does it replace a store with lines that are no INI settings (they
+/// would be lost).
 class HXWIDGETS_EXPORT ColorDialog : public FramelessDialog
 {
     Q_OBJECT
@@ -40,7 +53,7 @@ public:
     /// Reads the custom colours from the store, if it exists, and shows
     /// \a initial in the field, the value strip and the panel.
     explicit ColorDialog(QColor initial = Qt::white, QWidget *parent = nullptr);
-    /// Saves the custom colours.
+    /// Saves the custom colours when they changed (see above).
     ~ColorDialog() override;
 
     /// Puts a colour into the field, the value strip and the panel without
@@ -54,13 +67,14 @@ public:
     /// column, then to the next column), wrapping after the sixteenth cell.
     void moveNextPos(int &row, int &col);
 
-    /// Where the custom colours are stored: the path given to
+    /// Where the custom colours are written: the path given to
     /// setCustomColorsFilePath(), or by default customSettingCfg.info in the
-    /// folder of the application's executable.
+    /// folder of the application's executable when that folder is writable,
+    /// otherwise in QStandardPaths::AppConfigLocation.
     static QString customColorsFilePath();
     /// Stores the custom colours of every later dialog at \a path (its
     /// folder is created when the colours are written); a null path returns
-    /// to the default beside the executable. A store that cannot be written
+    /// to the default place. A store that cannot be written
     /// is reported with a warning when a dialog is destroyed.
     static void setCustomColorsFilePath(const QString &path);
 

@@ -1,0 +1,332 @@
+#include "colorstore_p.h"
+
+#include "hxwidgets_logging_p.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryFile>
+#include <QVariant>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace HX {
+namespace Widgets {
+
+namespace {
+
+const char *const ColourKey = "/customColor";
+
+// An entry that is no unsigned 32-bit number gives 0. Text is parsed here
+// rather than by QVariant::convert(), which wraps numbers beyond 32 bits
+// around instead of refusing them.
+QRgb storedRgb(const QVariant &entry)
+{
+    if (entry.userType() == QMetaType::UInt)
+        return entry.toUInt();
+    bool ok = false;
+    uint value = 0;
+    if (entry.userType() == QMetaType::QString) {
+        value = entry.toString().trimmed().toUInt(&ok, 10);
+    } else {
+        QVariant converted = entry;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        ok = converted.convert(QMetaType(QMetaType::UInt));
+#else
+        ok = converted.convert(QMetaType::UInt);
+#endif
+        value = converted.toUInt();
+    }
+    return ok ? value : 0;
+}
+
+// QSettings turns values of the form @Variant(...) into objects through
+// QDataStream, for every key of the file, on reading and again on saving;
+// a damaged or crafted value makes that reader crash the application or ask
+// for all its memory. The dialog itself writes only decimal numbers, so a
+// store in which such a value can be spelt (an '@', or an escape \x or
+// \<digit>, which can spell one) is not one it wrote.
+bool maySpellSerialisedValues(const QByteArray &bytes)
+{
+    char previous = 0;
+    for (const char c : bytes) {
+        if (c == '@' || (previous == '\\' && (c == 'x' || c == 'X' || (c >= '0' && c <= '9'))))
+            return true;
+        // An escaped backslash escapes nothing after it.
+        previous = previous == '\\' && c == '\\' ? 0 : c;
+    }
+    return false;
+}
+
+// A private copy of the store's bytes for QSettings to parse or to rewrite,
+// so that QSettings never opens the store itself (and never waits on it).
+class Scratch
+{
+public:
+    explicit Scratch(const QByteArray &bytes)
+        : m_file(QDir::tempPath() + QStringLiteral("/hxwidgets-colours-XXXXXX.ini"))
+    {
+        m_ok = m_file.open() && m_file.write(bytes) == bytes.size() && m_file.flush();
+        m_file.close();
+    }
+    ~Scratch() { QFile::remove(m_file.fileName() + QStringLiteral(".lock")); }
+
+    bool isValid() const { return m_ok; }
+    QString fileName() const { return m_file.fileName(); }
+
+private:
+    QTemporaryFile m_file;
+    bool m_ok = false;
+};
+
+void warnOnce(bool *warned, const QString &message)
+{
+    if (*warned)
+        return;
+    *warned = true;
+    qCWarning(lcColor, "ColorDialog: %s", qUtf8Printable(message));
+}
+
+} // namespace
+
+QString ColorStore::fileName()
+{
+    return QStringLiteral("customSettingCfg.info");
+}
+
+QString ColorStore::defaultPath(const QString &exeDir, bool exeDirWritable, const QString &configDir)
+{
+    return (exeDirWritable ? exeDir : configDir) + QLatin1Char('/') + fileName();
+}
+
+QString ColorStore::readPathFor(const QString &writePath, const QString &besideExe)
+{
+    if (writePath == besideExe || QFileInfo::exists(writePath) || QFileInfo(writePath).isSymLink())
+        return writePath;
+    return QFileInfo::exists(besideExe) ? besideExe : writePath;
+}
+
+ColorStore::ColorStore(const QString &writePath, const QString &readPath)
+    : m_writePath(writePath)
+    , m_readPath(readPath)
+{
+}
+
+ColorStore::Found ColorStore::load(const QString &path, QByteArray *bytes, QString *why) const
+{
+    bytes->clear();
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    if (::lstat(name.constData(), &info) != 0) {
+        // Below a file nothing exists either.
+        if (errno == ENOENT || errno == ENOTDIR)
+            return Found::Missing;
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return Found::Refused;
+    }
+    // Decided before opening: opening a FIFO waits for a writer, and opening
+    // a device may act on it.
+    if (::stat(name.constData(), &info) != 0) {
+        *why = errno == ENOENT ? QStringLiteral("a link to nothing") : QString::fromLocal8Bit(std::strerror(errno));
+        return Found::Refused;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        *why = QStringLiteral("not a regular file");
+        return Found::Refused;
+    }
+    if (info.st_size > MaxSize) {
+        *why = QStringLiteral("larger than %1 KiB").arg(MaxSize / 1024);
+        return Found::Refused;
+    }
+    // Non-blocking, should it have been swapped for a FIFO since.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return Found::Refused;
+    }
+    Found found = Found::Bytes;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        *why = QStringLiteral("not a regular file");
+        found = Found::Refused;
+    } else {
+        bytes->resize(int(MaxSize) + 1);
+        qint64 total = 0;
+        while (total < bytes->size()) {
+            const ssize_t n = ::read(fd, bytes->data() + total, size_t(bytes->size() - total));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                *why = QString::fromLocal8Bit(std::strerror(errno));
+                found = Found::Refused;
+                break;
+            }
+            if (n == 0)
+                break;
+            total += n;
+        }
+        if (found == Found::Bytes && total > MaxSize) {
+            *why = QStringLiteral("larger than %1 KiB").arg(MaxSize / 1024);
+            found = Found::Refused;
+        }
+        bytes->truncate(found == Found::Bytes ? int(total) : 0);
+    }
+    ::close(fd);
+    return found;
+#else
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return Found::Missing;
+    if (!info.isFile()) {
+        *why = QStringLiteral("not a regular file");
+        return Found::Refused;
+    }
+    if (info.size() > MaxSize) {
+        *why = QStringLiteral("larger than %1 KiB").arg(MaxSize / 1024);
+        return Found::Refused;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = file.errorString();
+        return Found::Refused;
+    }
+    *bytes = file.read(MaxSize + 1);
+    if (bytes->size() > MaxSize) {
+        bytes->clear();
+        *why = QStringLiteral("larger than %1 KiB").arg(MaxSize / 1024);
+        return Found::Refused;
+    }
+    return Found::Bytes;
+#endif
+}
+
+void ColorStore::read(QRgb *colours)
+{
+    m_targetExisted = QFileInfo::exists(m_writePath) || QFileInfo(m_writePath).isSymLink();
+    QByteArray bytes;
+    QString why;
+    const Found found = load(m_readPath, &bytes, &why);
+    if (found == Found::Refused) {
+        warnOnce(&m_refused, QStringLiteral("the custom colour store %1 is %2; it is neither read nor replaced")
+                                 .arg(m_readPath, why));
+    } else if (found == Found::Bytes && maySpellSerialisedValues(bytes)) {
+        warnOnce(&m_refused, QStringLiteral("the custom colour store %1 holds values the dialog cannot keep; it is "
+                                            "neither read nor replaced")
+                                 .arg(m_readPath));
+    } else if (found == Found::Bytes) {
+        const Scratch scratch(bytes);
+        if (scratch.isValid()) {
+            const QVariant stored = QSettings(scratch.fileName(), QSettings::IniFormat)
+                                        .value(QLatin1String(ColourKey), QVariant());
+            // The INI reader hands back a lone entry as plain text, not as a list.
+            const QVariantList list = stored.userType() == QMetaType::QString ? QVariantList{stored}
+                                                                              : stored.toList();
+            // Only sixteen cells exist; a longer list is cut, a shorter one
+            // leaves the remaining cells as they are.
+            for (int i = 0; i < list.size() && i < Count; ++i)
+                colours[i] = storedRgb(list.at(i));
+        }
+    }
+    std::copy(colours, colours + Count, m_read);
+}
+
+void ColorStore::save(const QRgb *colours)
+{
+    if (m_targetExisted && std::equal(colours, colours + Count, m_read))
+        return;
+    bool warned = m_refused;
+    auto cannotWrite = [&](const QString &reason) {
+        warnOnce(&warned, QStringLiteral("cannot write the custom colours to %1 (%2); the previous store is kept")
+                              .arg(m_writePath, reason));
+    };
+
+    const QFileInfo target(m_writePath);
+    if (!QDir().mkpath(target.absolutePath())) {
+        cannotWrite(QStringLiteral("its folder cannot be made"));
+        return;
+    }
+    // Other writers through QSettings take this lock; it is waited for, but
+    // only so long: a folder or a stranger's file of that name, or a writer
+    // that hangs, must not hold the dialog up.
+    QLockFile lock(m_writePath + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockTimeout)) {
+        cannotWrite(lock.error() == QLockFile::LockFailedError ? QStringLiteral("its lock is held")
+                                                               : QStringLiteral("its lock cannot be taken"));
+        return;
+    }
+
+    // Read again under the lock: keys another writer added since are kept.
+    QByteArray current;
+    QString why;
+    const Found found = load(m_writePath, &current, &why);
+    if (found == Found::Refused) {
+        warnOnce(&warned, QStringLiteral("the custom colour store %1 is %2; it is neither read nor replaced")
+                              .arg(m_writePath, why));
+        return;
+    }
+    if (maySpellSerialisedValues(current)) {
+        warnOnce(&warned, QStringLiteral("the custom colour store %1 holds values the dialog cannot keep; it is "
+                                         "neither read nor replaced")
+                              .arg(m_writePath));
+        return;
+    }
+
+    QByteArray merged;
+    {
+        const Scratch scratch(current);
+        if (!scratch.isValid()) {
+            cannotWrite(QStringLiteral("no temporary file"));
+            return;
+        }
+        {
+            QSettings settings(scratch.fileName(), QSettings::IniFormat);
+            // Lines QSettings cannot parse would be dropped by its rewrite.
+            settings.allKeys();
+            if (settings.status() == QSettings::FormatError) {
+                warnOnce(&warned, QStringLiteral("the custom colour store %1 holds lines that are no settings; it is "
+                                                 "not replaced")
+                                      .arg(m_writePath));
+                return;
+            }
+            QVariantList list;
+            for (int i = 0; i < Count; ++i)
+                list << QVariant(uint(colours[i]));
+            settings.setValue(QLatin1String(ColourKey), list);
+            settings.sync();
+            if (settings.status() != QSettings::NoError) {
+                cannotWrite(QStringLiteral("the settings cannot be written"));
+                return;
+            }
+        }
+        QFile written(scratch.fileName());
+        if (!written.open(QIODevice::ReadOnly)) {
+            cannotWrite(written.errorString());
+            return;
+        }
+        merged = written.readAll();
+    }
+
+    // A link to a regular file stays a link: its target is replaced.
+    const QString destination = target.isSymLink() ? target.canonicalFilePath() : m_writePath;
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly) || out.write(merged) != merged.size() || !out.commit()) {
+        cannotWrite(out.errorString());
+        return;
+    }
+    std::copy(colours, colours + Count, m_read);
+    m_targetExisted = true;
+}
+
+} // namespace Widgets
+} // namespace HX
