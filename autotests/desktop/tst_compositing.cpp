@@ -1,6 +1,6 @@
 // The frameless windows' painting on a real X server: Xvfb with openbox,
 // with and without a compositing manager (xcompmgr), read back from the
-// screen itself. The test starts every server it needs and ends each one
+// screen itself; CTest runs it at the scale factors 1 and 2. The test starts every server it needs and ends each one
 // by its process id.
 #include "compositorwatch_p.h"
 #include "framelessdialog.h"
@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 using HX::Widgets::CompositorWatch;
@@ -89,12 +90,23 @@ QColor opaque(const QColor &c)
     return QColor(c.red(), c.green(), c.blue());
 }
 
-// What the screen shows of \a widget's window and one pixel around it.
+// The screen's device pixels per logical one: whole, at the scale factors
+// this test runs with.
+int ratio()
+{
+    return qRound(QGuiApplication::primaryScreen()->devicePixelRatio());
+}
+
+// What the screen shows of \a widget's window and one logical pixel around
+// it, in device pixels.
 QImage onScreen(QWidget *widget)
 {
     QApplication::processEvents();
     const QRect frame = widget->frameGeometry().adjusted(-1, -1, 1, 1);
-    return widget->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage image = widget->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+    if (image.size() != frame.size() * ratio())
+        qWarning("the screen gave %dx%d device pixels for %dx%d", image.width(), image.height(), frame.width(), frame.height());
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 struct Walk
@@ -120,37 +132,47 @@ QString describe(const QImage &image, const Walk &walk, int count)
     return colours.join(QLatin1Char(' '));
 }
 
-// The backdrop, then the one-pixel line, then the body, on every side.
+// The backdrop, then the line one logical pixel wide, then the body, on
+// every side.
 bool solidOnScreen(const QImage &image, QString *why)
 {
+    const int r = ratio();
     for (const Walk &walk : walks(image)) {
-        const QPoint p = walk.edge;
-        if (opaque(image.pixelColor(p)) != backdropColour || opaque(image.pixelColor(p + walk.step)) != lineColour
-            || opaque(image.pixelColor(p + 2 * walk.step)) != bodyColour) {
-            *why = describe(image, walk, 4);
+        bool ok = true;
+        for (int i = 0; ok && i < 3 * r; ++i) {
+            const QColor expected = i < r ? backdropColour : i < 2 * r ? lineColour : bodyColour;
+            ok = opaque(image.pixelColor(walk.edge + i * walk.step)) == expected;
+        }
+        if (!ok) {
+            *why = describe(image, walk, 3 * r + 1);
             return false;
         }
     }
     return true;
 }
 
-// The backdrop, then ten rings darkening it more at every pixel inward,
+// The backdrop, then the rings of the ten logical pixels' shadow, one per
+// device pixel, each darkening the backdrop more than the one outside it,
 // then the body.
 bool softOnScreen(const QImage &image, QString *why)
 {
+    const int r = ratio();
+    const int rings = 10 * r;
     for (const Walk &walk : walks(image)) {
-        QPoint p = walk.edge;
-        bool ok = opaque(image.pixelColor(p)) == backdropColour;
-        int previous = image.pixelColor(p + walk.step).green();
-        // Ring 1 is clear; rings 2 to 10 each darker than the one outside.
-        for (int ring = 2; ok && ring <= 10; ++ring) {
-            const QColor c = image.pixelColor(p + ring * walk.step);
-            ok = c.green() < previous && c.green() < backdropColour.green() && c.red() == c.blue();
+        bool ok = true;
+        for (int i = 0; ok && i <= r; ++i)
+            ok = opaque(image.pixelColor(walk.edge + i * walk.step)) == backdropColour;
+        // The outermost ring is clear; each further one darker.
+        const QPoint first = walk.edge + r * walk.step;
+        int previous = image.pixelColor(first).green();
+        for (int ring = 1; ok && ring < rings; ++ring) {
+            const QColor c = image.pixelColor(first + ring * walk.step);
+            ok = c.green() < previous && c.red() == c.blue();
             previous = c.green();
         }
-        ok = ok && opaque(image.pixelColor(p + 11 * walk.step)) == bodyColour;
+        ok = ok && opaque(image.pixelColor(first + rings * walk.step)) == bodyColour;
         if (!ok) {
-            *why = describe(image, walk, 12);
+            *why = describe(image, walk, r + rings + 1);
             return false;
         }
     }
@@ -187,7 +209,8 @@ std::unique_ptr<FramelessDialog> shownDialog()
 // A real click by the pointer, through xdotool.
 void clickOnScreen(QWidget *widget)
 {
-    const QPoint centre = widget->mapToGlobal(widget->rect().center());
+    // xdotool speaks the server's pixels.
+    const QPoint centre = widget->mapToGlobal(widget->rect().center()) * ratio();
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
                                     QStringLiteral("click"), QStringLiteral("1")});
 }
@@ -290,7 +313,9 @@ void tst_Compositing::maximisedByTheButtonTheShadowGoes()
     QVERIFY(QTest::qWaitFor([&] {
         screen = dialog->screen()->grabWindow(0).toImage();
         const int midY = screen.height() / 2;
-        return opaque(screen.pixelColor(0, midY)) == lineColour && opaque(screen.pixelColor(1, midY)) == bodyColour;
+        const int r = ratio();
+        return opaque(screen.pixelColor(0, midY)) == lineColour && opaque(screen.pixelColor(r - 1, midY)) == lineColour
+            && opaque(screen.pixelColor(r, midY)) == bodyColour;
     }));
 
     clickOnScreen(bar->titleButton(TitleBar::RestoreButton));
@@ -308,7 +333,10 @@ void tst_Compositing::mainWindowIsOpaqueWithoutStyleSheet()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QColor body = opaque(window.palette().color(QPalette::Window));
-    QVERIFY(QTest::qWaitFor([&] { return opaque(onScreen(&window).pixelColor(150, 100)) == body; }));
+    QVERIFY(QTest::qWaitFor([&] {
+        const QImage image = onScreen(&window);
+        return opaque(image.pixelColor(image.width() / 2, image.height() / 2)) == body;
+    }));
 }
 
 int main(int argc, char **argv)
@@ -322,10 +350,12 @@ int main(int argc, char **argv)
     }
 
     // Xvfb picks a free display and writes its number once it accepts clients.
+    // 1024 x 768 logical pixels at whatever scale factor the test runs.
+    const int scale = std::max(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
+    const QString size = QStringLiteral("%1x%2x24").arg(1024 * scale).arg(768 * scale);
     Server xvfb;
     if (!xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                             QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                             QStringLiteral("tcp")})) {
+                                             QStringLiteral("0"), size, QStringLiteral("-nolisten"), QStringLiteral("tcp")})) {
         fprintf(stderr, "Xvfb did not start\n");
         return 1;
     }
@@ -342,7 +372,6 @@ int main(int argc, char **argv)
     const QByteArray display = ':' + number.trimmed();
     qputenv("DISPLAY", display);
     qputenv("QT_QPA_PLATFORM", "xcb");
-    qunsetenv("QT_SCALE_FACTOR");
 
     Server openbox;
     if (!openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")})
