@@ -1,6 +1,7 @@
 #include "framelessdialog.h"
 #include "compositorwatch_p.h"
 #include "framelesshelper.h"
+#include "framelessmessagebox.h"
 #include "titlebar.h"
 #include "toolbutton.h"
 
@@ -248,6 +249,8 @@ class tst_FramelessDialog : public QObject
 
 private Q_SLOTS:
     void freshDialogShowsOnlyLogoTitleAndClose();
+    void titlesArePlainText_data();
+    void titlesArePlainText();
     void rowsOfTheMainLayout();
     void titleHeightIsLibraryWide();
     void setLayoutInsertsBelowTheTopLine();
@@ -1254,6 +1257,32 @@ void tst_FramelessDialog::styleSheetOrPaletteOfTheApplicationWins()
         return; // the application's own palette on the dialog stays
     QTRY_VERIFY(TestHelpers::contrastRatio(f.label->palette().color(QPalette::WindowText),
                                            FramelessDialog::m_defaultBackgroundColor) >= 4.5);
+}
+
+void tst_FramelessDialog::titlesArePlainText_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("frameless dialog") << "dialog";
+    QTest::newRow("message box") << "message box";
+}
+
+// A title is shown as the characters it holds: markup (an image from a
+// file, say) is neither rendered nor loaded, in any frameless dialog.
+void tst_FramelessDialog::titlesArePlainText()
+{
+    QFETCH(QString, kind);
+    const QString title = QStringLiteral("<img src=\"/nowhere.png\"><b>x</b>");
+    std::unique_ptr<FramelessDialog> dialog;
+    if (kind == QLatin1String("dialog"))
+        dialog = std::make_unique<ProbeDialog>();
+    else
+        dialog = std::make_unique<HX::Widgets::FramelessMessageBox>(QMessageBox::Information, title,
+                                                                    QStringLiteral("Text"));
+    dialog->setWindowTitle(title);
+    auto *bar = dialog->findChild<TitleBar *>();
+    QVERIFY(bar);
+    QCOMPARE(bar->titleLabel()->textFormat(), Qt::PlainText);
+    QCOMPARE(bar->titleLabel()->text(), title);
 }
 
 QTEST_MAIN(tst_FramelessDialog)

@@ -556,8 +556,15 @@ bool LimitedFileDialog::eventFilter(QObject *watched, QEvent *event)
             && style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, this));
     if (opens) {
         auto *view = qobject_cast<QAbstractItemView *>(watched->parent());
-        if (view && view->viewport() == watched)
-            return d->itemLeadsOut(view->indexAt(static_cast<QMouseEvent *>(event)->pos()));
+        if (view && view->viewport() == watched) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+            const QPoint at = mouse->position().toPoint();
+#else
+            const QPoint at = mouse->pos();
+#endif
+            return d->itemLeadsOut(view->indexAt(at));
+        }
     }
     if (event->type() != QEvent::KeyPress)
         return QFileDialog::eventFilter(watched, event);
