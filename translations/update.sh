@@ -6,8 +6,9 @@
 # reference; lrelease leaves them out of the .qm files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-lupdate -silent -locations none -recursive src \
-    -ts translations/hxwidgets_zh_CN.ts translations/hxwidgets_en.ts
+# Every catalogue here: a new language starts as an empty hxwidgets_LANG.ts
+# (copy the English one and translate each text).
+lupdate -silent -locations none -recursive src -ts translations/hxwidgets_*.ts
 for ts in translations/*.ts; do
     vanished=$(grep -c 'type="vanished"' "$ts" || true)
     unfinished=$(grep -c 'type="unfinished"' "$ts" || true)

@@ -10,9 +10,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QDir>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QTranslator>
 #include <QtTest>
 
@@ -32,6 +35,50 @@ bool hasHan(const QString &text)
             return true;
     }
     return false;
+}
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    bool unfinished = false;
+};
+
+// The messages of a .ts file, as lupdate writes them.
+QList<Message> readTs(const QString &path)
+{
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            message = Message();
+            message.context = context;
+        } else if (xml.name() == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            message.unfinished = !type.isEmpty();
+            message.translation = xml.readElementText();
+            messages << message;
+        }
+    }
+    return messages;
+}
+
+QStringList catalogueFiles()
+{
+    return QDir(QStringLiteral(HX_SOURCE_DIR "/translations"))
+        .entryList({QStringLiteral("hxwidgets_*.ts")}, QDir::Files, QDir::Name);
 }
 
 // A dialog as an application derives it: it sets its own texts again on a
@@ -66,6 +113,8 @@ class tst_TranslationLoader : public QObject
 private Q_SLOTS:
     void cleanup();
     void embeddedTranslations();
+    void everyTextIsTranslated_data();
+    void everyTextIsTranslated();
     void install_data();
     void install();
     void installReplacesEarlierTranslation();
@@ -86,12 +135,75 @@ void tst_TranslationLoader::cleanup()
 
 void tst_TranslationLoader::embeddedTranslations()
 {
-    QCOMPARE(TranslationLoader::availableLocales(), QStringList({"en", "zh_CN"}));
+    QCOMPARE(TranslationLoader::availableLocales(), QStringList({"de", "en", "es", "fr", "ja", "ru", "zh_CN"}));
+    // Every catalogue of the source tree is built and embedded.
+    QStringList fromSources;
+    for (const QString &file : catalogueFiles())
+        fromSources << file.mid(10, file.size() - 13);
+    QCOMPARE(TranslationLoader::availableLocales(), fromSources);
     for (const QString &name : TranslationLoader::availableLocales()) {
         QTranslator translator;
         QVERIFY2(translator.load(TranslationLoader::resourceDirectory() + "/hxwidgets_" + name + ".qm"),
                  qPrintable(name));
         QVERIFY(!translator.isEmpty());
+    }
+}
+
+void tst_TranslationLoader::everyTextIsTranslated_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : TranslationLoader::availableLocales())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Every text lupdate finds in the library's sources today has a finished
+// translation in each catalogue, and the built catalogue answers it. A
+// catalogue of a language not written in Chinese characters holds none, and
+// placeholders survive.
+void tst_TranslationLoader::everyTextIsTranslated()
+{
+    QFETCH(QString, name);
+    static QList<Message> texts;
+    if (texts.isEmpty()) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString ts = dir.filePath(QStringLiteral("all.ts"));
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(HX_LUPDATE), {QStringLiteral("-silent"), QStringLiteral("-locations"),
+                                                   QStringLiteral("none"), QStringLiteral("-recursive"),
+                                                   QStringLiteral(HX_SOURCE_DIR "/src"), QStringLiteral("-ts"), ts});
+        QVERIFY2(lupdate.waitForFinished(60000) && lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
+        texts = readTs(ts);
+        QVERIFY(texts.size() > 30);
+    }
+
+    QTranslator translator;
+    QVERIFY(translator.load(TranslationLoader::resourceDirectory() + QStringLiteral("/hxwidgets_") + name + QStringLiteral(".qm")));
+    const QList<Message> catalogue = readTs(QStringLiteral(HX_SOURCE_DIR "/translations/hxwidgets_") + name + QStringLiteral(".ts"));
+    const bool hanWritten = name == QLatin1String("zh_CN") || name == QLatin1String("ja");
+    QStringList missing;
+    for (const Message &text : texts) {
+        auto entry = std::find_if(catalogue.cbegin(), catalogue.cend(), [&text](const Message &m) {
+            return m.context == text.context && m.source == text.source;
+        });
+        const QString translated = translator.translate(text.context.toUtf8().constData(), text.source.toUtf8().constData());
+        const QString where = text.context + QStringLiteral(" \"") + text.source + QLatin1Char('"');
+        if (entry == catalogue.cend() || entry->unfinished || entry->translation.isEmpty())
+            missing << where + QStringLiteral(" unfinished in the .ts");
+        else if (translated != entry->translation)
+            missing << where + QStringLiteral(" not in the built catalogue");
+        else if (!hanWritten && hasHan(translated))
+            missing << where + QStringLiteral(" still in Chinese");
+        else if (text.source.contains(QLatin1String("%1")) && !translated.contains(QLatin1String("%1")))
+            missing << where + QStringLiteral(" lost its %1");
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    // Nothing the sources no longer have lingers in the catalogue.
+    for (const Message &m : catalogue) {
+        const bool used = std::any_of(texts.cbegin(), texts.cend(), [&m](const Message &t) {
+            return t.context == m.context && t.source == m.source;
+        });
+        QVERIFY2(used, qPrintable(m.context + QStringLiteral(" \"") + m.source + QStringLiteral("\" vanished from the sources")));
     }
 }
 
@@ -106,8 +218,17 @@ void tst_TranslationLoader::install_data()
                            << QString::fromUtf8("基本颜色");
     QTest::newRow("en") << QLocale("en") << true << "Minimize" << "Basic colors";
     QTest::newRow("en_GB falls back to en") << QLocale("en_GB") << true << "Minimize" << "Basic colors";
-    QTest::newRow("fr: none") << QLocale("fr_FR") << false << "Minimize" << QString::fromUtf8("基本颜色");
-    QTest::newRow("C: none") << QLocale::c() << false << "Minimize" << QString::fromUtf8("基本颜色");
+    QTest::newRow("fr_FR falls back to fr") << QLocale("fr_FR") << true << QString::fromUtf8("Réduire")
+                                            << "Couleurs de base";
+    QTest::newRow("de") << QLocale("de_DE") << true << "Minimieren" << "Grundfarben";
+    QTest::newRow("es") << QLocale("es_ES") << true << "Minimizar" << QString::fromUtf8("Colores básicos");
+    QTest::newRow("ja") << QLocale("ja_JP") << true << QString::fromUtf8("最小化") << QString::fromUtf8("基本色");
+    QTest::newRow("ru") << QLocale("ru_RU") << true << QString::fromUtf8("Свернуть")
+                        << QString::fromUtf8("Основные цвета");
+    // No catalogue of its own: English, not the colour dialog's Chinese.
+    QTest::newRow("it: English") << QLocale("it_IT") << true << "Minimize" << "Basic colors";
+    QTest::newRow("zh_TW: English") << QLocale("zh_TW") << true << "Minimize" << "Basic colors";
+    QTest::newRow("C: English") << QLocale::c() << true << "Minimize" << "Basic colors";
 }
 
 void tst_TranslationLoader::install()
@@ -132,11 +253,15 @@ void tst_TranslationLoader::installReplacesEarlierTranslation()
     QCOMPARE(titleBarText("Close"), QStringLiteral("Close"));
     QCOMPARE(QCoreApplication::translate("HX::Widgets::FramelessMessageBox", "&Yes"), QStringLiteral("&Yes"));
 
-    // A locale without a translation takes out the earlier one as well.
+    // A locale without a translation takes out the earlier one as well, and
+    // puts the English one in its place.
     QVERIFY(TranslationLoader::install(QLocale("zh_CN")));
-    QVERIFY(!TranslationLoader::install(QLocale("fr_FR")));
-    QVERIFY(!TranslationLoader::installedTranslator());
+    chinese = TranslationLoader::installedTranslator();
+    QVERIFY(TranslationLoader::install(QLocale("it_IT")));
+    QVERIFY(chinese.isNull());
+    QVERIFY(TranslationLoader::installedTranslator());
     QCOMPARE(titleBarText("Close"), QStringLiteral("Close"));
+    QCOMPARE(QCoreApplication::translate("HX::Widgets::ColorDialog", "基本颜色"), QStringLiteral("Basic colors"));
 }
 
 void tst_TranslationLoader::installFromDirectory()
@@ -147,9 +272,16 @@ void tst_TranslationLoader::installFromDirectory()
                         dir.filePath("hxwidgets_zh_CN.qm")));
 
     QCOMPARE(TranslationLoader::availableLocales(dir.path()), QStringList({"zh_CN"}));
+    // Neither the locale's nor an English catalogue there: nothing.
     QVERIFY(!TranslationLoader::install(QLocale("en"), dir.path()));
+    QVERIFY(!TranslationLoader::install(QLocale("de"), dir.path()));
+    QVERIFY(!TranslationLoader::installedTranslator());
     QVERIFY(TranslationLoader::install(QLocale("zh_CN"), dir.path()));
     QCOMPARE(titleBarText("Restore"), QString::fromUtf8("还原"));
+    // The English one, once there, stands in for a missing language.
+    QVERIFY(QFile::copy(TranslationLoader::resourceDirectory() + "/hxwidgets_en.qm", dir.filePath("hxwidgets_en.qm")));
+    QVERIFY(TranslationLoader::install(QLocale("de"), dir.path()));
+    QCOMPARE(QCoreApplication::translate("HX::Widgets::ColorDialog", "基本颜色"), QStringLiteral("Basic colors"));
 }
 
 void tst_TranslationLoader::removeBringsBackWrittenTexts()

@@ -167,7 +167,8 @@ void markPage(QWidget *page)
 
 QStringList languages()
 {
-    return {QStringLiteral("none"), QStringLiteral("en"), QStringLiteral("zh_CN")};
+    return {QStringLiteral("none"), QStringLiteral("en"), QStringLiteral("zh_CN"), QStringLiteral("de"),
+            QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("ja"), QStringLiteral("ru")};
 }
 
 bool applyLanguage(const QString &language)

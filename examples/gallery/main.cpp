@@ -43,6 +43,11 @@ const QList<Choice> languageChoices = {
     {QStringLiteral("none"), QStringLiteral("Texts as written")},
     {QStringLiteral("en"), QStringLiteral("English")},
     {QStringLiteral("zh_CN"), QString::fromUtf8("中文")},
+    {QStringLiteral("de"), QStringLiteral("Deutsch")},
+    {QStringLiteral("fr"), QString::fromUtf8("Français")},
+    {QStringLiteral("es"), QString::fromUtf8("Español")},
+    {QStringLiteral("ja"), QString::fromUtf8("日本語")},
+    {QStringLiteral("ru"), QString::fromUtf8("Русский")},
 };
 
 QComboBox *choiceBox(const QList<Choice> &choices, const QString &current, QWidget *parent)

@@ -35,7 +35,13 @@ bool TranslationLoader::install(const QLocale &locale, const QString &directory)
     if (!app)
         return false;
     auto *translator = new QTranslator(app);
-    if (!translator->load(locale, QStringLiteral("hxwidgets"), QStringLiteral("_"), folder(directory))) {
+    const QString name = QStringLiteral("hxwidgets");
+    const QString separator = QStringLiteral("_");
+    // Without a catalogue for the locale the texts would stay as written,
+    // the colour dialog's in Chinese: a user of any other language reads
+    // English more likely than Chinese.
+    if (!translator->load(locale, name, separator, folder(directory))
+        && !translator->load(name + separator + QStringLiteral("en"), folder(directory))) {
         delete translator;
         remove();
         return false;

@@ -17,13 +17,12 @@ namespace Widgets {
 /// Installs the library's own translations on the application.
 ///
 /// The frame, dialog, message box and file dialog texts are written in
-/// English and the colour dialog's in Chinese. Two translations ship with the
-/// library: "zh_CN" (everything in Chinese) and "en" (the colour dialog in
-/// English too). Both are compiled into the library as resources,
-/// :/hxwidgets/translations/hxwidgets_zh_CN.qm and
-/// :/hxwidgets/translations/hxwidgets_en.qm, and installed as files under
-/// share/hxwidgets/translations/ below the install prefix, so an
-/// application may also load them with a QTranslator of its own.
+/// English and the colour dialog's in Chinese. The library ships translations
+/// for "zh_CN" (everything in Chinese), "en" (the colour dialog in English
+/// too), "de", "es", "fr", "ja" and "ru". They are compiled into the library
+/// as resources, :/hxwidgets/translations/hxwidgets_NAME.qm, and installed
+/// as files under share/hxwidgets/translations/ below the install prefix, so
+/// an application may also load them with a QTranslator of its own.
 ///
 /// \code
 /// HX::Widgets::TranslationLoader::install(QLocale());   // the user's language
@@ -42,11 +41,14 @@ public:
     /// Installs the library's translation for \a locale (tried as Qt's
     /// QTranslator::load(QLocale, ...) does: "zh_CN", then "zh", and so on
     /// through the locale's UI languages) from \a directory, or from the
-    /// embedded resources when \a directory is empty. A translation this
-    /// class installed before is removed in either case, so a locale without
-    /// a translation brings back the texts as written. Returns true when a
-    /// translation was found and installed; false, installing nothing, when
-    /// none matches or there is no QCoreApplication yet.
+    /// embedded resources when \a directory is empty. A locale without a
+    /// translation of its own gets the English one ("en") of the same place,
+    /// so that no user of another language meets the colour dialog in
+    /// Chinese. A translation this class installed before is removed in
+    /// either case. Returns true when a translation (the locale's or the
+    /// English one) was installed; false, installing nothing and leaving the
+    /// texts as written, when the place has neither, or there is no
+    /// QCoreApplication yet.
     static bool install(const QLocale &locale = QLocale(), const QString &directory = QString());
 
     /// Removes the translation install() put in; false when there was none.
@@ -60,7 +62,7 @@ public:
 
     /// The locale names there are translations for in \a directory (the
     /// embedded ones when empty), taken from the hxwidgets_NAME.qm file
-    /// names, sorted: "en", "zh_CN".
+    /// names, sorted: "de", "en", "es", "fr", "ja", "ru", "zh_CN".
     static QStringList availableLocales(const QString &directory = QString());
 
 private:
