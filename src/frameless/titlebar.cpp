@@ -27,8 +27,16 @@ enum ButtonId {
     Max = TitleBar::MaximizeButton,
     Restore = TitleBar::RestoreButton,
     Close = TitleBar::CloseButton,
-    ButtonCount = 5
+    ButtonCount = TitleBar::CloseButton + 1
 };
+
+// The bar's fixed height, the icon size of its window buttons, and the side
+// margins and gaps of its row and of the extension row inside it.
+constexpr int barHeight = 24;
+constexpr QSize buttonIconSize(30, 20);
+constexpr int rowSideMargin = 5;
+constexpr int extensionSideMargin = 10;
+constexpr int partSpacing = 2;
 
 // Identifiers arrive as plain ints from application code; comparing them as
 // unsigned turns every negative value into an out-of-range one.
@@ -138,7 +146,7 @@ TitleBarPrivate::TitleBarPrivate(TitleBar *bar)
     buttons.reserve(ButtonCount);
     for (int id = 0; id < ButtonCount; ++id) {
         auto *button = new ToolButton(q);
-        button->setIconSize(QSize(30, 20));
+        button->setIconSize(buttonIconSize);
         button->setAutoRaise(true);
         button->setAutoFillBackground(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -160,8 +168,8 @@ TitleBarPrivate::TitleBarPrivate(TitleBar *bar)
 
     maximized = false;
     extendLayout = new QHBoxLayout;
-    extendLayout->setContentsMargins(10, 0, 10, 0);
-    extendLayout->setSpacing(2);
+    extendLayout->setContentsMargins(extensionSideMargin, 0, extensionSideMargin, 0);
+    extendLayout->setSpacing(partSpacing);
     applyToolTips();
 }
 
@@ -190,7 +198,7 @@ TitleBar::~TitleBar() = default;
 
 void TitleBar::createWidgets()
 {
-    setFixedHeight(24);
+    setFixedHeight(barHeight);
     setProperty("isTitleBar", true);
     setProperty("isForeground", true);
 
@@ -202,8 +210,8 @@ void TitleBar::createWidgets()
     mainLayout->addWidget(d->buttons[Max]);
     mainLayout->addWidget(d->buttons[Restore]);
     mainLayout->addWidget(d->buttons[Close]);
-    mainLayout->setContentsMargins(5, 0, 5, 0);
-    mainLayout->setSpacing(2);
+    mainLayout->setContentsMargins(rowSideMargin, 0, rowSideMargin, 0);
+    mainLayout->setSpacing(partSpacing);
     setLayout(mainLayout);
 }
 
