@@ -126,6 +126,8 @@ private Q_SLOTS:
     void addressIsTheUserProperty();
     void mapperReadsAndWritesTheAddress_data();
     void mapperReadsAndWritesTheAddress();
+    void focusLeavingTheEditorFinishesIt_data();
+    void focusLeavingTheEditorFinishesIt();
 };
 
 void tst_IPLineEdit::rowOfSegmentsAndDots()
@@ -627,6 +629,57 @@ void tst_IPLineEdit::mapperReadsAndWritesTheAddress()
     mapper.toNext();
     QCOMPARE(shown(), QStringLiteral("10.0.0.7"));
     QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("192.168.0.1"));
+}
+
+void tst_IPLineEdit::focusLeavingTheEditorFinishesIt_data()
+{
+    QTest::addColumn<bool>("ours");
+    QTest::newRow("QLineEdit") << false;
+    QTest::newRow("IPLineEdit") << true;
+}
+
+void tst_IPLineEdit::focusLeavingTheEditorFinishesIt()
+{
+    // A mapper with its default policy writes the model when the focus
+    // leaves the editor; the editor itself reports editingFinished(). Moving
+    // between the segments is no leaving.
+    QFETCH(bool, ours);
+
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QStringLiteral("192.168.0.1"));
+    Fixture f;
+    auto *elsewhere = new QLineEdit(&f.window);
+    f.window.layout()->addWidget(elsewhere);
+    QLineEdit *editor = ours ? static_cast<QLineEdit *>(f.edit) : f.other;
+    QVERIFY(f.show());
+
+    QDataWidgetMapper mapper;
+    mapper.setModel(&model);
+    QCOMPARE(mapper.submitPolicy(), QDataWidgetMapper::AutoSubmit);
+    mapper.addMapping(editor, 0);
+    mapper.toFirst();
+    QSignalSpy finished(editor, &QLineEdit::editingFinished);
+
+    QWidget *first = ours ? static_cast<QWidget *>(f.segments[0]) : editor;
+    first->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+    if (ours) {
+        f.segments[0]->selectAll();
+        TestHelpers::typeScript(QStringLiteral("10.20.30.40"));
+        QTRY_COMPARE(f.focusedSegment(), 3);
+        f.segments[1]->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(f.focusedSegment(), 1);
+    } else {
+        editor->selectAll();
+        TestHelpers::typeScript(QStringLiteral("10.20.30.40"));
+    }
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("192.168.0.1"));
+
+    elsewhere->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), elsewhere);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("10.20.30.40"));
 }
 
 QTEST_MAIN(tst_IPLineEdit)

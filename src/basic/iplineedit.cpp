@@ -2,6 +2,7 @@
 
 #include "hxwidgets_logging_p.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -135,7 +136,10 @@ IPLineEdit::IPLineEdit(QWidget *parent)
                 [segment, before] { *before = {segment->text(), segment->isModified()}; });
         // After the guard above, which may take a refused edit back.
         connect(segment, &QLineEdit::textChanged, this, &IPLineEdit::notifyAddressChange);
-        connect(segment, &QLineEdit::textEdited, this, [this] { Q_EMIT textEdited(text()); });
+        connect(segment, &QLineEdit::textEdited, this, [this] {
+            m_editedSinceFinish = true;
+            Q_EMIT textEdited(text());
+        });
         segment->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         row->addWidget(segment);
         m_lineEdits[i] = segment;
@@ -149,6 +153,23 @@ IPLineEdit::IPLineEdit(QWidget *parent)
             // to it (Tab, a click between the segments, setFocus()) goes to
             // the first segment, and Tab passes it by.
             setFocusProxy(m_lineEdits[0]);
+            // focusChanged() comes after the segment has handled its loss
+            // (and slot_fixInput() has run), so the editor's own watchers
+            // see the finished address.
+            connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+                auto *segment = qobject_cast<QLineEdit *>(old);
+                if (!segment || segment->parent() != this || getIndex(segment) < 0)
+                    return;
+                if ((now && (now == this || isAncestorOf(now))) || m_focusOutReason == Qt::PopupFocusReason)
+                    return;
+                QFocusEvent out(QEvent::FocusOut, m_focusOutReason);
+                QCoreApplication::sendEvent(this, &out);
+                // As a QLineEdit: finished when the user edited it since.
+                if (m_editedSinceFinish) {
+                    m_editedSinceFinish = false;
+                    Q_EMIT editingFinished();
+                }
+            });
             break;
         }
 
@@ -169,6 +190,7 @@ IPLineEdit::IPLineEdit(QWidget *parent)
 
 IPLineEdit::~IPLineEdit()
 {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // The segments outlive this part of the editor: QWidget's destructor
     // hides them, and a focused one then finishes its edit, which must not
     // reach slot_fixInput() or the filter of an editor that is gone.
@@ -367,6 +389,8 @@ bool IPLineEdit::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
+    if (i >= 0 && event->type() == QEvent::FocusOut)
+        m_focusOutReason = static_cast<QFocusEvent *>(event)->reason();
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
         event->ignore();
     return false;

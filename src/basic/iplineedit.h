@@ -21,7 +21,12 @@ namespace Widgets {
 /// Keyboard: a digit that cannot make the number grow moves on to the next
 /// segment; '.' moves on; Left, Right and Backspace cross to the neighbour
 /// segment at the segment's edge. Focus given to the editor itself goes to
-/// the first segment (it is the editor's focus proxy).
+/// the first segment (it is the editor's focus proxy). When the focus leaves
+/// the four segments for a widget outside the editor, the editor receives
+/// the focus-out event itself, after the segment has handled it, so that item
+/// delegates and QDataWidgetMapper, which watch the editor, commit its
+/// address; and, as a QLineEdit, it emits editingFinished() if the user
+/// edited a segment since the last time.
 ///
 /// text(), setText(), clear(), isModified() and setProperty() hide the
 /// QLineEdit / QObject functions of the same names and work on the four
@@ -126,6 +131,10 @@ private:
     // clear(), setAddress()) are under way: they announce once, at the end.
     QString m_announcedText;
     int m_batchDepth = 0;
+    // Why the last segment lost the focus; a loss that leaves the editor is
+    // passed on to the editor itself with this reason.
+    Qt::FocusReason m_focusOutReason = Qt::OtherFocusReason;
+    bool m_editedSinceFinish = false;
 };
 
 } // namespace Widgets
