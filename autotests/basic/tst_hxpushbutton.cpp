@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <QTextDocument>
+
 using HX::Widgets::HXPushButton;
 
 namespace {
@@ -54,6 +56,7 @@ private Q_SLOTS:
     void captionFitsHeight_data();
     void captionFitsHeight();
     void setTextOverwritesApplicationToolTip();
+    void toolTipShowsMarkupLiterally();
     void turnedButtonStopsPainting_data();
     void turnedButtonStopsPainting();
     void turnedCaptionFollowsResize();
@@ -105,6 +108,26 @@ void tst_HXPushButton::captionFitsHeight()
             QVERIFY(button.fontMetrics().horizontalAdvance(button.text()) <= size.height());
         }
     }
+}
+
+void tst_HXPushButton::toolTipShowsMarkupLiterally()
+{
+    // The caption is drawn as the characters it holds; the tip that stands in
+    // for a cut caption must show the same, not render them.
+    const QString caption = QStringLiteral("<b>Save</b> <img src=\"/x.png\"> & close the whole document");
+    HXPushButton button;
+    button.resize(30, 120);
+    button.setText(caption);
+    QVERIFY(button.text() != caption);
+    const QString tip = button.toolTip();
+    QVERIFY(!tip.isEmpty());
+    // What QToolTip shows: rich text when the tip looks like it.
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    QCOMPARE(shown.toPlainText(), caption);
 }
 
 void tst_HXPushButton::setTextOverwritesApplicationToolTip()

@@ -4,9 +4,24 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextDocument>
 
 namespace HX {
 namespace Widgets {
+
+namespace {
+
+// A tool tip is rendered as rich text when it looks like markup, while the
+// button shows its caption literally: such a caption is escaped and marked
+// as rich text so that the tip shows the same characters.
+QString literalToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+} // namespace
 
 class HXPushButtonPrivate
 {
@@ -89,7 +104,7 @@ void HXPushButton::setText(const QString &text)
         fit.room = room;
         fit.font = font();
         fit.dpi = dpi;
-        fit.toolTip = metrics.horizontalAdvance(text) <= room ? QString() : text;
+        fit.toolTip = metrics.horizontalAdvance(text) <= room ? QString() : literalToolTip(text);
         fit.caption = metrics.elidedText(text, Qt::ElideRight, room);
     }
     setToolTip(fit.toolTip);
