@@ -11,6 +11,8 @@
 #include "titlebar.h"
 #include "toolbutton.h"
 
+#include "testhelpers.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -246,13 +248,8 @@ void tst_Lifetimes::servedWidgetDestroyedDuringDrag()
 
     // A press in the title area starts a move, a press at the corner a resize;
     // the widget goes away in the middle of each.
-    const QPoint title = widget->geometry().topLeft() + QPoint(150, 10);
-    QMouseEvent press(QEvent::MouseButtonPress, QPoint(150, 10), title, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent move(QEvent::MouseMove, QPoint(160, 20), title + QPoint(10, 10), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
+    TestHelpers::press(widget, QPoint(150, 10));
+    TestHelpers::dragTo(widget, QPoint(160, 20));
     delete widget;
     QVERIFY(widget.isNull());
 

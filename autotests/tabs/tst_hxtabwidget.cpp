@@ -1,6 +1,7 @@
 #include "hxtabwidget.h"
-
 #include "hxtabbar.h"
+
+#include "testhelpers.h"
 
 #include <QtTest>
 
@@ -89,8 +90,7 @@ void dragTab(QTabBar *bar, int from, int to)
     const int steps = 10;
     for (int s = 1; s <= steps; ++s) {
         const QPoint p = start + (end - start) * s / steps;
-        QMouseEvent move(QEvent::MouseMove, p, bar->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(bar, &move);
+        TestHelpers::dragTo(bar, p);
     }
     QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
 }
