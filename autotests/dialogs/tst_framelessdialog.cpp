@@ -290,6 +290,8 @@ private Q_SLOTS:
     void shadowBorderPropertySwitchesTheBorder();
     void textsReadOnTheBodyWithoutTheme_data();
     void textsReadOnTheBodyWithoutTheme();
+    void textsFollowABodyColourOfTheApplication_data();
+    void textsFollowABodyColourOfTheApplication();
     void editorsAndButtonsKeepTheStylesLook();
     void styleSheetOrPaletteOfTheApplicationWins_data();
     void styleSheetOrPaletteOfTheApplicationWins();
@@ -1177,6 +1179,33 @@ void tst_FramelessDialog::textsReadOnTheBodyWithoutTheme()
     QVERIFY(TestHelpers::contrastRatio(image.pixelColor(area.topLeft()), body) < 1.2);
     const double contrast = TestHelpers::strongestContrast(image, area, body);
     QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("contrast %1").arg(contrast)));
+}
+
+void tst_FramelessDialog::textsFollowABodyColourOfTheApplication_data()
+{
+    QTest::addColumn<QColor>("body");
+    for (const char *name : {"#454545", "#f4f5f7", "#808080", "#767676", "#5a5a5a", "#000000", "#ffffff", "#3576c0", "#e67007"})
+        QTest::newRow(name) << QColor(QLatin1String(name));
+}
+
+// An application may give the dialogs another body colour; the texts then
+// read on that one, light or dark, mid grey included.
+void tst_FramelessDialog::textsFollowABodyColourOfTheApplication()
+{
+    QFETCH(QColor, body);
+    const QColor original = FramelessDialog::m_defaultBackgroundColor;
+    auto restore = qScopeGuard([original] { FramelessDialog::m_defaultBackgroundColor = original; });
+    FramelessDialog::m_defaultBackgroundColor = body;
+    TextsDialog f;
+    QVERIFY(f.show());
+    const QPixmap pixmap = f.dialog.grab();
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (const char *which : {"label", "check box", "title"}) {
+        const QRect area = devicePixels(f.textArea(QLatin1String(which)), pixmap.devicePixelRatio());
+        QVERIFY(TestHelpers::contrastRatio(image.pixelColor(area.topLeft()), body) < 1.2);
+        const double contrast = TestHelpers::strongestContrast(image, area, body);
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(which)).arg(contrast)));
+    }
 }
 
 // Buttons and editors (their texts, frames, arrows and scroll bars) are

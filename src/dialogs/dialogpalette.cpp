@@ -14,14 +14,15 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace HX {
 namespace Widgets {
 
 namespace {
 
-// Text colours for a dark and for a light body; each is far above a
-// contrast of 4.5:1 on the bodies it is chosen for.
+// Text colours for a dark and for a light body. On the default body
+// (#454545) the light text stands out by 8:1, its links by 4.7:1.
 const QColor lightText(0xee, 0xee, 0xee);
 const QColor lightDisabledText(0x9e, 0x9e, 0x9e);
 const QColor lightLink(0x8c, 0xb8, 0xff);
@@ -30,6 +31,20 @@ const QColor darkText(0x1e, 0x1e, 0x1e);
 const QColor darkDisabledText(0x78, 0x78, 0x78);
 const QColor darkLink(0x00, 0x4c, 0xb0);
 const QColor darkVisitedLink(0x6a, 0x2c, 0xa8);
+
+// Relative luminance, as contrast ratios are reckoned from.
+double luminance(const QColor &c)
+{
+    auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
 
 bool applicationChoseItsPalette(const QWidget *widget)
 {
@@ -84,8 +99,13 @@ DialogBodyPalette::DialogBodyPalette(QDialog *dialog)
 QPalette DialogBodyPalette::forBody(const QPalette &base, const QColor &body)
 {
     QPalette palette = base;
-    const bool darkBody = body.lightness() < 128;
-    const QColor text = darkBody ? lightText : darkText;
+    // Whichever text stands out more; for a mid grey body that is not
+    // always the one its lightness suggests.
+    const bool darkBody = contrast(lightText, body) >= contrast(darkText, body);
+    QColor text = darkBody ? lightText : darkText;
+    // Near the middle only white or black keep a contrast of 4.5:1.
+    if (contrast(text, body) < 4.5)
+        text = darkBody ? QColor(Qt::white) : QColor(Qt::black);
     const QColor disabled = darkBody ? lightDisabledText : darkDisabledText;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Window, body);
