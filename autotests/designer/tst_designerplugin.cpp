@@ -325,6 +325,7 @@ void TestDesignerPlugin::formCompiledByUicBuildsTheWidgets()
     QCOMPARE(ui.turnedButton->getBtnText(), QStringLiteral("Turned"));
     QCOMPARE(ui.toolButton->text(), QStringLiteral("Tools"));
     QCOMPARE(ui.noticeEdit->placeholderText(), QStringLiteral("Name"));
+    QCOMPARE(ui.styledPanel->styleSheet(), QStringLiteral("background-color: #336699;"));
     QCOMPARE(ui.tabBar->getTabBarType(), TabBarRd::eEqualWidth);
     QVERIFY(ui.tabBar->tabsClosable());
 
