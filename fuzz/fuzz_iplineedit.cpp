@@ -5,7 +5,9 @@
 // at most three characters, text() has exactly three dots, and a segment's
 // text is one its validator does not refuse, or exactly what setText wrote
 // there with some characters taken out (setText does not apply the
-// validators, and such a number may be shortened to be typed over).
+// validators, and such a number may be shortened to be typed over). What
+// setText writes into a segment is always one to three digits of a number
+// up to 255.
 #include "fuzzapp.h"
 #include "fuzzcheck.h"
 
@@ -133,10 +135,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 std::fprintf(stderr, "setText(\"%s\")\n", qPrintable(text));
             editor.setText(text);
             for (int i = 0; i < 4; ++i) {
-                if (segments[i]->isModified())
+                if (segments[i]->isModified()) {
                     segments[i]->setModified(modified[i]);
-                else
-                    writtenRefused[i] = refused(segments[i]) ? segments[i]->text() : QString();
+                    continue;
+                }
+                writtenRefused[i] = refused(segments[i]) ? segments[i]->text() : QString();
+                // What setText writes is one number of an address: no short
+                // form whose last part QHostAddress reads as several bytes.
+                const QString part = segments[i]->text();
+                bool number = false;
+                const int value = part.toInt(&number);
+                if (!number || value > 255 || part.size() > 3) {
+                    std::fprintf(stderr, "setText(\"%s\") wrote \"%s\" into segment %d\n", qPrintable(text),
+                                 qPrintable(part), i);
+                    HX_FUZZ_CHECK(false);
+                }
             }
             break;
         }
