@@ -3,6 +3,7 @@
 #include "colordialog.h"
 #include "framelessdialog.h"
 #include "framelessmessagebox.h"
+#include "qssloader.h"
 #include "titlebar.h"
 #include "toolbutton.h"
 
@@ -14,6 +15,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QTranslator>
@@ -123,6 +126,8 @@ private Q_SLOTS:
     void titleBarToolTipsAfterRetranslate_data();
     void titleBarToolTipsAfterRetranslate();
     void colorDialogInEnglish();
+    void colorDialogFitsEveryLanguage_data();
+    void colorDialogFitsEveryLanguage();
     void languageChangeReachesDerivedDialog();
     void messageBoxDetailsButtonFollowsLanguage_data();
     void messageBoxDetailsButtonFollowsLanguage();
@@ -354,6 +359,55 @@ void tst_TranslationLoader::colorDialogInEnglish()
         texts << button->text() << button->toolTip();
     for (const QString &text : texts)
         QVERIFY2(!hasHan(text), qPrintable(text));
+}
+
+void tst_TranslationLoader::colorDialogFitsEveryLanguage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("theme");
+    for (const QString &theme : {QString(), QStringLiteral("light"), QStringLiteral("dark")}) {
+        const QString look = theme.isEmpty() ? QStringLiteral("no theme") : theme;
+        QTest::addRow("as written, %s", qPrintable(look)) << QString() << theme;
+        for (const QString &name : TranslationLoader::availableLocales())
+            QTest::addRow("%s, %s", qPrintable(name), qPrintable(look)) << name << theme;
+    }
+}
+
+// Longer captions (German, French, Russian) are not cut: every caption and
+// button of the shown dialog has at least the width its text needs (a
+// button's with the style's margins), and lies inside the dialog.
+void tst_TranslationLoader::colorDialogFitsEveryLanguage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, theme);
+    if (!name.isEmpty())
+        QVERIFY(TranslationLoader::install(QLocale(name)));
+    auto noSheet = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    if (!theme.isEmpty())
+        qApp->setStyleSheet(QssLoader::load(QStringLiteral(":/hxwidgets/themes/%1.qss").arg(theme)));
+    ColorDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList cut;
+    auto check = [&](QWidget *w, const QString &text, int needed) {
+        if (!w->isVisible() || text.isEmpty() || w->window() != &dialog)
+            return;
+        const QRect inDialog(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+        if (w->width() < needed || !dialog.rect().contains(inDialog))
+            cut << QStringLiteral("\"%1\": %2 of %3 pixels").arg(text).arg(w->width()).arg(needed);
+    };
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        const QMargins m = label->contentsMargins();
+        check(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()) + m.left() + m.right());
+    }
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        // The text and the style's margin between text and frame on both sides.
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        check(button, text, button->fontMetrics().horizontalAdvance(text) + 2 * margin);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void tst_TranslationLoader::languageChangeReachesDerivedDialog()
