@@ -15,8 +15,8 @@ case "$mode" in gallery|test|bench|screenshots) ;; *) echo "usage: $0 gallery|te
 
 packages=(cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
           libbenchmark-dev xvfb xauth fonts-dejavu-core dpkg-dev file doxygen
-          libxcb1-dev libxcb-xfixes0-dev openbox xcompmgr xdotool x11-utils
-          fonts-noto-cjk)
+          libxcb1-dev libxcb-xfixes0-dev openbox xcompmgr xdotool x11-utils xserver-xephyr weston
+          qtwayland5 imagemagick fonts-noto-cjk)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -97,8 +97,6 @@ bool startSystemResize(QWidget *widget, const EdgeZone &zone)
     return window && window->startSystemResize(pressEdges(zone));
 }
 
-// The platform owns the drag from here on; it may swallow the release, so
-// the press is over for the helper now.
 void endPress(FramedWidgetState *state)
 {
     state->pressZone.clear();
@@ -240,14 +238,28 @@ void leftPress(FramedWidgetState *state, const QMouseEvent *event)
     }
 }
 
-// Whether this move should offer the drag to the platform: once per press,
-// and never while a rubber band previews the helper's own steps.
-bool offerToPlatform(FramedWidgetState *state, bool rubberBand)
+// One move of a drag. The drag is offered to the platform once, at the first
+// move after the press rather than at the press itself (a window manager that
+// takes a mere click keeps its release, and the next click in the window is
+// lost), unless a rubber band previews the helper's own steps. Where the
+// platform takes it, it owns the drag from then on; otherwise the helper
+// moves or resizes the widget itself.
+void dragStep(FramedWidgetState *state, const QPoint &globalPos, bool resize)
 {
-    if (rubberBand || state->askedPlatform)
-        return false;
-    state->askedPlatform = true;
-    return true;
+    const FramelessHelperState *settings = state->settings;
+    const bool rubberBand = resize ? settings->rubberBandOnResize : settings->rubberBandOnMove;
+    if (!rubberBand && !state->askedPlatform) {
+        state->askedPlatform = true;
+        if (resize ? startSystemResize(state->widget, state->pressZone) : startSystemMove(state->widget)) {
+            // It may keep the release to itself: the press is over here.
+            endPress(state);
+            return;
+        }
+    }
+    if (resize)
+        resizeStep(state, globalPos);
+    else
+        moveStep(state, globalPos);
 }
 
 void mouseMove(FramedWidgetState *state, const QMouseEvent *event)
@@ -258,18 +270,9 @@ void mouseMove(FramedWidgetState *state, const QMouseEvent *event)
         if (settings->resizable)
             updateCursor(state, event->pos());
     } else if (settings->resizable && state->pressZone.any) {
-        // The rubber band previews the helper's own steps, so a resize with
-        // the band stays with them.
-        if (offerToPlatform(state, settings->rubberBandOnResize)
-            && startSystemResize(state->widget, state->pressZone))
-            endPress(state);
-        else
-            resizeStep(state, globalPos);
+        dragStep(state, globalPos, true);
     } else if (settings->movable && state->pressedInTitle) {
-        if (offerToPlatform(state, settings->rubberBandOnMove) && startSystemMove(state->widget))
-            endPress(state);
-        else
-            moveStep(state, globalPos);
+        dragStep(state, globalPos, false);
     }
 }
 

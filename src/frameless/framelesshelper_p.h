@@ -55,7 +55,7 @@ struct FramedWidgetState
     bool leftPressed = false;
     bool cursorChanged = false;
     bool pressedInTitle = false;
-    // The platform was offered this press's drag (and refused it): ask once.
+    // The platform was offered this press's drag: it is asked once.
     bool askedPlatform = false;
     Qt::WindowFlags savedFlags;
     int titleGrabAllowance = 10;

@@ -31,6 +31,7 @@ struct FramelessWindowState
     QWidget *centralWidget = nullptr;
     QPoint dragOffset;
     bool pressed = false;
+    bool askedPlatform = false; // this press's drag was offered to the platform
 };
 
 namespace {
@@ -224,6 +225,7 @@ void FramelessWindow::mousePressEvent(QMouseEvent *event)
     }
     d->dragOffset = eventGlobalPoint(event) - frameGeometry().topLeft();
     d->pressed = true;
+    d->askedPlatform = false;
     event->accept();
 }
 
@@ -234,13 +236,19 @@ void FramelessWindow::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     if (d->pressed) {
-        // The platform's own move where it offers one; it then owns the drag
-        // and may swallow the release.
+        // The platform's own move where it offers one, offered once, at the
+        // first move after the press: it then owns the drag and may keep the
+        // release to itself.
         QWindow *window = windowHandle();
-        if (window && window->startSystemMove())
-            d->pressed = false;
-        else
-            move(eventGlobalPoint(event) - d->dragOffset);
+        if (!d->askedPlatform) {
+            d->askedPlatform = true;
+            if (window && window->startSystemMove()) {
+                d->pressed = false;
+                event->accept();
+                return;
+            }
+        }
+        move(eventGlobalPoint(event) - d->dragOffset);
         event->accept();
     }
 }

@@ -1,0 +1,142 @@
+#!/bin/sh
+# Runs one test program on a real display server that this script starts and
+# ends itself:
+#
+#   run-on-server.sh x11     PROGRAM [ARGS...]   Xvfb 1280x1024 with openbox
+#   run-on-server.sh screens PROGRAM [ARGS...]   Xephyr with two screens (1280x1024
+#                                                and 1920x1200, one Xinerama
+#                                                desktop) inside Xvfb, with openbox
+#   run-on-server.sh wayland PROGRAM [ARGS...]   weston (x11 backend, pixman) inside
+#                                                Xvfb; the program is a Wayland client
+#
+# The program gets QT_QPA_PLATFORM (xcb or wayland) and DISPLAY or
+# WAYLAND_DISPLAY. For the Wayland runs HX_DESKTOP_X11_DISPLAY names the Xvfb
+# display that shows weston's output: xdotool drives the pointer there and
+# screenshots of it are the compositor's own picture. When a binary is
+# missing, the program still runs, on the offscreen platform and with
+# HX_DESKTOP_MISSING naming what is missing, so that its tests skip.
+#
+# Every server is started here, remembered by its PID and ended by that PID
+# when the script exits, however it exits.
+set -u
+
+kind=${1:-}
+shift || true
+[ $# -ge 1 ] || { echo "usage: $0 x11|screens|wayland PROGRAM [ARGS...]" >&2; exit 2; }
+
+pids=""
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/hx-desktop.XXXXXX")
+cleanup() {
+    for pid in $pids; do kill "$pid" 2>/dev/null; done
+    for pid in $pids; do wait "$pid" 2>/dev/null; done
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+missing=""
+need() {
+    for binary in "$@"; do
+        command -v "$binary" >/dev/null 2>&1 || missing="$missing $binary"
+    done
+}
+case "$kind" in
+x11) need Xvfb openbox xdotool xwininfo xprop ;;
+screens) need Xvfb Xephyr openbox xdotool xwininfo xprop ;;
+wayland) need Xvfb weston xdotool import ;;
+*) echo "$0: unknown server kind '$kind'" >&2; exit 2 ;;
+esac
+if [ -n "$missing" ]; then
+    echo "missing:$missing; the tests skip" >&2
+    HX_DESKTOP_MISSING="${missing# }" QT_QPA_PLATFORM=offscreen "$@"
+    exit $?
+fi
+
+# Polls a condition for up to 20 seconds (a loaded two-core machine is slow
+# to start a server), instead of sleeping a fixed time.
+wait_for() {
+    tries=0
+    until eval "$1"; do
+        tries=$((tries + 1))
+        [ $tries -lt 200 ] || { echo "$0: timed out waiting for: $2" >&2; return 1; }
+        sleep 0.1
+    done
+}
+
+# Starts an X server that picks a free display number itself and writes it
+# to a file once it accepts clients; sets $display to its name. (Not run in
+# a command substitution: the PID must reach this shell's list.)
+start_x() {
+    server=$1
+    shift
+    out="$tmp/displayfd.$server"
+    : >"$out"
+    "$server" -displayfd 3 -nolisten tcp "$@" 3>"$out" >"$tmp/$server.log" 2>&1 &
+    pids="$! $pids"
+    wait_for "[ -s '$out' ]" "$server to start" || { cat "$tmp/$server.log" >&2; exit 1; }
+    display=":$(head -n1 "$out")"
+}
+
+# openbox with the library-free defaults plus Super+Up to toggle maximised,
+# the key a desktop user would press; ready once it owns the EWMH check window.
+start_openbox() {
+    cat >"$tmp/rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy></placement>
+  <desktops><number>1</number></desktops>
+  <keyboard>
+    <keybind key="W-Up"><action name="ToggleMaximize"/></keybind>
+  </keyboard>
+  <mouse><context name="Frame"></context></mouse>
+</openbox_config>
+XML
+    DISPLAY=$1 openbox --config-file "$tmp/rc.xml" --sm-disable >"$tmp/openbox.log" 2>&1 &
+    pids="$! $pids"
+    wait_for "DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" "openbox" \
+        || { cat "$tmp/openbox.log" >&2; exit 1; }
+}
+
+export QT_LOGGING_RULES="qt.qpa.*=false"
+unset WAYLAND_DISPLAY
+case "$kind" in
+x11)
+    start_x Xvfb -screen 0 1280x1024x24
+    start_openbox "$display"
+    DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
+    ;;
+screens)
+    start_x Xvfb -screen 0 3300x1300x24
+    export DISPLAY="$display"
+    start_x Xephyr +xinerama -extension RANDR -screen 1280x1024 -screen 1920x1200
+    unset DISPLAY
+    start_openbox "$display"
+    DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
+    ;;
+wayland)
+    start_x Xvfb -screen 0 1280x1024x24
+    outer=$display
+    export XDG_RUNTIME_DIR="$tmp/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    cat >"$tmp/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+panel-position=none
+background-color=0xff000000
+locking=false
+animation=none
+startup-animation=none
+close-animation=none
+focus-animation=none
+INI
+    socket=hx-wayland-$$
+    DISPLAY=$outer weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
+        --socket="$socket" --config="$tmp/weston.ini" >"$tmp/weston.log" 2>&1 &
+    pids="$! $pids"
+    wait_for "[ -S '$XDG_RUNTIME_DIR/$socket' ]" "weston" || { cat "$tmp/weston.log" >&2; exit 1; }
+    # Qt's Wayland client must not fall back to X11 behind the test's back.
+    (unset DISPLAY; HX_DESKTOP_X11_DISPLAY=$outer WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@")
+    ;;
+esac

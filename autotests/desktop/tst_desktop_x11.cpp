@@ -1,0 +1,316 @@
+// Frameless windows under a real X11 window manager (openbox on Xvfb, started
+// by run-on-server.sh), driven by a real pointer and keyboard (xdotool).
+
+#include "desktoptest.h"
+
+#include "framelessdialog.h"
+#include "framelesswindow.h"
+#include "titlebar.h"
+#include "toolbutton.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using HX::Widgets::FramelessDialog;
+using HX::Widgets::FramelessWindow;
+using HX::Widgets::TitleBar;
+
+Q_DECLARE_METATYPE(QMargins)
+
+namespace {
+
+// Reaches the dialog's title bar, as derived dialogs do.
+class Dialog : public FramelessDialog
+{
+public:
+    using FramelessDialog::FramelessDialog;
+    TitleBar *titleBar() const { return m_titleBar; }
+};
+
+// The two frameless windows of the library, as a user meets them: a
+// resizable dialog with every window button, and a main window.
+std::unique_ptr<QWidget> makeWindow(const QString &kind, TitleBar **bar)
+{
+    if (kind == QLatin1String("dialog")) {
+        auto dialog = std::make_unique<Dialog>();
+        dialog->setWindowTitle(QStringLiteral("dialog"));
+        dialog->setMaxButtonVisible(true);
+        dialog->setDialogResizable(true);
+        *bar = dialog->titleBar();
+        return dialog;
+    }
+    auto window = std::make_unique<FramelessWindow>();
+    window->setCentralWidget(new QLabel(QStringLiteral("body")));
+    window->setWindowTitle(QStringLiteral("window"));
+    *bar = window->getTitleBar();
+    return window;
+}
+
+bool showAt(QWidget *window, const QRect &geometry)
+{
+    window->setGeometry(geometry);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    // Placed and focused by the window manager, and Qt told so.
+    return QTest::qWaitFor([&] { return window->isActiveWindow() && !Desktop::serverGeometry(window).isNull(); }, 10000);
+}
+
+// A point in the title area that no child takes the mouse at: the title label.
+QPoint titlePoint(QWidget *window, TitleBar *bar)
+{
+    return bar->titleLabel()->mapToGlobal(bar->titleLabel()->rect().center());
+    Q_UNUSED(window)
+}
+
+// What the window manager does with a drag the window hands it at the first
+// motion after the press: it follows the pointer from there, but from the
+// frame it had at the press, so the window trails the pointer by that first
+// motion (one pixel for a hand).
+#define TRAILS_BY_FIRST_MOTION "openbox takes the drag from the pointer position of the first motion"
+
+// How far each edge stops short of where it would be when the first motion of
+// the drag is lost: only the edges that move.
+QMargins trailingMargins(const QMargins &grown, const QPoint &first)
+{
+    return QMargins(grown.left() ? first.x() : 0, grown.top() ? first.y() : 0,
+                    grown.right() ? -first.x() : 0, grown.bottom() ? -first.y() : 0);
+}
+
+bool barShows(TitleBar *bar, bool maximised)
+{
+    return bar->isTitleButtonVisible(2) == !maximised && bar->isTitleButtonVisible(3) == maximised;
+}
+
+} // namespace
+
+class tst_DesktopX11 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void titleDragMoves_data();
+    void titleDragMoves();
+    void borderDragResizesFromTheDraggedEdge_data();
+    void borderDragResizesFromTheDraggedEdge();
+    void resizeStopsAtTheMaximumSize();
+    void maximiseAndRestore_data();
+    void maximiseAndRestore();
+    void dialogIsManagedAndStackedWithItsParent();
+    void clickIntoDialogEditorTakesTheKeys();
+    void titleClickLeavesTheMouseWorking();
+};
+
+void tst_DesktopX11::initTestCase()
+{
+    DESKTOP_REQUIRE_PLATFORM("xcb");
+    // The window manager is there and speaks EWMH.
+    QVERIFY(!Desktop::run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                 .isNull());
+}
+
+void tst_DesktopX11::titleDragMoves_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("dialog") << "dialog";
+    QTest::newRow("main window") << "window";
+}
+
+void tst_DesktopX11::titleDragMoves()
+{
+    QFETCH(QString, kind);
+    TitleBar *bar = nullptr;
+    auto window = makeWindow(kind, &bar);
+    QVERIFY(showAt(window.get(), QRect(200, 150, 420, 300)));
+    const QRect before = Desktop::serverGeometry(window.get());
+
+    const QPoint delta(130, 90);
+    const QPoint first = Desktop::drag(titlePoint(window.get(), bar), delta);
+    QVERIFY(!first.isNull());
+    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), before.translated(delta - first));
+    // Qt and the X server agree on where the window is.
+    DESKTOP_TRY_COMPARE(window->frameGeometry().topLeft(), before.topLeft() + delta - first);
+    QCOMPARE(window->size(), before.size());
+    QEXPECT_FAIL("", TRAILS_BY_FIRST_MOTION, Continue);
+    QCOMPARE(Desktop::serverGeometry(window.get()), before.translated(delta));
+}
+
+void tst_DesktopX11::borderDragResizesFromTheDraggedEdge_data()
+{
+    QTest::addColumn<QPoint>("pressAt"); // local to the dialog
+    QTest::addColumn<QPoint>("drag");
+    QTest::addColumn<QMargins>("grown"); // how far each edge moved outwards
+
+    // The dialog is 420 x 300; its border bands are six pixels deep.
+    QTest::newRow("left edge grows left") << QPoint(2, 150) << QPoint(-60, 0) << QMargins(60, 0, 0, 0);
+    QTest::newRow("left edge shrinks") << QPoint(2, 150) << QPoint(50, 0) << QMargins(-50, 0, 0, 0);
+    QTest::newRow("right edge") << QPoint(417, 150) << QPoint(70, 0) << QMargins(0, 0, 70, 0);
+    QTest::newRow("top edge grows up") << QPoint(210, 2) << QPoint(0, -40) << QMargins(0, 40, 0, 0);
+    QTest::newRow("bottom edge") << QPoint(210, 297) << QPoint(0, 50) << QMargins(0, 0, 0, 50);
+    QTest::newRow("top left corner") << QPoint(2, 2) << QPoint(-30, -40) << QMargins(30, 40, 0, 0);
+    QTest::newRow("bottom right corner") << QPoint(417, 297) << QPoint(40, 30) << QMargins(0, 0, 40, 30);
+}
+
+void tst_DesktopX11::borderDragResizesFromTheDraggedEdge()
+{
+    QFETCH(QPoint, pressAt);
+    QFETCH(QPoint, drag);
+    QFETCH(QMargins, grown);
+
+    TitleBar *bar = nullptr;
+    auto window = makeWindow(QStringLiteral("dialog"), &bar);
+    QVERIFY(showAt(window.get(), QRect(300, 250, 420, 300)));
+    const QRect before = Desktop::serverGeometry(window.get());
+
+    const QPoint first = Desktop::drag(window->mapToGlobal(pressAt), drag);
+    QVERIFY(!first.isNull());
+    const QRect expected = before.marginsAdded(grown);
+    const QRect trailing = expected.marginsAdded(trailingMargins(grown, first));
+    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), trailing);
+    DESKTOP_TRY_COMPARE(window->frameGeometry(), trailing);
+    QEXPECT_FAIL("", TRAILS_BY_FIRST_MOTION, Continue);
+    QCOMPARE(Desktop::serverGeometry(window.get()), expected);
+}
+
+void tst_DesktopX11::resizeStopsAtTheMaximumSize()
+{
+    // A left-edge drag past the maximum width stops the edge there; the
+    // window does not slide to the left.
+    TitleBar *bar = nullptr;
+    auto window = makeWindow(QStringLiteral("dialog"), &bar);
+    window->setMaximumSize(500, 400);
+    QVERIFY(showAt(window.get(), QRect(400, 250, 420, 300)));
+    const QRect before = Desktop::serverGeometry(window.get());
+
+    QVERIFY(!Desktop::drag(window->mapToGlobal(QPoint(2, 150)), QPoint(-200, 0)).isNull());
+    QRect expected = before;
+    expected.setLeft(before.right() - 500 + 1);
+    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), expected);
+    DESKTOP_TRY_COMPARE(window->frameGeometry(), expected);
+}
+
+void tst_DesktopX11::maximiseAndRestore_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("how"); // "button", "double-click" or "window manager" (Super+Up)
+
+    QTest::newRow("dialog, button") << "dialog" << "button";
+    QTest::newRow("dialog, window manager") << "dialog" << "window manager";
+    QTest::newRow("main window, button") << "window" << "button";
+    QTest::newRow("main window, double-click") << "window" << "double-click";
+    QTest::newRow("main window, window manager") << "window" << "window manager";
+}
+
+void tst_DesktopX11::maximiseAndRestore()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, how);
+
+    TitleBar *bar = nullptr;
+    auto window = makeWindow(kind, &bar);
+    QVERIFY(showAt(window.get(), QRect(250, 200, 420, 300)));
+    const QRect normal = Desktop::serverGeometry(window.get());
+    QVERIFY(barShows(bar, false));
+    const QRect area = window->screen()->availableGeometry();
+
+    auto toggle = [&](bool toMaximised) {
+        if (how == QLatin1String("button")) {
+            QWidget *button = bar->titleButton(toMaximised ? 2 : 3);
+            return Desktop::click(button->mapToGlobal(button->rect().center()));
+        }
+        if (how == QLatin1String("double-click"))
+            return Desktop::click(titlePoint(window.get(), bar), 2);
+        return Desktop::key(QStringLiteral("super+Up"));
+    };
+
+    QVERIFY(toggle(true));
+    DESKTOP_TRY_VERIFY(window->isMaximized());
+    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), area);
+    // Exactly one of the pair, the one that leads back, right after the change.
+    DESKTOP_TRY_VERIFY(barShows(bar, true));
+
+    QVERIFY(toggle(false));
+    DESKTOP_TRY_VERIFY(!window->isMaximized());
+    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), normal);
+    DESKTOP_TRY_VERIFY(barShows(bar, false));
+}
+
+void tst_DesktopX11::dialogIsManagedAndStackedWithItsParent()
+{
+    QWidget parent;
+    QVERIFY(showAt(&parent, QRect(100, 100, 500, 400)));
+    FramelessDialog dialog(&parent);
+    dialog.resize(300, 200);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QVERIFY(!Desktop::overrideRedirect(&dialog));
+    // Transient for its parent: the window manager keeps it above the parent
+    // (and only above it), on the parent's workspace.
+    const QString transientFor = Desktop::serverProperty(&dialog, QStringLiteral("WM_TRANSIENT_FOR"));
+    QVERIFY2(transientFor.contains(QStringLiteral("0x") + QString::number(parent.winId(), 16)), qPrintable(transientFor));
+    // Managed: the window manager lists it among its clients.
+    DESKTOP_TRY_VERIFY(Desktop::run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")})
+                    .contains(QStringLiteral("0x") + QString::number(dialog.winId(), 16)));
+}
+
+void tst_DesktopX11::clickIntoDialogEditorTakesTheKeys()
+{
+    // A non-modal dialog over a window with an editor of its own: after a
+    // click into the dialog's editor, typed keys go there and nowhere else.
+    QWidget parent;
+    auto *parentEdit = new QLineEdit(&parent);
+    parentEdit->setGeometry(20, 20, 200, 30);
+    QVERIFY(showAt(&parent, QRect(100, 100, 600, 500)));
+
+    FramelessDialog dialog(&parent);
+    auto *layout = new QVBoxLayout;
+    auto *dialogEdit = new QLineEdit;
+    layout->addWidget(dialogEdit);
+    dialog.setLayout(layout);
+    dialog.setModal(false);
+    dialog.resize(320, 200);
+    dialog.move(300, 300);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    // The parent's editor has the keyboard first.
+    QVERIFY(Desktop::click(parentEdit->mapToGlobal(parentEdit->rect().center())));
+    DESKTOP_TRY_VERIFY(parent.isActiveWindow());
+    DESKTOP_TRY_VERIFY(parentEdit->hasFocus());
+
+    QVERIFY(Desktop::click(dialogEdit->mapToGlobal(dialogEdit->rect().center())));
+    DESKTOP_TRY_VERIFY(dialog.isActiveWindow());
+    QVERIFY(Desktop::type(QStringLiteral("typed")));
+    DESKTOP_TRY_COMPARE(dialogEdit->text(), QStringLiteral("typed"));
+    QCOMPARE(parentEdit->text(), QString());
+}
+
+void tst_DesktopX11::titleClickLeavesTheMouseWorking()
+{
+    // A click in the title area that moves nothing leaves the mouse to the
+    // dialog's own widgets: the next click reaches its button.
+    Dialog dialog;
+    dialog.setWindowTitle(QStringLiteral("dialog"));
+    QVERIFY(showAt(&dialog, QRect(300, 250, 420, 300)));
+    const QRect before = Desktop::serverGeometry(&dialog);
+    QVERIFY(Desktop::click(titlePoint(&dialog, dialog.titleBar())));
+    QTest::qWait(200);
+    QCOMPARE(Desktop::serverGeometry(&dialog), before);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QPushButton *ok = dialog.findChildren<QPushButton *>().value(0);
+    QVERIFY(ok);
+    QVERIFY(Desktop::click(ok->mapToGlobal(ok->rect().center())));
+    DESKTOP_TRY_COMPARE(accepted.count(), 1);
+}
+
+QTEST_MAIN(tst_DesktopX11)
+#include "tst_desktop_x11.moc"
