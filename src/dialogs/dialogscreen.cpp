@@ -75,11 +75,16 @@ void DialogScreenRules::placeAtShow()
     // a parent and guesses a native frame around one that has none.
     if (m_dialog->testAttribute(Qt::WA_Moved) || m_dialog->isMaximized() || m_dialog->isFullScreen())
         return;
-    const QScreen *screen = screenOfWindow(m_dialog);
+    // The screen it had before QDialog placed it, which for a dialog without
+    // a parent is the one under the mouse.
+    QScreen *screen = m_screenAtShow ? m_screenAtShow.data() : screenOfWindow(m_dialog);
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    QRect frame = m_dialog->frameGeometry();
+    // Not frameGeometry(): asked before the window is mapped it leaves Qt
+    // with a frame that the X server never reports again, and the widget's
+    // recorded position stays wrong. A frameless dialog has no frame anyway.
+    QRect frame = m_dialog->geometry();
     const QWidget *parent = m_dialog->parentWidget() ? m_dialog->parentWidget()->window() : nullptr;
     const bool overParent = parent && parent->isVisible() && area.intersects(parent->frameGeometry());
     frame.moveCenter(overParent ? parent->frameGeometry().center() : area.center());
@@ -92,6 +97,8 @@ void DialogScreenRules::placeAtShow()
     if (frame.top() < area.top())
         frame.moveTop(area.top());
     m_dialog->move(frame.topLeft());
+    m_placedAt = frame.topLeft();
+    m_checkPlacement = true;
     // Still placed by the library, not the application: the next show
     // places it again, as QDialog does.
     m_dialog->setAttribute(Qt::WA_Moved, false);
@@ -108,8 +115,21 @@ void DialogScreenRules::watchWindow()
 
 bool DialogScreenRules::eventFilter(QObject *watched, QEvent *event)
 {
+    // Qt's xcb platform can take a translucent window that the window
+    // manager mapped where it was asked for to lie at (0, 0), and so on the
+    // wrong screen, until it is next moved: the first report of another
+    // place after the dialog was placed is answered with the place again,
+    // which the window manager confirms and Qt then believes.
+    if (watched == m_dialog && event->type() == QEvent::Move && event->spontaneous() && m_checkPlacement) {
+        m_checkPlacement = false;
+        if (m_dialog->pos() != m_placedAt && !m_dialog->isMaximized() && !m_dialog->isFullScreen()) {
+            const QPoint place = m_placedAt;
+            QMetaObject::invokeMethod(m_dialog, [this, place] { m_dialog->move(place); }, Qt::QueuedConnection);
+        }
+    }
     if (watched == m_dialog && event->type() == QEvent::Show && !event->spontaneous()) {
         watchWindow();
+        m_screenAtShow = screenOfWindow(m_dialog);
         applyMaximumSize();
     }
     return QObject::eventFilter(watched, event);

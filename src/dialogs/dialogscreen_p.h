@@ -8,12 +8,13 @@
 #include "hxwidgets_global.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QScreen>
 #include <QSize>
 
 QT_BEGIN_NAMESPACE
 class QDialog;
-class QScreen;
 class QWidget;
 class QWindow;
 QT_END_NAMESPACE
@@ -55,6 +56,9 @@ private:
 
     QDialog *m_dialog;
     QSize m_appliedMaximum;
+    QPointer<QScreen> m_screenAtShow;
+    QPoint m_placedAt;
+    bool m_checkPlacement = false;
     QPointer<QWindow> m_watched;
 };
 
