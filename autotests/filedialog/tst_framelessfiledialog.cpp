@@ -1,4 +1,5 @@
 #include "framelessfiledialog_p.h"
+#include "titlebar.h"
 
 #include "testhelpers.h"
 
@@ -7,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QLoggingCategory>
@@ -21,6 +23,7 @@
 #include <memory>
 
 using HX::Widgets::FramelessFileDialog;
+using HX::Widgets::TitleBar;
 
 Q_DECLARE_METATYPE(QFileDialog::FileMode)
 Q_DECLARE_METATYPE(QFileDialog::AcceptMode)
@@ -126,6 +129,7 @@ class tst_FramelessFileDialog : public QObject
 private Q_SLOTS:
     void initTestCase();
     void embedsTheFileDialog();
+    void captionIsPlainText();
     void finishMessagesAreOffByDefault();
     void embeddedButtonsFinishTheDialog_data();
     void embeddedButtonsFinishTheDialog();
@@ -654,6 +658,17 @@ void tst_FramelessFileDialog::selectedFilterInAndOut()
              QStringList{tree.path("folder/b.txt")});
     QCOMPARE(seen.nameFilters, QStringList({QStringLiteral("Text (*.txt)"), everything}));
     QCOMPARE(filter, everything);
+}
+
+void tst_FramelessFileDialog::captionIsPlainText()
+{
+    // The caption reaches the title bar as the characters it holds.
+    const QString caption = QStringLiteral("<img src=\"/nowhere.png\"><b>Open</b>");
+    FramelessFileDialog dialog(nullptr, caption, QString(), QString());
+    auto *bar = dialog.findChild<TitleBar *>();
+    QVERIFY(bar);
+    QCOMPARE(bar->titleLabel()->textFormat(), Qt::PlainText);
+    QCOMPARE(bar->titleLabel()->text(), caption);
 }
 
 QTEST_MAIN(tst_FramelessFileDialog)
