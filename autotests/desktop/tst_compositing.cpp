@@ -1,15 +1,15 @@
-// The frameless windows' painting on a real X server: Xvfb with openbox,
-// with and without a compositing manager (xcompmgr), read back from the
-// screen itself; CTest runs it at the scale factors 1 and 2. The test starts every server it needs and ends each one
-// by its process id.
+// The frameless windows' painting on a real X server (run-on-server.sh x11:
+// Xvfb with openbox), with and without a compositing manager, read back from
+// the screen itself; CTest runs it at the scale factors 1 and 2. The test
+// starts xcompmgr itself where it wants one and ends it by its process id.
 #include "compositorwatch_p.h"
+#include "desktoptest.h"
 #include "framelessdialog.h"
 #include "framelesswindow.h"
 #include "titlebar.h"
 #include "toolbutton.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
@@ -17,10 +17,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
-#include <QThread>
 #include <QToolButton>
 
-#include <algorithm>
 #include <memory>
 
 using HX::Widgets::CompositorWatch;
@@ -34,13 +32,13 @@ const QColor backdropColour(128, 192, 128);
 const QColor lineColour(56, 56, 56);
 const QColor bodyColour(69, 69, 69);
 
-// One program the test started; it is ended by its process id.
-class Server
+// The compositing manager the test starts; it is ended by its process id.
+class Compositor
 {
 public:
-    Server() = default;
-    ~Server() { stop(); }
-    Q_DISABLE_COPY(Server)
+    Compositor() = default;
+    ~Compositor() { stop(); }
+    Q_DISABLE_COPY(Compositor)
 
     bool start(const QString &program, const QStringList &arguments)
     {
@@ -64,26 +62,6 @@ public:
 
     QProcess process;
 };
-
-bool waitFor(const std::function<bool()> &condition, int ms = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(5000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
 
 QColor opaque(const QColor &c)
 {
@@ -180,7 +158,8 @@ bool softOnScreen(const QImage &image, QString *why)
 }
 
 // An opaque window of a known colour behind the one under test: what the
-// shadow darkens, and what lies just outside the window's edge.
+// shadow darkens, and what lies just outside the window's edge. Everything
+// fits the screen's 640 x 512 logical pixels at the scale factor 2.
 std::unique_ptr<QWidget> shownBackdrop()
 {
     auto backdrop = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
@@ -188,7 +167,7 @@ std::unique_ptr<QWidget> shownBackdrop()
     palette.setColor(QPalette::Window, backdropColour);
     backdrop->setPalette(palette);
     backdrop->setAutoFillBackground(true);
-    backdrop->setGeometry(100, 50, 700, 600);
+    backdrop->setGeometry(170, 120, 460, 360);
     backdrop->show();
     if (!QTest::qWaitForWindowExposed(backdrop.get()))
         qWarning("backdrop was not exposed");
@@ -211,8 +190,8 @@ void clickOnScreen(QWidget *widget)
 {
     // xdotool speaks the server's pixels.
     const QPoint centre = widget->mapToGlobal(widget->rect().center()) * ratio();
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                                    QStringLiteral("click"), QStringLiteral("1")});
+    if (!Desktop::click(centre))
+        qWarning("xdotool could not click");
 }
 
 } // namespace
@@ -221,10 +200,8 @@ class tst_Compositing : public QObject
 {
     Q_OBJECT
 
-public:
-    explicit tst_Compositing(const QString &display) : m_display(display) {}
-
 private Q_SLOTS:
+    void initTestCase();
     void cleanup();
     void compositorIsFollowed();
     void withoutCompositorTheBorderIsSolid();
@@ -236,9 +213,15 @@ private:
     bool startCompositor();
     void stopCompositor();
 
-    QString m_display;
-    Server m_compositor;
+    Compositor m_compositor;
 };
+
+void tst_Compositing::initTestCase()
+{
+    DESKTOP_REQUIRE_PLATFORM("xcb");
+    if (QStandardPaths::findExecutable(QStringLiteral("xcompmgr")).isEmpty())
+        QSKIP("not installed: xcompmgr");
+}
 
 bool tst_Compositing::startCompositor()
 {
@@ -339,56 +322,5 @@ void tst_Compositing::mainWindowIsOpaqueWithoutStyleSheet()
     }));
 }
 
-int main(int argc, char **argv)
-{
-    for (const char *tool : {"Xvfb", "openbox", "xcompmgr", "xprop", "xdotool"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            // Said in QtTest's words, so that CTest's skip rule sees it.
-            printf("SKIP   : tst_Compositing: %s is not installed\n", tool);
-            return 0;
-        }
-    }
-
-    // Xvfb picks a free display and writes its number once it accepts clients.
-    // 1024 x 768 logical pixels at whatever scale factor the test runs.
-    const int scale = std::max(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
-    const QString size = QStringLiteral("%1x%2x24").arg(1024 * scale).arg(768 * scale);
-    Server xvfb;
-    if (!xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                             QStringLiteral("0"), size, QStringLiteral("-nolisten"), QStringLiteral("tcp")})) {
-        fprintf(stderr, "Xvfb did not start\n");
-        return 1;
-    }
-    QByteArray number;
-    waitFor([&] {
-        xvfb.process.waitForReadyRead(100);
-        number += xvfb.process.readAllStandardOutput();
-        return number.endsWith('\n');
-    });
-    if (!number.endsWith('\n')) {
-        fprintf(stderr, "Xvfb gave no display number\n");
-        return 1;
-    }
-    const QByteArray display = ':' + number.trimmed();
-    qputenv("DISPLAY", display);
-    qputenv("QT_QPA_PLATFORM", "xcb");
-
-    Server openbox;
-    if (!openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")})
-        || !waitFor([] { return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}).contains(QLatin1String("window id")); })) {
-        fprintf(stderr, "openbox did not start\n");
-        return 1;
-    }
-
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        tst_Compositing test(QString::fromLatin1(display));
-        result = QTest::qExec(&test, argc, argv);
-    }
-    openbox.stop();
-    xvfb.stop();
-    return result;
-}
-
+QTEST_MAIN(tst_Compositing)
 #include "tst_compositing.moc"
