@@ -1,7 +1,8 @@
 // The frameless windows' painting on a real X server (run-on-server.sh x11:
 // Xvfb with openbox), with and without a compositing manager, read back from
-// the screen itself; CTest runs it at the scale factors 1 and 2. The test
-// starts xcompmgr itself where it wants one and ends it by its process id.
+// the screen itself; CTest runs it at the scale factors 1 and 2, and once on
+// weston. The test starts xcompmgr itself where it wants one and ends it by
+// its process id.
 #include "compositorwatch_p.h"
 #include "desktoptest.h"
 #include "framelessdialog.h"
@@ -202,7 +203,9 @@ class tst_Compositing : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void cleanup();
+    void onWaylandACompositorAlwaysRuns();
     void compositorIsFollowed();
     void withoutCompositorTheBorderIsSolid();
     void withCompositorTheShadowIsSoft();
@@ -218,9 +221,21 @@ private:
 
 void tst_Compositing::initTestCase()
 {
-    DESKTOP_REQUIRE_PLATFORM("xcb");
-    if (QStandardPaths::findExecutable(QStringLiteral("xcompmgr")).isEmpty())
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        DESKTOP_REQUIRE_PLATFORM("wayland");
+    else
+        DESKTOP_REQUIRE_PLATFORM("xcb");
+    if (QGuiApplication::platformName() == QLatin1String("xcb")
+        && QStandardPaths::findExecutable(QStringLiteral("xcompmgr")).isEmpty())
         QSKIP("not installed: xcompmgr");
+}
+
+void tst_Compositing::init()
+{
+    // One program for both servers: each test belongs to one of them.
+    const bool forWayland = qstrcmp(QTest::currentTestFunction(), "onWaylandACompositorAlwaysRuns") == 0;
+    if (forWayland != (QGuiApplication::platformName() == QLatin1String("wayland")))
+        QSKIP("a test for the other display server");
 }
 
 bool tst_Compositing::startCompositor()
@@ -239,7 +254,26 @@ void tst_Compositing::stopCompositor()
 
 void tst_Compositing::cleanup()
 {
-    stopCompositor();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        stopCompositor();
+}
+
+void tst_Compositing::onWaylandACompositorAlwaysRuns()
+{
+    CompositorWatch *watch = CompositorWatch::instance();
+    QVERIFY(watch);
+    QVERIFY(watch->isCompositing());
+    FramelessDialog dialog;
+    dialog.resize(400, 300);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Where the compositor puts the window is its own business: the body is
+    // found on its picture by its colour, inside the shadow's margin.
+    QRect body;
+    QVERIFY(QTest::qWaitFor([&] {
+        body = Desktop::boxOf(Desktop::outputShot(), bodyColour.rgb());
+        return body.size() == QSize(380, 280);
+    }, 10000));
 }
 
 void tst_Compositing::compositorIsFollowed()
