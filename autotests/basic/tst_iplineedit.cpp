@@ -564,6 +564,13 @@ void tst_IPLineEdit::addressIsTheUserProperty()
     const QMetaProperty user = edit.metaObject()->userProperty();
     QCOMPARE(user.name(), "address");
     QVERIFY(user.hasNotifySignal());
+    // The text property, as on a QLineEdit, reaches the segments and has a
+    // notify signal too.
+    const QMetaProperty textProperty = edit.metaObject()->property(edit.metaObject()->indexOfProperty("text"));
+    QCOMPARE(textProperty.enclosingMetaObject(), &IPLineEdit::staticMetaObject);
+    QVERIFY(QLineEdit::staticMetaObject.property(QLineEdit::staticMetaObject.indexOfProperty("text")).hasNotifySignal());
+    QVERIFY(textProperty.hasNotifySignal());
+    QCOMPARE(textProperty.notifySignal().name(), QByteArray("addressChanged"));
     QCOMPARE(edit.address(), QString());
     QCOMPARE(edit.text(), QStringLiteral("..."));
 

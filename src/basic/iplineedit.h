@@ -33,7 +33,8 @@ namespace Widgets {
 /// segments; call them through an IPLineEdit pointer. The text property is
 /// declared again, so that it too reaches the segments when set by name
 /// (QObject::setProperty("text")); Designer offers the address property in
-/// its place.
+/// its place. Its notify signal is addressChanged(), which comes exactly when
+/// text() changes (QLineEdit's textChanged() cannot be named there).
 ///
 /// Data binding goes through the address property, the editor's user
 /// property, which QDataWidgetMapper and item delegates read and write: an
@@ -53,7 +54,7 @@ namespace Widgets {
 class HXWIDGETS_EXPORT IPLineEdit : public QLineEdit
 {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText DESIGNABLE false)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY addressChanged DESIGNABLE false)
     Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged USER true)
 public:
     explicit IPLineEdit(QWidget *parent = nullptr);
