@@ -280,8 +280,18 @@ void TestDesignerPlugin::ownProperties()
     QVERIFY(metaProperty.isDesignable());
     QVERIFY2(widget->property(property.constData()) != value, "the value written must differ from the default");
 
+    std::unique_ptr<QSignalSpy> notified;
+    if (metaProperty.hasNotifySignal())
+        notified = std::make_unique<QSignalSpy>(widget.get(), QByteArray('2' + metaProperty.notifySignal().methodSignature()).constData());
     QVERIFY(widget->setProperty(property.constData(), value));
     QCOMPARE(widget->property(property.constData()), value);
+    // A notify signal comes once for a change, not for the same value again.
+    if (notified) {
+        QVERIFY(notified->isValid());
+        QCOMPARE(notified->count(), 1);
+        QVERIFY(widget->setProperty(property.constData(), value));
+        QCOMPARE(notified->count(), 1);
+    }
 
 #ifdef HX_HAVE_DESIGNER_CORE
     // Designer's property sheet of a widget the plugin made lists it and

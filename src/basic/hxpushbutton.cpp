@@ -53,8 +53,11 @@ HXPushButton::~HXPushButton() = default;
 
 void HXPushButton::isOpenRotation(bool on)
 {
+    const bool changed = d->rotationOn != on;
     d->rotationOn = on;
     update();
+    if (changed)
+        Q_EMIT rotationEnabledChanged(on);
 }
 
 void HXPushButton::setRotationEnabled(bool on)
@@ -69,8 +72,11 @@ bool HXPushButton::isRotationEnabled() const
 
 void HXPushButton::setRotationDirection(bool clockwise)
 {
+    const bool changed = d->clockwise != clockwise;
     d->clockwise = clockwise;
     update();
+    if (changed)
+        Q_EMIT rotationDirectionChanged(clockwise);
 }
 
 bool HXPushButton::rotationDirection() const
@@ -80,9 +86,12 @@ bool HXPushButton::rotationDirection() const
 
 void HXPushButton::setBtnText(QString text)
 {
+    const bool changed = d->fullText != text;
     d->fullText = text;
     setText(text);
     update();
+    if (changed)
+        Q_EMIT btnTextChanged(d->fullText);
 }
 
 QString HXPushButton::getBtnText() const

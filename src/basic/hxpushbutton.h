@@ -29,9 +29,9 @@ class HXPushButtonPrivate;
 class HXWIDGETS_EXPORT HXPushButton : public QPushButton
 {
     Q_OBJECT
-    Q_PROPERTY(bool rotationEnabled READ isRotationEnabled WRITE setRotationEnabled)
-    Q_PROPERTY(bool rotationDirection READ rotationDirection WRITE setRotationDirection)
-    Q_PROPERTY(QString btnText READ getBtnText WRITE setBtnText)
+    Q_PROPERTY(bool rotationEnabled READ isRotationEnabled WRITE setRotationEnabled NOTIFY rotationEnabledChanged)
+    Q_PROPERTY(bool rotationDirection READ rotationDirection WRITE setRotationDirection NOTIFY rotationDirectionChanged)
+    Q_PROPERTY(QString btnText READ getBtnText WRITE setBtnText NOTIFY btnTextChanged)
 public:
     explicit HXPushButton(QWidget *parent = nullptr);
     ~HXPushButton() override;
@@ -55,6 +55,11 @@ public:
     /// \a text when it does not fit, to the empty string when it does. Hides
     /// QAbstractButton::setText(); leaves getBtnText() unchanged.
     void setText(const QString &text);
+
+Q_SIGNALS:
+    void rotationEnabledChanged(bool on);
+    void rotationDirectionChanged(bool clockwise);
+    void btnTextChanged(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -11,6 +11,9 @@ namespace Widgets {
 HXTabBar::HXTabBar(QWidget *parent)
     : QFrame(parent)
 {
+    // Spies and queued connections on tabBarTypeChanged() need the enum
+    // known by its name.
+    qRegisterMetaType<TabBarType>("HX::Widgets::HXTabBar::TabBarType");
     initUi();
 }
 
@@ -118,8 +121,11 @@ void HXTabBar::setTabBarType(TabBarRd::TabBarType type)
         m_stretchSpacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Preferred);
         layout()->invalidate();
     }
+    const bool changed = m_barType != type;
     m_barType = type;
     m_tabBar->setTabBarType(type);
+    if (changed)
+        Q_EMIT tabBarTypeChanged(TabBarType(type));
 }
 
 void HXTabBar::setTabBarType(TabBarType type)
@@ -139,8 +145,11 @@ HXTabBar::TabBarType HXTabBar::tabBarType() const
 
 void HXTabBar::setTabMinWidth(int w)
 {
+    const bool changed = m_tabMinWidth != w;
     m_tabMinWidth = w;
     m_tabBar->setTabMinWidth(w);
+    if (changed)
+        Q_EMIT tabMinWidthChanged(w);
 }
 
 int HXTabBar::getTabMinWidth() const
@@ -152,8 +161,11 @@ void HXTabBar::setTabMaxWidth(int w)
 {
     if (w < 0)
         return;
+    const bool changed = m_tabMaxWidth != w;
     m_tabMaxWidth = w;
     m_tabBar->setTabMaxWidth(w);
+    if (changed)
+        Q_EMIT tabMaxWidthChanged(w);
 }
 
 int HXTabBar::getTabMaxWidth() const
@@ -168,7 +180,10 @@ void HXTabBar::setWidgetFixedSize(int w, int h)
 
 void HXTabBar::setWidgetColor(QColor color)
 {
+    const bool changed = m_widgetColor != color;
     m_widgetColor = color;
+    if (changed)
+        Q_EMIT widgetColorChanged(color);
 }
 
 QColor HXTabBar::widgetColor() const
@@ -212,8 +227,11 @@ bool HXTabBar::usesScrollButtons() const
 
 void HXTabBar::setUsesScrollButtons(bool b)
 {
+    const bool changed = m_usesScrollButtons != b;
     m_usesScrollButtons = b;
     m_tabBar->setUsesScrollButtons(b);
+    if (changed)
+        Q_EMIT usesScrollButtonsChanged(b);
 }
 
 namespace {

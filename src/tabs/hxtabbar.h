@@ -32,14 +32,14 @@ namespace Widgets {
 class HXWIDGETS_EXPORT HXTabBar : public QFrame
 {
     Q_OBJECT
-    Q_PROPERTY(TabBarType tabBarType READ tabBarType WRITE setTabBarType)
-    Q_PROPERTY(int tabMinWidth READ getTabMinWidth WRITE setTabMinWidth)
-    Q_PROPERTY(int tabMaxWidth READ getTabMaxWidth WRITE setTabMaxWidth)
+    Q_PROPERTY(TabBarType tabBarType READ tabBarType WRITE setTabBarType NOTIFY tabBarTypeChanged)
+    Q_PROPERTY(int tabMinWidth READ getTabMinWidth WRITE setTabMinWidth NOTIFY tabMinWidthChanged)
+    Q_PROPERTY(int tabMaxWidth READ getTabMaxWidth WRITE setTabMaxWidth NOTIFY tabMaxWidthChanged)
     Q_PROPERTY(bool tabsClosable READ tabsClosable WRITE setTabsClosable)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentChanged)
     Q_PROPERTY(int count READ count)
-    Q_PROPERTY(QColor widgetColor READ widgetColor WRITE setWidgetColor)
-    Q_PROPERTY(bool usesScrollButtons READ usesScrollButtons WRITE setUsesScrollButtons)
+    Q_PROPERTY(QColor widgetColor READ widgetColor WRITE setWidgetColor NOTIFY widgetColorChanged)
+    Q_PROPERTY(bool usesScrollButtons READ usesScrollButtons WRITE setUsesScrollButtons NOTIFY usesScrollButtonsChanged)
     Q_PROPERTY(bool movable READ isMovable WRITE setMovable)
     Q_PROPERTY(bool autoHide READ autoHide WRITE setAutoHide)
     Q_PROPERTY(bool expanding READ expanding WRITE setExpanding)
@@ -157,6 +157,12 @@ Q_SIGNALS:
     void currentChanged(int index);
     /// A tab's close button was clicked; the bar itself closes nothing.
     void tabCloseRequested(int index);
+    // The settings stored here changed through their setters.
+    void tabBarTypeChanged(HX::Widgets::HXTabBar::TabBarType type);
+    void tabMinWidthChanged(int width);
+    void tabMaxWidthChanged(int width);
+    void usesScrollButtonsChanged(bool uses);
+    void widgetColorChanged(const QColor &color);
 
 private Q_SLOTS:
     void slot_currIndexChanged(int index);

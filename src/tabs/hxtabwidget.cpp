@@ -84,8 +84,11 @@ void HXTabWidget::setWidgetSize(int w, int h)
 
 void HXTabWidget::setStackedWidgetColor(QColor color)
 {
+    const bool changed = m_stackColor != color;
     m_stackColor = color;
     setStackedWidgetBackground();
+    if (changed)
+        Q_EMIT stackedWidgetColorChanged(color);
 }
 
 QColor HXTabWidget::stackedWidgetColor() const
@@ -303,8 +306,11 @@ void HXTabWidget::setCurrentWidget(QWidget *widget)
 
 void HXTabWidget::setTabsClosable(bool closable)
 {
+    const bool changed = m_tabsClosable != closable;
     m_tabsClosable = closable;
     m_tabBar->setTabsClosable(closable);
+    if (changed)
+        Q_EMIT tabsClosableChanged(closable);
 }
 
 bool HXTabWidget::tabsClosable() const
@@ -314,8 +320,11 @@ bool HXTabWidget::tabsClosable() const
 
 void HXTabWidget::setUsesScrollButtons(bool b)
 {
+    const bool changed = m_usesScrollButtons != b;
     m_usesScrollButtons = b;
     m_tabBar->setUsesScrollButtons(b);
+    if (changed)
+        Q_EMIT usesScrollButtonsChanged(b);
 }
 
 bool HXTabWidget::usesScrollButtons() const
@@ -325,8 +334,11 @@ bool HXTabWidget::usesScrollButtons() const
 
 void HXTabWidget::setTabBarType(TabBarRd::TabBarType type)
 {
+    const bool changed = m_barType != type;
     m_barType = type;
     m_tabBar->setTabBarType(type);
+    if (changed)
+        Q_EMIT tabBarTypeChanged(HXTabBar::TabBarType(type));
 }
 
 void HXTabWidget::setTabBarType(HXTabBar::TabBarType type)
@@ -346,8 +358,11 @@ HXTabBar::TabBarType HXTabWidget::tabBarType() const
 
 void HXTabWidget::setTabMinWidth(int w)
 {
+    const bool changed = m_tabMinWidth != w;
     m_tabMinWidth = w;
     m_tabBar->setTabMinWidth(w);
+    if (changed)
+        Q_EMIT tabMinWidthChanged(w);
 }
 
 int HXTabWidget::getTabMinWidth() const
@@ -359,8 +374,11 @@ void HXTabWidget::setTabMaxWidth(int w)
 {
     if (w < 0)
         return;
+    const bool changed = m_tabMaxWidth != w;
     m_tabMaxWidth = w;
     m_tabBar->setTabMaxWidth(w);
+    if (changed)
+        Q_EMIT tabMaxWidthChanged(w);
 }
 
 int HXTabWidget::getTabMaxWidth() const

@@ -35,14 +35,14 @@ namespace Widgets {
 class HXWIDGETS_EXPORT HXTabWidget : public QFrame
 {
     Q_OBJECT
-    Q_PROPERTY(HX::Widgets::HXTabBar::TabBarType tabBarType READ tabBarType WRITE setTabBarType)
-    Q_PROPERTY(int tabMinWidth READ getTabMinWidth WRITE setTabMinWidth)
-    Q_PROPERTY(int tabMaxWidth READ getTabMaxWidth WRITE setTabMaxWidth)
-    Q_PROPERTY(bool tabsClosable READ tabsClosable WRITE setTabsClosable)
-    Q_PROPERTY(QColor stackedWidgetColor READ stackedWidgetColor WRITE setStackedWidgetColor)
+    Q_PROPERTY(HX::Widgets::HXTabBar::TabBarType tabBarType READ tabBarType WRITE setTabBarType NOTIFY tabBarTypeChanged)
+    Q_PROPERTY(int tabMinWidth READ getTabMinWidth WRITE setTabMinWidth NOTIFY tabMinWidthChanged)
+    Q_PROPERTY(int tabMaxWidth READ getTabMaxWidth WRITE setTabMaxWidth NOTIFY tabMaxWidthChanged)
+    Q_PROPERTY(bool tabsClosable READ tabsClosable WRITE setTabsClosable NOTIFY tabsClosableChanged)
+    Q_PROPERTY(QColor stackedWidgetColor READ stackedWidgetColor WRITE setStackedWidgetColor NOTIFY stackedWidgetColorChanged)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentChanged)
     Q_PROPERTY(int count READ count)
-    Q_PROPERTY(bool usesScrollButtons READ usesScrollButtons WRITE setUsesScrollButtons)
+    Q_PROPERTY(bool usesScrollButtons READ usesScrollButtons WRITE setUsesScrollButtons NOTIFY usesScrollButtonsChanged)
     Q_PROPERTY(bool movable READ isMovable WRITE setMovable)
     Q_PROPERTY(bool autoHide READ autoHide WRITE setAutoHide)
     Q_PROPERTY(Qt::TextElideMode elideMode READ elideMode WRITE setElideMode)
@@ -149,6 +149,13 @@ Q_SIGNALS:
     /// A tab's close button was clicked; emitted after the tab was closed, or
     /// not closed because it was the only one.
     void tabCloseRequested(int index);
+    // The stored settings changed through their setters.
+    void tabBarTypeChanged(HX::Widgets::HXTabBar::TabBarType type);
+    void tabMinWidthChanged(int width);
+    void tabMaxWidthChanged(int width);
+    void tabsClosableChanged(bool closable);
+    void usesScrollButtonsChanged(bool uses);
+    void stackedWidgetColorChanged(const QColor &color);
 
 public Q_SLOTS:
     /// Shows page \a index.
