@@ -136,6 +136,9 @@ INI
         --socket="$socket" --config="$tmp/weston.ini" >"$tmp/weston.log" 2>&1 &
     pids="$! $pids"
     wait_for "[ -S '$XDG_RUNTIME_DIR/$socket' ]" "weston" || { cat "$tmp/weston.log" >&2; exit 1; }
+    # weston follows the X pointer from the moment it enters its output
+    # window; Xvfb starts with the pointer inside, so it leaves and comes back.
+    DISPLAY=$outer xdotool mousemove 1270 1010 sleep 0.2 mousemove 512 384
     # Qt's Wayland client must not fall back to X11 behind the test's back.
     (unset DISPLAY; HX_DESKTOP_X11_DISPLAY=$outer WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@")
     ;;
