@@ -6,6 +6,12 @@
 #include <QWidget>
 
 #include <functional>
+
+namespace HX {
+namespace Widgets {
+class TitleBar;
+}
+}
 #include <vector>
 
 // A gallery page registers itself from its own source file:
@@ -45,6 +51,10 @@ QStringList themes();
 bool applyTheme(const QString &theme, const QString &sheetsDir = QString());
 // Gives \a page the background of the gallery's pages.
 void markPage(QWidget *page);
+
+// Gives a title bar the gallery's light glyphs for its window buttons (the
+// library ships none).
+void giveGlyphs(HX::Widgets::TitleBar *bar);
 
 // Texts: "en" and "zh_CN" install the library's translation, "none" leaves
 // the texts as written. Title bars already built are retranslated.

@@ -86,7 +86,9 @@ QIcon glyphIcon(Glyph glyph, const QSize &size = QSize(30, 20))
     return icon;
 }
 
-void giveGlyphs(TitleBar *bar)
+} // namespace
+
+void Gallery::giveGlyphs(TitleBar *bar)
 {
     bar->setTitleButtonIcon(TitleBar::LogoButton, glyphIcon(Glyph::Logo));
     bar->setTitleButtonIcon(TitleBar::MinimizeButton, glyphIcon(Glyph::Minimise));
@@ -94,6 +96,10 @@ void giveGlyphs(TitleBar *bar)
     bar->setTitleButtonIcon(TitleBar::RestoreButton, glyphIcon(Glyph::Restore));
     bar->setTitleButtonIcon(TitleBar::CloseButton, glyphIcon(Glyph::Close));
 }
+
+namespace {
+
+using Gallery::giveGlyphs;
 
 // The dialog keeps the solid border for derived classes; this one takes it.
 class SolidDialog : public FramelessDialog
