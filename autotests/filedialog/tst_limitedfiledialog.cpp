@@ -727,7 +727,7 @@ void tst_LimitedFileDialog::saveCheckedAgainAfterReplaceQuestion()
 
     // The same save on Qt's own dialog and on ours: without a swap both
     // announce the file alike; with a swap only Qt's writes through the link.
-    QVector<int> qtCounts;
+    QVector<qsizetype> qtCounts;
     for (const bool limited : {false, true}) {
         Tree tree;
         QDir(tree.base).mkpath(QStringLiteral("data/keep"));
@@ -773,7 +773,7 @@ void tst_LimitedFileDialog::saveCheckedAgainAfterReplaceQuestion()
         QTest::mouseClick(acceptButton(dialog.get()), Qt::LeftButton);
         QVERIFY(asked);
 
-        const QVector<int> counts{accepted.count(), fileSelected.count(), filesSelected.count(),
+        const QVector<qsizetype> counts{accepted.count(), fileSelected.count(), filesSelected.count(),
                                   urlSelected.count(), urlsSelected.count()};
         if (!limited) {
             // What Qt's own dialog announces for a replaced file.
@@ -781,11 +781,11 @@ void tst_LimitedFileDialog::saveCheckedAgainAfterReplaceQuestion()
             QCOMPARE(fileSelected.count(), 1);
             qtCounts = counts;
         } else if (swap) {
-            QCOMPARE(counts, QVector<int>(5, 0));
+            QCOMPARE(counts, QVector<qsizetype>(5, 0));
         } else {
-            auto text = [](const QVector<int> &v) {
+            auto text = [](const QVector<qsizetype> &v) {
                 QStringList parts;
-                for (int n : v)
+                for (qsizetype n : v)
                     parts << QString::number(n);
                 return parts.join(QLatin1Char(' '));
             };

@@ -21,8 +21,9 @@ namespace Widgets {
 /// for "zh_CN" (everything in Chinese), "en" (the colour dialog in English
 /// too), "de", "es", "fr", "ja" and "ru". They are compiled into the library
 /// as resources, :/hxwidgets/translations/hxwidgets_NAME.qm, and installed
-/// as files under share/hxwidgets/translations/ below the install prefix, so
-/// an application may also load them with a QTranslator of its own.
+/// as files under share/hxwidgets-qt5/translations/ (share/hxwidgets-qt6/
+/// for Qt 6) below the install prefix, so an application may also load them
+/// with a QTranslator of its own.
 ///
 /// \code
 /// HX::Widgets::TranslationLoader::install(QLocale());   // the user's language

@@ -35,6 +35,6 @@ int main(int argc, char **argv)
             return 3;
         }
     }
-    std::printf("hxwidgets consumer ok %s, %d classes by their own headers\n", HXWIDGETS_VERSION_STRING, classes);
+    std::printf("hxwidgets consumer ok %s, Qt %s, %d classes by their own headers\n", HXWIDGETS_VERSION_STRING, qVersion(), classes);
     return 0;
 }

@@ -1,60 +1,12 @@
-# Driven by the package_consumer test (cmake -P).
+# Driven by the package_consumer test (cmake -P): installs this build into a
+# scratch prefix and builds and runs the consumer project against it through
+# the CMake package and the pkg-config module of this build's Qt major.
+include(${CMAKE_CURRENT_LIST_DIR}/consumer.cmake)
 set(prefix ${HX_WORK_DIR}/prefix)
-set(build ${HX_WORK_DIR}/build)
 file(REMOVE_RECURSE ${HX_WORK_DIR})
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "failed (${rc}): ${ARGN}\n${out}\n${err}")
-    endif()
-    set(last_output "${out}" PARENT_SCOPE)
-endfunction()
-
-run(${CMAKE_COMMAND} --install ${HX_BUILD_DIR} --prefix ${prefix})
-run(${CMAKE_COMMAND} -S ${HX_CONSUMER_SOURCE} -B ${build} -G ${HX_CMAKE_GENERATOR}
-    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release
-    "-DCMAKE_CXX_FLAGS=${HX_CONSUMER_CXX_FLAGS}")
-run(${CMAKE_COMMAND} --build ${build})
-file(GLOB libdirs ${prefix}/lib*)
-set(ENV{LD_LIBRARY_PATH} "${prefix}/lib:${prefix}/lib64:$ENV{LD_LIBRARY_PATH}")
-foreach(d IN LISTS libdirs)
-    file(GLOB_RECURSE sos ${d}/libhxwidgets.so.1)
-    foreach(so IN LISTS sos)
-        get_filename_component(sodir ${so} DIRECTORY)
-        set(ENV{LD_LIBRARY_PATH} "${sodir}:$ENV{LD_LIBRARY_PATH}")
-    endforeach()
-endforeach()
-run(${build}/hxconsumer)
-if(NOT last_output MATCHES "hxwidgets consumer ok")
-    message(FATAL_ERROR "consumer printed: ${last_output}")
-endif()
-
-# The pkg-config file must name the installed headers and library.
-find_program(PKG_CONFIG pkg-config)
-if(PKG_CONFIG)
-    file(GLOB_RECURSE pcs ${prefix}/hxwidgets.pc)
-    list(GET pcs 0 pc)
-    get_filename_component(pcdir ${pc} DIRECTORY)
-    set(ENV{PKG_CONFIG_PATH} ${pcdir})
-    run(${PKG_CONFIG} --cflags --libs hxwidgets)
-    if(NOT last_output MATCHES "-lhxwidgets")
-        message(FATAL_ERROR "pkg-config gave no -lhxwidgets: ${last_output}")
-    endif()
-    # Every -I and -L it names must exist in the scratch prefix.
-    string(REGEX MATCHALL "-[IL][^ \n]+" dirs "${last_output}")
-    set(found_header FALSE)
-    foreach(flag IN LISTS dirs)
-        string(SUBSTRING "${flag}" 2 -1 dir)
-        if(NOT IS_DIRECTORY "${dir}")
-            message(FATAL_ERROR "pkg-config names a missing folder: ${dir}")
-        endif()
-        if(EXISTS "${dir}/HXWidgets/hxwidgets_global.h")
-            set(found_header TRUE)
-        endif()
-    endforeach()
-    if(NOT found_header)
-        message(FATAL_ERROR "pkg-config's -I flags do not reach <HXWidgets/...>: ${last_output}")
-    endif()
-endif()
+hx_run(${CMAKE_COMMAND} --install ${HX_BUILD_DIR} --prefix ${prefix})
+hx_cmake_consumer(${HX_CONSUMER_SOURCE} ${HX_WORK_DIR}/build ${prefix} ${HX_PACKAGE} ${HX_LIBRARY}
+    ${HX_QT_MAJOR} ${HX_CMAKE_GENERATOR} "${HX_CONSUMER_CXX_FLAGS}")
+hx_pkgconfig_consumer(${HX_CONSUMER_SOURCE} ${prefix} ${HX_PKGCONFIG} ${HX_LIBRARY} ${HX_QT_MAJOR} "")
 message(STATUS "consumer built and ran against the installed package")

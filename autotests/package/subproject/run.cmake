@@ -18,7 +18,7 @@ run(${CMAKE_COMMAND} -S ${HX_PARENT_SOURCE} -B ${build} -G ${HX_CMAKE_GENERATOR}
     -DCMAKE_CXX_COMPILER=${HX_CXX_COMPILER}
     -DCMAKE_CXX_COMPILER_LAUNCHER=${HX_CXX_COMPILER_LAUNCHER}
     "-DCMAKE_CXX_FLAGS=${HX_PARENT_CXX_FLAGS}"
-    ${HX_PARENT_ARGS})
+    ${HX_PARENT_ARGS} -DHXWIDGETS_QT_MAJOR=${HX_PARENT_QT_MAJOR})
 
 file(STRINGS ${build}/hxwidgets-targets.txt targets)
 set(expected hxwidgets hxwidgets_objects hxwidgets_resources)
@@ -35,8 +35,8 @@ if(NOT last_output MATCHES "hxwidgets subproject ok")
     message(FATAL_ERROR "the parent's program printed: ${last_output}")
 endif()
 if(HX_PARENT_ARGS MATCHES "BUILD_SHARED_LIBS=OFF")
-    file(GLOB shared ${build}/hxwidgets/src/libhxwidgets.so*)
-    if(shared OR NOT EXISTS ${build}/hxwidgets/src/libhxwidgets.a)
+    file(GLOB shared ${build}/hxwidgets/src/libhxwidgets-qt${HX_PARENT_QT_MAJOR}.so*)
+    if(shared OR NOT EXISTS ${build}/hxwidgets/src/libhxwidgets-qt${HX_PARENT_QT_MAJOR}.a)
         message(FATAL_ERROR "asked for a static library, but got: ${shared}")
     endif()
 endif()
