@@ -7,6 +7,9 @@
 #   ./dev.sh screenshots  install what is missing, build, render every gallery
 #                      page in the light and the dark theme and without a
 #                      theme to docs/screenshots/
+# Qt 6 is built when it is installed (the packages below include it), Qt 5
+# otherwise. HX_QT=5 or HX_QT=6 picks one; its build folder is then
+# build-qt5 or build-qt6 (HX_BUILD_DIR names another).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,6 +17,8 @@ mode=${1:-}
 case "$mode" in gallery|test|bench|screenshots) ;; *) echo "usage: $0 gallery|test|bench|screenshots" >&2; exit 2 ;; esac
 
 packages=(cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
+          qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-wayland
+          libqt6opengl6-dev qt6-base-private-dev qt6-tools-private-dev libxkbcommon-dev designer-qt6
           libbenchmark-dev xvfb xauth fonts-dejavu-core dpkg-dev file doxygen
           libxcb1-dev libxcb-xfixes0-dev openbox xcompmgr xdotool x11-utils xserver-xephyr weston
           qtwayland5 imagemagick fonts-noto-cjk)
@@ -29,18 +34,23 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-build=${HX_BUILD_DIR:-build}
+qt=${HX_QT:-}
+case "$qt" in ""|5|6) ;; *) echo "HX_QT must be 5 or 6" >&2; exit 2 ;; esac
+suffix=${qt:+-qt$qt}
+build=${HX_BUILD_DIR:-build$suffix}
 build_type=RelWithDebInfo
-extra=()
-[ "$mode" = bench ] && build=${HX_BUILD_DIR:-build-release} && build_type=Release
+extra=(-DHXWIDGETS_QT_MAJOR=$qt)
+[ "$mode" = bench ] && build=${HX_BUILD_DIR:-build-release$suffix} && build_type=Release
 # HX_SANITIZE=1: the same commands on an AddressSanitizer/UBSan build of its own.
 if [ "${HX_SANITIZE:-0}" = 1 ]; then
-    build=${HX_BUILD_DIR:-build-asan}
+    build=${HX_BUILD_DIR:-build-asan$suffix}
     extra+=(-DHXWIDGETS_SANITIZE=ON -DHXWIDGETS_BUILD_BENCHMARKS=OFF)
 fi
 jobs=$(nproc)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=$build_type "${extra[@]}" ${HX_CMAKE_ARGS:-}
 cmake --build "$build" -j "$jobs"
+built=$(sed -n 's/^HXWIDGETS_BUILT_QT_MAJOR:INTERNAL=//p' "$build/CMakeCache.txt")
+echo "built the Qt $built flavour in $build (HX_QT=5 or HX_QT=6 picks one)"
 
 case "$mode" in
 gallery)
@@ -53,6 +63,7 @@ gallery)
     ;;
 test)
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    echo "every test passed on the Qt $built flavour ($build)"
     ;;
 screenshots)
     # A configuration folder of its own for every run: Qt's file dialog

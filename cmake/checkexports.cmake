@@ -34,6 +34,8 @@ set(stray)
 set(exported)
 foreach(line IN LISTS symbols)
     # "<address> <type> <name>"
+    string(REGEX MATCH "^[0-9a-fA-F]* *([A-Za-z]) " type "${line}")
+    set(type "${CMAKE_MATCH_1}")
     string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] " "" name "${line}")
     string(REGEX REPLACE "^((typeinfo name|typeinfo|vtable|VTT|guard variable) for |(non-)?virtual thunk to )" "" name "${name}")
     if(name STREQUAL "" OR name MATCHES "^(_edata|_end|__bss_start|_init|_fini)$")
@@ -41,6 +43,12 @@ foreach(line IN LISTS symbols)
     endif()
     # Template code of the standard library instantiated for our types.
     if(name MATCHES "^([A-Za-z_0-9<>:*& ]+ )?(std|__gnu_cxx)::")
+        continue()
+    endif()
+    # Qt's inline template code instantiated here (Qt 6 registers a list's
+    # converters from QMetaType's templates): weak or unique symbols of Qt's
+    # own classes, which the library's visibility cannot hide.
+    if(type MATCHES "^[uVW]$" AND name MATCHES "^([A-Za-z_0-9<>:*& ]+ )?(Q[A-Za-z]+|QtPrivate)::")
         continue()
     endif()
     string(REGEX REPLACE "^HX::(Widgets::|Utils::)?" "" rest "${name}")

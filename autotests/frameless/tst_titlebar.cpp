@@ -663,19 +663,25 @@ void tst_TitleBar::standardGlyphWithoutStyleSheet()
                 drawn |= QRect(x, y, 1, 1);
     const QIcon icon = button->style()->standardIcon(QStyle::StandardPixmap(glyph), nullptr, button);
     const QSize logical = icon.actualSize(QSize(16, 16));
-    // The part of the style's glyph that is not transparent, in pixels.
+    // The part of the style's glyph that is not transparent, in pixels of the
+    // glyph's own size (Qt 6 hands the pixmap out at the application's
+    // ratio already, Qt 5 at 1).
     QRect opaque;
+    qreal sourceRatio = 1;
     {
-        const QImage source = icon.pixmap(logical).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPixmap sourcePixmap = icon.pixmap(logical);
+        sourceRatio = sourcePixmap.devicePixelRatio();
+        const QImage source = sourcePixmap.toImage().convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < source.height(); ++y)
             for (int x = 0; x < source.width(); ++x)
                 if (qAlpha(source.pixel(x, y)))
                     opaque |= QRect(x, y, 1, 1);
     }
     QVERIFY2(!drawn.isEmpty(), "no glyph drawn");
-    QVERIFY2(qAbs(drawn.width() - opaque.width() * ratio) <= ratio && qAbs(drawn.height() - opaque.height() * ratio) <= ratio,
+    const qreal scale = ratio / sourceRatio;
+    QVERIFY2(qAbs(drawn.width() - opaque.width() * scale) <= ratio && qAbs(drawn.height() - opaque.height() * scale) <= ratio,
              qPrintable(QStringLiteral("glyph %1x%2 device pixels for %3x%4 at %5")
-                            .arg(drawn.width()).arg(drawn.height()).arg(opaque.width()).arg(opaque.height()).arg(ratio)));
+                            .arg(drawn.width()).arg(drawn.height()).arg(opaque.width()).arg(opaque.height()).arg(scale)));
     // Centred in the button.
     const QPoint centre = QRect(QPoint(0, 0), image.size()).center();
     QVERIFY(qAbs(drawn.center().x() - centre.x()) <= 1 + ratio && qAbs(drawn.center().y() - centre.y()) <= 1 + ratio);

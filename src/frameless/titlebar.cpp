@@ -77,7 +77,13 @@ public:
         if (logical->isEmpty())
             return QPixmap();
         const QSize device(qRound(logical->width() * ratio), qRound(logical->height() * ratio));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        // Qt 6 would hand a plain pixmap(size) out at the application's ratio,
+        // that is, scaled once more.
+        QPixmap pixmap = icon.pixmap(device, 1.0);
+#else
         QPixmap pixmap = icon.pixmap(device);
+#endif
         if (pixmap.isNull())
             return pixmap;
         if (pixmap.size() != device) {

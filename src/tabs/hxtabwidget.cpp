@@ -174,7 +174,10 @@ public:
     {
         page->removeEventFilter(this);
         page->installEventFilter(this);
-        connect(page, &QObject::objectNameChanged, this, [this, page] { refresh(page); }, Qt::UniqueConnection);
+        // Qt 6 refuses Qt::UniqueConnection for a lambda: a page added again
+        // drops its old connection instead.
+        disconnect(page, &QObject::objectNameChanged, this, nullptr);
+        connect(page, &QObject::objectNameChanged, this, [this, page] { refresh(page); });
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
