@@ -195,12 +195,12 @@ inline QRect boxOf(const QImage &image, QRgb colour)
 // then compare once more for the message.
 #define DESKTOP_TRY_COMPARE(actual, expected)                                                           \
     do {                                                                                                \
-        QTest::qWaitFor([&] { return (actual) == (expected); }, 10000);                                 \
+        (void)QTest::qWaitFor([&] { return (actual) == (expected); }, 10000);                           \
         QCOMPARE(actual, expected);                                                                     \
     } while (false)
 #define DESKTOP_TRY_VERIFY(condition)                                                                   \
     do {                                                                                                \
-        QTest::qWaitFor([&] { return bool(condition); }, 10000);                                        \
+        (void)QTest::qWaitFor([&] { return bool(condition); }, 10000);                                  \
         QVERIFY(condition);                                                                             \
     } while (false)
 

@@ -154,8 +154,12 @@ private:
         const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const QFontMetrics metrics = button->fontMetrics();
         // A little air on either side, so that the caption does not touch
-        // the frame.
-        const int wide = metrics.horizontalAdvance(button->text()) + metrics.height() / 2 - room.width();
+        // the frame: half a line inside the frame, and never less than the
+        // style's own margins across the button (a small font, as Qt 6 gives
+        // by default, makes half a line the narrower).
+        const int advance = metrics.horizontalAdvance(button->text());
+        const int margins = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+        const int wide = std::max(advance + metrics.height() / 2 - room.width(), advance + margins - base.width());
         const int tall = metrics.height() - room.height();
         return base + QSize(std::max(0, wide), std::max(0, tall));
     }
