@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
+#include <QLockFile>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -22,6 +24,7 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -294,6 +297,10 @@ void tst_ColorBadInput::storeOfAnotherKind_data()
     QTest::newRow("a link to nothing") << "dangling link";
     QTest::newRow("a folder named like the lock") << "lock folder";
     QTest::newRow("a stranger's file named like the lock") << "lock file";
+    // Old enough for QLockFile to take it for a stale lock and remove it.
+    QTest::newRow("an old stranger's file named like the lock") << "lock file, old";
+    QTest::newRow("a link named like the lock") << "lock link";
+    QTest::newRow("a lock another writer holds") << "lock held";
 }
 
 // A store that is no regular file is neither read nor replaced, and a lock
@@ -308,6 +315,12 @@ void tst_ColorBadInput::storeOfAnotherKind()
     const QByteArray name = QFile::encodeName(path);
     const QByteArray colours = "[General]\ncustomColor=65280\n";
     QString nodeBefore;
+    QByteArray lockBefore;
+    std::unique_ptr<QLockFile> held;
+    auto lockContents = [&path] {
+        QFile lock(path + QStringLiteral(".lock"));
+        return lock.open(QIODevice::ReadOnly) ? lock.readAll() : QByteArray("(unreadable)");
+    };
     auto node = [&path] {
         const QFileInfo info(path);
         return QStringLiteral("%1 %2 %3").arg(info.isSymLink()).arg(info.symLinkTarget()).arg(info.isDir());
@@ -349,12 +362,24 @@ void tst_ColorBadInput::storeOfAnotherKind()
         file.close();
         if (kind == QLatin1String("lock folder")) {
             QVERIFY(QDir().mkpath(path + QStringLiteral(".lock")));
+        } else if (kind == QLatin1String("lock link")) {
+            QFile target(dir.filePath(QStringLiteral("elsewhere")));
+            QVERIFY(target.open(QIODevice::WriteOnly));
+            target.write("not a lock of ours\n");
+            target.close();
+            QVERIFY(::symlink("elsewhere", QFile::encodeName(path + QStringLiteral(".lock")).constData()) == 0);
+        } else if (kind == QLatin1String("lock held")) {
+            held.reset(new QLockFile(path + QStringLiteral(".lock")));
+            QVERIFY(held->tryLock(0));
         } else {
-            // Made just now, so it is not taken for a stale lock.
             QFile lock(path + QStringLiteral(".lock"));
             QVERIFY(lock.open(QIODevice::WriteOnly));
             lock.write("not a lock of ours\n");
+            QVERIFY(lock.flush());
+            if (kind.endsWith(QLatin1String("old")))
+                QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
         }
+        lockBefore = lockContents();
     }
     nodeBefore = node();
     const bool locked = kind.startsWith(QLatin1String("lock"));
@@ -392,6 +417,7 @@ void tst_ColorBadInput::storeOfAnotherKind()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), colours);
         QVERIFY(QFileInfo::exists(path + QStringLiteral(".lock")));
+        QCOMPARE(lockContents(), lockBefore);
     }
 }
 

@@ -259,7 +259,22 @@ void ColorStore::save(const QRgb *colours)
     // Other writers through QSettings take this lock; it is waited for, but
     // only so long: a folder or a stranger's file of that name, or a writer
     // that hangs, must not hold the dialog up.
-    QLockFile lock(m_writePath + QStringLiteral(".lock"));
+    const QString lockPath = m_writePath + QStringLiteral(".lock");
+    // QLockFile removes a lock it takes for stale, and it takes any file of
+    // that name for one once it is old enough, whoever wrote it: only an
+    // empty file or one in QLockFile's own form may be treated so.
+    const QFileInfo lockInfo(lockPath);
+    if (lockInfo.exists() || lockInfo.isSymLink()) {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        if (lockInfo.isSymLink() || !lockInfo.isFile()
+            || (lockInfo.size() > 0 && !QLockFile(lockPath).getLockInfo(&pid, &host, &application))) {
+            cannotWrite(QStringLiteral("%1 is no lock of a settings writer").arg(lockPath));
+            return;
+        }
+    }
+    QLockFile lock(lockPath);
     if (!lock.tryLock(LockTimeout)) {
         cannotWrite(lock.error() == QLockFile::LockFailedError ? QStringLiteral("its lock is held")
                                                                : QStringLiteral("its lock cannot be taken"));

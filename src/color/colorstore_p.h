@@ -24,8 +24,10 @@ namespace Widgets {
 // the store itself and cannot block on it. Saving writes only when the
 // colours changed since they were read (or when there was no store yet),
 // waits at most LockTimeout for the lock other QSettings writers take
-// (<store>.lock), merges the colours into the file's current contents, so
-// that every other key is kept, and replaces the file atomically through a
+// (<store>.lock; a file of that name in no writer's form, or anything but a
+// file, is left alone and the store is not written), merges the colours
+// into the file's current contents, so that every other key is kept, and
+// replaces the file atomically through a
 // temporary file renamed over it: a failed write keeps the previous file and
 // says so once. A store holding values QSettings would turn into objects
 // ('@', or an escape \x or \<digit>) is neither read nor written: QSettings
