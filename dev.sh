@@ -21,7 +21,8 @@ packages=(cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev q
           libqt6opengl6-dev qt6-base-private-dev qt6-tools-private-dev libxkbcommon-dev designer-qt6
           libbenchmark-dev xvfb xauth fonts-dejavu-core dpkg-dev file doxygen
           libxcb1-dev libxcb-xfixes0-dev openbox xcompmgr xdotool x11-utils xserver-xephyr weston
-          qtwayland5 imagemagick fonts-noto-cjk)
+          qtwayland5 imagemagick fonts-noto-cjk
+          qhelpgenerator-qt5 qt6-documentation-tools)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,10 +9,17 @@ namespace HX {
 namespace Widgets {
 
 /// A QLineEdit that tells when it loses the keyboard focus.
+///
+/// \image html light-basic.png "light theme"
+/// \image html dark-basic.png "dark theme"
+/// \image html none-basic.png "no theme"
+///
+/// The gallery's page of small widgets uses it: \ref gallery/pages/basicpage.cpp.
 class HXWIDGETS_EXPORT ChangedNoticeLineEdit : public QLineEdit
 {
     Q_OBJECT
 public:
+    /// An empty line edit.
     explicit ChangedNoticeLineEdit(QWidget *parent = nullptr);
     ~ChangedNoticeLineEdit() override;
 
@@ -23,6 +30,7 @@ Q_SIGNALS:
     void signal_focusOut();
 
 protected:
+    /// Emits signal_focusOut(), then hands the event to QLineEdit.
     void focusOutEvent(QFocusEvent *event) override;
 
 private:

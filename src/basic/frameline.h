@@ -16,10 +16,17 @@ namespace Widgets {
 /// Factory of thin separator lines: plain QFrames of a fixed thickness that
 /// stretch the other way and carry a boolean dynamic property (set to true)
 /// on which a style sheet selects them to give them their colour.
+///
+/// \image html light-basic.png "light theme"
+/// \image html dark-basic.png "dark theme"
+/// \image html none-basic.png "no theme"
+///
+/// The gallery's page of small widgets uses it: \ref gallery/pages/basicpage.cpp.
 class HXWIDGETS_EXPORT FrameLine : public QObject
 {
     Q_OBJECT
 public:
+    /// The factory needs no instance; its functions are static.
     explicit FrameLine(QObject *parent = nullptr);
     ~FrameLine() override;
 

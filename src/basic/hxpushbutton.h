@@ -26,6 +26,12 @@ class HXPushButtonPrivate;
 /// clockwise) and btnText (the full caption); forms set the caption of a
 /// turned button through btnText, since the inherited text property is
 /// replaced from btnText at every paint.
+///
+/// \image html light-basic.png "light theme"
+/// \image html dark-basic.png "dark theme"
+/// \image html none-basic.png "no theme"
+///
+/// The gallery's page of small widgets uses it: \ref gallery/pages/basicpage.cpp.
 class HXWIDGETS_EXPORT HXPushButton : public QPushButton
 {
     Q_OBJECT
@@ -33,6 +39,7 @@ class HXWIDGETS_EXPORT HXPushButton : public QPushButton
     Q_PROPERTY(bool rotationDirection READ rotationDirection WRITE setRotationDirection NOTIFY rotationDirectionChanged)
     Q_PROPERTY(QString btnText READ getBtnText WRITE setBtnText NOTIFY btnTextChanged)
 public:
+    /// A button without caption, drawn upright.
     explicit HXPushButton(QWidget *parent = nullptr);
     ~HXPushButton() override;
 
@@ -57,11 +64,17 @@ public:
     void setText(const QString &text);
 
 Q_SIGNALS:
+    /// The turned drawing was switched on or off.
     void rotationEnabledChanged(bool on);
+    /// The direction of the turned caption changed.
     void rotationDirectionChanged(bool clockwise);
+    /// setBtnText() changed the full caption.
     void btnTextChanged(const QString &text);
 
 protected:
+    /// With the turned drawing on, draws the button and its caption, fitted
+    /// again from getBtnText(), turned by a quarter turn; otherwise as
+    /// QPushButton.
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -51,12 +51,20 @@ namespace Widgets {
 ///
 /// Style sheet hooks: object name "ipLineEdit" on the editor; object name
 /// "ipLineEditDot" and the property "ipLineEditDot" = true on each dot.
+///
+/// \image html light-ip.png "light theme"
+/// \image html dark-ip.png "dark theme"
+/// \image html none-ip.png "no theme"
+/// \image html light-ip-refused.png "light theme"
+///
+/// The gallery's page of IPv4 address editor uses it: \ref gallery/pages/ippage.cpp.
 class HXWIDGETS_EXPORT IPLineEdit : public QLineEdit
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY addressChanged DESIGNABLE false)
     Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged USER true)
 public:
+    /// An empty editor of four segments.
     explicit IPLineEdit(QWidget *parent = nullptr);
     ~IPLineEdit() override;
 
@@ -74,6 +82,7 @@ public:
     /// cut to fit a segment).
     void setText(const QString &text);
 
+    /// Empties the four segments; the change is announced once.
     void clear();
 
     /// The address for data binding: text(), or the empty string when all

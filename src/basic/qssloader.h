@@ -6,6 +6,11 @@
 #include <QString>
 
 /// Reads Qt style sheet files. Stands outside the HX::Widgets namespace.
+///
+/// The gallery in the library's light and dark themes, and without a theme:
+/// \image html light-gallery.png "light theme"
+/// \image html dark-gallery.png "dark theme"
+/// \image html none-gallery.png "no theme"
 class HXWIDGETS_EXPORT QssLoader
 {
 public:

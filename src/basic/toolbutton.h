@@ -14,10 +14,17 @@ namespace Widgets {
 
 /// A QToolButton of the library's own; the title bar builds its window
 /// buttons from it.
+///
+/// \image html light-basic.png "light theme"
+/// \image html dark-basic.png "dark theme"
+/// \image html none-basic.png "no theme"
+///
+/// The gallery's page of small widgets uses it: \ref gallery/pages/basicpage.cpp.
 class HXWIDGETS_EXPORT ToolButton : public QToolButton
 {
     Q_OBJECT
 public:
+    /// As QToolButton's constructor.
     explicit ToolButton(QWidget *parent = nullptr);
     ~ToolButton() override;
 

@@ -36,6 +36,12 @@ class ColorDialogPrivate;
 /// deserialise those values to keep them): its colours are then not saved.
 /// Nor does it replace a store with lines that are no INI settings (they
 /// would be lost).
+///
+/// \image html light-colordialog.png "light theme"
+/// \image html dark-colordialog.png "dark theme"
+/// \image html none-colordialog.png "no theme"
+///
+/// The gallery's page of colour dialog uses it: \ref gallery/pages/colorpage.cpp.
 class HXWIDGETS_EXPORT ColorDialog : public FramelessDialog
 {
     Q_OBJECT
@@ -84,9 +90,18 @@ Q_SIGNALS:
     void currentColorChanged(const QColor &color);
 
 protected:
+    /// Fills the basic colour table (48 colours) and the custom colours
+    /// (white, then what the store holds); called once by the constructor.
     void initData();
+    /// Builds the colour tables, the pickers and the panel, then calls
+    /// initBottomBtn(); called once by the constructor.
     void initUI();
+    /// Lays out the bottom bar: the Apply button, which adds the panel's
+    /// colour to the custom colours, then OK and Cancel, with their captions
+    /// and style sheet classes ("Active", "NoActive").
     void initBottomBtn();
+    /// Connects the tables, pickers and panel so that each follows the
+    /// others, and the buttons; called once by the constructor.
     void initConnect();
 
 private:

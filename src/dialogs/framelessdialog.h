@@ -58,6 +58,13 @@ class TitleBar;
 /// rubberBandOnResize, shadowBorder, and minButtonVisible, maxButtonVisible
 /// and closeButtonVisible, which hold the visibility requested for the title
 /// buttons whether or not the dialog is shown.
+///
+/// \image html light-frame-shadow-dialog.png "light theme"
+/// \image html dark-frame-shadow-dialog.png "dark theme"
+/// \image html none-frame-shadow-dialog.png "no theme"
+/// \image html light-frame-solid-dialog.png "light theme"
+///
+/// The gallery's page of frameless windows uses it: \ref gallery/pages/framepage.cpp.
 class HXWIDGETS_EXPORT FramelessDialog : public QDialog
 {
     Q_OBJECT
@@ -70,11 +77,13 @@ class HXWIDGETS_EXPORT FramelessDialog : public QDialog
     Q_PROPERTY(bool maxButtonVisible READ maxButtonVisibleRequested WRITE setMaxButtonVisible)
     Q_PROPERTY(bool closeButtonVisible READ closeButtonVisibleRequested WRITE setCloseButtonVisible)
 public:
+    /// A frameless dialog; \a flags are added to the frameless dialog's own.
     explicit FramelessDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~FramelessDialog() override;
 
     /// Sets the title bar's title; the native window title stays unchanged.
     void setWindowTitle(const QString &title);
+    /// The title bar's title.
     QString windowTitle() const;
     /// Alignment of the title in the title bar; centred at first.
     void setWindowTitleAlignment(Qt::Alignment alignment);
@@ -85,10 +94,12 @@ public:
     /// The title button identifiers are those of TitleBar: 0 logo,
     /// 1 minimise, 2 maximise, 3 restore, 4 close; others are ignored.
     void setTitleButtonIcon(const int &id, const QIcon &icon);
+    /// Shows or hides the title bar's minimise button.
     void setMinButtonVisible(bool visible);
     /// Shows or hides the maximise/restore pair. Hiding it also makes the
     /// dialog not resizable; showing it does not make it resizable again.
     void setMaxButtonVisible(bool visible);
+    /// Shows or hides the title bar's close button.
     void setCloseButtonVisible(bool visible);
     /// The close button's actual visibility: false while the dialog is hidden.
     bool getCloseButtonVisible() const;
@@ -101,20 +112,25 @@ public:
     void setDialogMovable(bool movable);
     /// The same as setDialogMovable(), under a second name.
     void setDialogtMovable(bool movable);
+    /// Whether title drags move the dialog; on at first.
     bool isDialogMovable() const;
     /// Whether a drag on the borders resizes the dialog; off at first.
     void setDialogResizable(bool resizable);
+    /// Whether border drags resize the dialog.
     bool isDialogResizable() const;
     /// Moves drag a rubber band; the dialog takes its place on release.
     void setRubberBandOnMove(bool on);
+    /// Whether moves drag a rubber band; off at first.
     bool rubberBandOnMove() const;
     /// Resizes drag a rubber band; the dialog takes its geometry on release.
     void setRubberBandOnResize(bool on);
+    /// Whether resizes drag a rubber band; off at first.
     bool rubberBandOnResize() const;
 
     /// true: the body in a soft shadow; false: inside a one-pixel line. Also
     /// sets the main layout's margins to the border's width.
     void setShadowBorder(bool shadow);
+    /// true: soft shadow (the default); false: one-pixel line.
     bool shadowBorder() const;
 
     /// Takes \a layout as the content, directly below the top line, widening
@@ -138,9 +154,13 @@ public:
     void setHorizontalLineHeight(int height);
     /// Shows or hides the bottom bar with the line above it; the top line stays.
     void setBottomBarVisible(bool visible);
+    /// Shows or hides "OK".
     void setOKButtonVisible(bool visible);
+    /// Shows or hides "Cancel".
     void setCancelButtonVisible(bool visible);
+    /// Shows or hides "Apply", which is hidden at first and connected to nothing.
     void setApplyButtonVisible(bool visible);
+    /// Whether "OK" is the default button, the one Return clicks; it is at first.
     void setOKButtonDefault(bool isDefault);
 
     /// Toggles between maximised and normal and tells the title bar.
@@ -166,7 +186,10 @@ public Q_SLOTS:
     void showFullScreen();
     /// Restores the dialog and switches the title bar to maximise.
     void showNormal();
+    /// As QDialog::open(): shows the dialog window-modally and returns at once.
     void open() override;
+    /// As QDialog::exec(): shows the dialog application-modally and returns
+    /// its result.
     int exec() override;
 
 public:
@@ -185,31 +208,38 @@ protected:
     /// Paints the opaque body inside a one-pixel line on the outermost pixels.
     void drawSolidBorder(QPaintEvent *event);
 
+    /// As QDialog::eventFilter().
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /// Paints the shadow, or the solid line where no shadow is shown: with
+    /// m_shadowBorder false, while maximised or full screen, or without a
+    /// compositor (which a translucent shadow needs).
     void paintEvent(QPaintEvent *event) override;
     /// Places a dialog the application did not place itself: centred over
     /// its parent window, or on its own screen without one, and inside that
     /// screen's available area. Derived dialogs call it from their own.
     void showEvent(QShowEvent *event) override;
+    /// Calls reTranslateUI() on a language change, and on a window state
+    /// change tells the title bar whether the dialog is maximised and drops
+    /// or restores the shadow's margin.
     void changeEvent(QEvent *event) override;
 
-    TitleBar *m_titleBar = nullptr;
-    QVBoxLayout *m_mainLayout = nullptr;
-    QHBoxLayout *m_bottomLayout = nullptr;
-    QPushButton *m_okButton = nullptr;
-    QPushButton *m_cancelButton = nullptr;
-    QPushButton *m_applyButton = nullptr;
-    QHBoxLayout *m_titleLayout = nullptr;
-    QFrame *m_topLine = nullptr;
-    QFrame *m_bottomLine = nullptr;
-    unsigned int m_lineMargin = 0;
+    TitleBar *m_titleBar = nullptr;        ///< the title bar, first row of the main layout
+    QVBoxLayout *m_mainLayout = nullptr;   ///< the dialog's own layout; see getMainLayout()
+    QHBoxLayout *m_bottomLayout = nullptr; ///< the row of buttons in the bottom bar
+    QPushButton *m_okButton = nullptr;     ///< "OK": accepts
+    QPushButton *m_cancelButton = nullptr; ///< "Cancel": rejects
+    QPushButton *m_applyButton = nullptr;  ///< "Apply": hidden, connected to nothing
+    QHBoxLayout *m_titleLayout = nullptr;  ///< the row that holds the title bar
+    QFrame *m_topLine = nullptr;           ///< the separator below the title bar
+    QFrame *m_bottomLine = nullptr;        ///< the separator above the bottom bar
+    unsigned int m_lineMargin = 0;         ///< margin handed to FrameLine for both lines (which does not show it)
     /// True: soft shadow; false: solid one-pixel border. The main layout's
     /// margins (10 or 1) are chosen from it at construction only.
     bool m_shadowBorder = true;
-    QWidget *m_contentHolder = nullptr;
-    QWidget *m_bottomBar = nullptr;
-    QLayout *m_contentLayout = nullptr;
-    FramelessHelper *m_framelessHelper = nullptr;
+    QWidget *m_contentHolder = nullptr; ///< the widget of getContentHolder(); null until its first call
+    QWidget *m_bottomBar = nullptr;     ///< the bottom bar around m_bottomLayout
+    QLayout *m_contentLayout = nullptr; ///< the layout last given to setLayout(), or null
+    FramelessHelper *m_framelessHelper = nullptr; ///< moves and resizes the dialog
 
 private:
     Q_DISABLE_COPY(FramelessDialog)

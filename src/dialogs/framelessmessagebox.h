@@ -28,6 +28,13 @@ class FramelessMessageBoxPrivate;
 /// follows the content up to a limit derived from the width of the screen
 /// under the mouse cursor, never below 400 x 220, and a visible box never
 /// shrinks.
+///
+/// \image html light-messagebox-details.png "light theme"
+/// \image html dark-messagebox-details.png "dark theme"
+/// \image html none-messagebox-details.png "no theme"
+/// \image html light-messagebox-question.png "light theme"
+///
+/// The gallery's page of message box uses it: \ref gallery/pages/messageboxpage.cpp.
 class HXWIDGETS_EXPORT FramelessMessageBox : public FramelessDialog
 {
     Q_OBJECT
@@ -70,19 +77,25 @@ public:
     /// Every button of the box, the details button included, in the button
     /// box's order (by role).
     QList<QAbstractButton *> buttons() const;
+    /// The role \a button was added with; InvalidRole for a button not in the box.
     QMessageBox::ButtonRole buttonRole(QAbstractButton *button) const;
 
     /// Replaces the standard buttons. Unlike addButton(StandardButton), the
     /// buttons keep the texts Qt's button box gives them.
     void setStandardButtons(QMessageBox::StandardButtons buttons);
+    /// The standard buttons in the box.
     QMessageBox::StandardButtons standardButtons() const;
     /// NoButton for a custom button.
     QMessageBox::StandardButton standardButton(QAbstractButton *button) const;
+    /// The box's button for \a which, or null.
     QAbstractButton *button(QMessageBox::StandardButton which) const;
 
+    /// The default button, or null before one was set or chosen.
     QPushButton *defaultButton() const;
     /// Refused silently unless \a button is already one of the box's buttons.
     void setDefaultButton(QPushButton *button);
+    /// Makes the box's button for \a button the default; ignored when the
+    /// box has none.
     void setDefaultButton(QMessageBox::StandardButton button);
 
     /// The escape button the application chose, not the one worked out at show.
@@ -92,31 +105,39 @@ public:
     /// rejecting or "no" button; with none of these it cannot be closed at
     /// all except by a button click, and hides its title bar's close button.
     void setEscapeButton(QAbstractButton *button);
+    /// Makes the box's button for \a button the escape button; ignored when
+    /// the box has none.
     void setEscapeButton(QMessageBox::StandardButton button);
 
     /// The button that last ended the box; after Escape or closing the
     /// window, the escape button worked out at show. Null when none did.
     QAbstractButton *clickedButton() const;
 
+    /// The main text.
     QString text() const;
     /// Word wrap follows the text: on for rich text, off for plain text (a
     /// visible box turns it on again when it sizes itself).
     void setText(const QString &text);
 
+    /// The icon last set through setIcon(); NoIcon after setIconPixmap().
     QMessageBox::Icon icon() const;
     /// Shows the current style's pixmap for \a icon.
     void setIcon(QMessageBox::Icon icon);
 
+    /// The pixmap shown as the icon; null without an icon.
     QPixmap iconPixmap() const;
     /// Replaces the icon; icon() then answers NoIcon.
     void setIconPixmap(const QPixmap &pixmap);
 
+    /// The format of the main text; Qt::AutoText at first.
     Qt::TextFormat textFormat() const;
+    /// How the main text is read: plain, rich, or decided by Qt::mightBeRichText().
     void setTextFormat(Qt::TextFormat format);
 
     /// Applies to the main text only; the informative text keeps the style's
     /// flags.
     void setTextInteractionFlags(Qt::TextInteractionFlags flags);
+    /// The main text's interaction flags.
     Qt::TextInteractionFlags textInteractionFlags() const;
 
     /// Takes over the check box, shown below the texts. A check box the box
@@ -124,13 +145,16 @@ public:
     /// one owned elsewhere is then hidden, taken out of the layout and handed
     /// back to its parent.
     void setCheckBox(QCheckBox *checkBox);
+    /// The check box, or null.
     QCheckBox *checkBox() const;
 
+    /// The informative text shown below the main text.
     QString informativeText() const;
     /// An empty text removes the informative text. While there is one, the
     /// main text is shown larger and in orange.
     void setInformativeText(const QString &text);
 
+    /// The detailed text.
     QString detailedText() const;
     /// A non-empty text adds a "Show Details..." button that shows and hides
     /// the text below the message; an empty one removes both.
@@ -151,7 +175,6 @@ public:
     /// after the first button click.
     void open(QObject *receiver, const char *member);
 
-    /// \name Asking in one call
     /// Each shows a modal box with the given buttons and returns the standard
     /// button the user chose. Without a given default, the first accepting
     /// button in value order becomes the default. The eight-argument forms
@@ -224,11 +247,22 @@ public Q_SLOTS:
     void slot_clicked(QMessageBox::StandardButton button, QMessageBox::ButtonRole role);
 
 protected:
+    /// Sizes the box again on a layout request and translates the details
+    /// button on a language change.
     bool event(QEvent *e) override;
+    /// Escape clicks the escape button (nothing without one); Ctrl+C copies
+    /// the selected detailed text, or else the whole message as plain text;
+    /// a key that matches a button's shortcut clicks that button.
     void keyPressEvent(QKeyEvent *e) override;
+    /// As QDialog::resizeEvent().
     void resizeEvent(QResizeEvent *e) override;
+    /// Closing the window counts as the escape button; a box without one
+    /// refuses to close.
     void closeEvent(QCloseEvent *e) override;
+    /// Adds the automatic "OK" and the details button, works out the escape
+    /// button, sizes the box and places it.
     void showEvent(QShowEvent *e) override;
+    /// Takes the icon, text interaction and button centring from a new style.
     void changeEvent(QEvent *e) override;
 
 private:

@@ -33,6 +33,12 @@ class LimitedFileDialogPrivate;
 /// root; accepting is refused while a chosen path lies outside, and in save
 /// mode the choice is checked again after the question whether to replace an
 /// existing file (the file signals follow that check).
+///
+/// \image html light-filedialog-limited.png "light theme"
+/// \image html dark-filedialog-limited.png "dark theme"
+/// \image html none-filedialog-limited.png "no theme"
+///
+/// The gallery's page of file dialogs uses it: \ref gallery/pages/filedialogpage.cpp.
 class HXWIDGETS_EXPORT LimitedFileDialog : public QFileDialog
 {
     Q_OBJECT
@@ -41,6 +47,8 @@ public:
     /// (QFileDialog::DontUseNativeDialog): the confinement works on its child
     /// widgets. No root is set until setLimitedPath().
     LimitedFileDialog(QWidget *parent, Qt::WindowFlags flags);
+    /// As QFileDialog's constructor with a caption, a starting directory and
+    /// a filter.
     explicit LimitedFileDialog(QWidget *parent = nullptr, const QString &caption = QString(),
                                const QString &directory = QString(), const QString &filter = QString());
     ~LimitedFileDialog() override;
@@ -111,6 +119,9 @@ protected:
     void accept() override;
     /// Refuses to accept while a chosen path lies outside the roots.
     void done(int result) override;
+    /// Swallows what would lead out of the roots in the file views: opening
+    /// (double click, single click where the style opens on one, Return) an
+    /// item that leads out, and Backspace at a root.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

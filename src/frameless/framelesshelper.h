@@ -43,10 +43,17 @@ class FramelessHelperState;
 /// recorded screen position.
 ///
 /// Border width and title height are shared by every helper in the process.
+///
+/// \image html light-framelesshelper-sample.png "light theme"
+/// \image html dark-framelesshelper-sample.png "dark theme"
+/// \image html none-framelesshelper-sample.png "no theme"
+///
+/// The gallery's page of frameless helper uses it: \ref gallery/pages/framelesshelperpage.cpp.
 class HXWIDGETS_EXPORT FramelessHelper : public QObject
 {
     Q_OBJECT
 public:
+    /// A helper serving no widget yet.
     explicit FramelessHelper(QObject *parent = nullptr);
     /// Gives every widget still served back its flags and attributes.
     ~FramelessHelper() override;
@@ -61,16 +68,19 @@ public:
     /// Whether a drag that starts in the title area moves the widget; on at
     /// first. Read at every mouse event, so a change applies to a drag under way.
     void setWidgetMovable(bool movable);
+    /// Whether title drags move; see setWidgetMovable().
     bool widgetMovable();
     /// Whether a drag that starts on a border band resizes the widget and a
     /// hover there shows a resize cursor; on at first. With resizing off, a
     /// press on the top band inside the title area moves the widget instead.
     void setWidgetResizable(bool resizable);
+    /// Whether border drags resize; see setWidgetResizable().
     bool widgetResizable();
     /// Whether a move drags a rubber band, the widget taking the band's place
     /// on release; off at first. Creates or deletes the bands of every served
     /// widget, so that a band exists while either band setting is on.
     void setRubberBandOnMove(bool movable);
+    /// Whether moves drag a rubber band.
     bool rubberBandOnMove();
     /// Whether a resize drags a rubber band, the widget taking the band's
     /// geometry on release; off at first. Upkeep as for setRubberBandOnMove().
@@ -81,9 +91,11 @@ public:
 
     /// Sets the border width for all helpers; 0 is ignored.
     void setBorderWidth(unsigned int width);
+    /// The border width shared by all helpers; 5 at first.
     unsigned int borderWidth();
     /// Sets the title height for all helpers; 0 is ignored.
     void setTitleHeight(unsigned int height);
+    /// The title height shared by all helpers; 30 at first.
     unsigned int titleHeight();
 
     /// Handles the mouse events of served widgets.

@@ -31,13 +31,27 @@ struct FramelessWindowState;
 /// setWindowIcon(), windowIcon() and centralWidget() hide the QWidget and
 /// QMainWindow functions of the same name, which are not virtual; a call
 /// through a base-class pointer reaches the base function.
+///
+/// \image html light-frame-window.png "light theme"
+/// \image html dark-frame-window.png "dark theme"
+/// \image html none-frame-window.png "no theme"
+///
+/// The gallery's page of frameless windows uses it: \ref gallery/pages/framepage.cpp.
 class HXWIDGETS_EXPORT FramelessWindow : public HX::Utils::AppMainWindow
 {
     Q_OBJECT
 public:
-    enum eDirection { eLeft = 0, eTop = 1, eRight = 2, eBottom = 3, eNormal = 4 };
+    /// The edges setCursorStyle() shows a resize cursor for.
+    enum eDirection {
+        eLeft = 0,   ///< the left edge: horizontal resize cursor
+        eTop = 1,    ///< the top edge: vertical resize cursor
+        eRight = 2,  ///< the right edge: horizontal resize cursor
+        eBottom = 3, ///< the bottom edge: vertical resize cursor
+        eNormal = 4  ///< no edge: the arrow
+    };
     Q_ENUM(eDirection)
 
+    /// A frameless window with its title bar and no central widget yet.
     explicit FramelessWindow(QWidget *parent = nullptr);
     /// With \a startMaximized the window stays framed until setCentralWidget(),
     /// which then moves it to (0, 0), makes it frameless and shows the title
@@ -54,10 +68,12 @@ public:
     void setCentralWidget(QWidget *widget);
     /// The widget given to setCentralWidget(), not the container around it.
     QWidget *centralWidget() const;
+    /// The window's own title bar; it exists from construction on.
     TitleBar *getTitleBar();
 
     /// Sets the title bar's title; the native window title stays unchanged.
     void setWindowTitle(const QString &title);
+    /// The title bar's title.
     QString windowTitle() const;
     /// Sets the icon of the title bar's logo button and the native window icon.
     void setWindowIcon(const QIcon &icon);
@@ -84,13 +100,27 @@ protected:
     /// called once by the constructor.
     void createConnects();
 
+    /// A left press outside the title row's button strip starts a move;
+    /// every press is accepted.
     void mousePressEvent(QMouseEvent *event) override;
+    /// Ends a move and unchecks the title buttons.
     void mouseReleaseEvent(QMouseEvent *event) override;
+    /// In the title row, outside the button strip, toggles maximised and normal.
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    /// Moves the window while a press is held, or hands the move to the
+    /// platform at the first move; ignored while maximised.
     void mouseMoveEvent(QMouseEvent *event) override;
+    /// Escape closes the window; F11 clicks the maximise button, so the
+    /// title bar and the window stay in step.
     void keyPressEvent(QKeyEvent *event) override;
+    /// Keeps the title bar's maximise/restore pair in step with the window
+    /// state, whoever changed it.
     void changeEvent(QEvent *event) override;
+    /// The window is translucent, which Qt paints no style sheet background
+    /// for: it paints its style sheet's background itself, or the palette's
+    /// window colour where neither its sheet nor its container's paints one.
     void paintEvent(QPaintEvent *event) override;
+    /// As QWidget::closeEvent(): accepts the close.
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -50,6 +50,12 @@ class TitleBarPrivate;
 /// "isTitleBarButton" on every title button, plus "isTitleBarLogoButton",
 /// "isTitleBarMinButton", "isTitleBarMaxButton", "isTitleBarRestoreButton" and
 /// "isTitleBarCloseButton" on buttons 0 to 4.
+///
+/// \image html light-frame.png "light theme"
+/// \image html dark-frame.png "dark theme"
+/// \image html none-frame.png "no theme"
+///
+/// The gallery's page of frameless windows uses it: \ref gallery/pages/framepage.cpp.
 class HXWIDGETS_EXPORT TitleBar : public QFrame
 {
     Q_OBJECT
@@ -68,17 +74,28 @@ public:
     enum TitleButton { LogoButton = 0, MinimizeButton = 1, MaximizeButton = 2, RestoreButton = 3, CloseButton = 4 };
     Q_ENUM(TitleButton)
 
+    /// A bar in the normal state: every button but restore shown. The
+    /// buttons carry no icons; while one has no icon, text or style sheet
+    /// image, it shows the style's own title-bar glyph.
     explicit TitleBar(QWidget *parent = nullptr);
     ~TitleBar() override;
 
     /// The row that holds every part of the bar.
     QHBoxLayout *getTitleVBarMainLayout();
 
+    /// Sets the title, shown as plain text (markup is shown as written);
+    /// emits titleChanged() when it differs from the current one.
     void setTitle(const QString &title);
+    /// The title text.
     QString title() const;
+    /// The label that shows the title, for fonts and style sheets.
     QLabel *titleLabel();
+    /// Aligns the title in its label.
     void setTitleAlignment(Qt::Alignment alignment);
+    /// The title label's alignment.
     Qt::Alignment titleAlignment() const;
+    /// Shows or hides the title label; emits titleVisibleChanged() when the
+    /// request changes.
     void setTitleVisible(bool visible);
     /// The label's actual visibility: false while the bar's window is not shown.
     bool isTitleVisible();
@@ -96,9 +113,13 @@ public:
 
     /// The button with identifier \a id, or null for an unknown identifier.
     ToolButton *titleButton(const int &id);
+    /// Sets the icon of button \a id.
     void setTitleButtonIcon(const int &id, const QIcon &icon);
+    /// The icon of button \a id; a null icon for an unknown identifier.
     QIcon titleButtonIcon(const int &id) const;
+    /// Sets the tool tip of button \a id, until the next retranslateUi().
     void setTitleButtonToolTip(const int &id, const QString &toolTip);
+    /// The tool tip of button \a id; empty for an unknown identifier.
     QString titleButtonToolTip(const int &id);
     /// Shows or hides a button and remembers the wish: a maximise or restore
     /// button hidden here is never shown again by setMaximized() or
@@ -112,13 +133,15 @@ public:
     /// at first), whatever the window's state; false for an unknown identifier.
     bool titleButtonVisibleRequested(const int &id) const;
 
-    // setTitleButtonVisible() for one button each, under the names of the
-    // button properties.
+    /// setTitleButtonVisible() for one button, under the names of the button
+    /// properties.
+    ///@{
     void setLogoButtonVisible(bool visible);
     void setMinimizeButtonVisible(bool visible);
     void setMaximizeButtonVisible(bool visible);
     void setRestoreButtonVisible(bool visible);
     void setCloseButtonVisible(bool visible);
+    ///@}
 
     /// Tells the bar the window's state so that it offers restore (true) or
     /// maximise (false). Emits nothing.
@@ -163,6 +186,7 @@ Q_SIGNALS:
     void titleChanged(const QString &title);
     /// setTitleVisible() changed the requested visibility of the title.
     void titleVisibleChanged(bool visible);
+    /// setTitleHeight() changed the bar's height.
     void titleHeightChanged(int height);
     /// setTitleButtonVisible() changed the requested visibility of a button.
     void titleButtonVisibleChanged(HX::Widgets::TitleBar::TitleButton button, bool visible);

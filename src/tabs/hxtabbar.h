@@ -29,6 +29,12 @@ namespace Widgets {
 /// tabsClosable, currentIndex, widgetColor, usesScrollButtons, movable,
 /// autoHide, expanding, elideMode, iconSize), so that forms and bindings set
 /// them by name.
+///
+/// \image html light-tabs.png "light theme"
+/// \image html dark-tabs.png "dark theme"
+/// \image html none-tabs.png "no theme"
+///
+/// The gallery's page of tabs uses it: \ref gallery/pages/tabspage.cpp.
 class HXWIDGETS_EXPORT HXTabBar : public QFrame
 {
     Q_OBJECT
@@ -52,6 +58,7 @@ public:
     enum TabBarType { eDefault = TabBarRd::eDefault, eEqualWidth = TabBarRd::eEqualWidth };
     Q_ENUM(TabBarType)
 
+    /// An empty bar of the default type with empty widget areas.
     explicit HXTabBar(QWidget *parent = nullptr);
     ~HXTabBar() override;
 
@@ -68,7 +75,9 @@ public:
 
     /// Spacing between the widgets of the left, right or centre area.
     void setLeftHLayoutSpace(int space);
+    /// Spacing between the widgets of the right area.
     void setRightHLayoutSpace(int space);
+    /// Spacing in the centre area.
     void setCenterHLayoutSpace(int space);
     /// Centres the three areas vertically in the row.
     void setRightLeftVCenter();
@@ -78,16 +87,20 @@ public:
     /// type afterwards only changes the stored type, the strip keeps
     /// expanding.
     void setTabBarType(TabBarRd::TabBarType type);
+    /// As setTabBarType(TabBarRd::TabBarType).
     void setTabBarType(TabBarType type);
+    /// The bar type last set; eDefault at first.
     TabBarRd::TabBarType getTabBarType() const;
     /// getTabBarType() as the property's type.
     TabBarType tabBarType() const;
     /// The minimum width of the whole strip, not of each tab.
     void setTabMinWidth(int w);
+    /// The strip's minimum width last set; 0 at first.
     int getTabMinWidth() const;
     /// The maximum width of the whole strip, not of each tab. A negative \a w
     /// is ignored: nothing is stored or applied.
     void setTabMaxWidth(int w);
+    /// The strip's maximum width last set; 0 (no limit stored) at first.
     int getTabMaxWidth() const;
 
     /// Fixes the size of the whole bar, areas included.
@@ -102,17 +115,22 @@ public:
     /// Inserts a tab and then makes the *last* tab current, which is the
     /// inserted one only for an append. Returns the strip's index of the new tab.
     int insertTab(int index, const QString &text);
+    /// As insertTab(int, const QString &), with an icon.
     int insertTab(int index, const QIcon &icon, const QString &text);
     /// Appends a tab and makes it current.
     int addTab(const QString &text);
+    /// As addTab(const QString &), with an icon.
     int addTab(const QIcon &icon, const QString &text);
 
     /// The value last given to setUsesScrollButtons(), even if the strip's own
     /// setting was changed since through getTabBar().
     bool usesScrollButtons() const;
+    /// Whether the strip shows scroll buttons when its tabs do not fit.
     void setUsesScrollButtons(bool b);
 
-    // Forwarded unchanged to the strip.
+    /// These call the QTabBar function of the same name on the strip
+    /// (getTabBar()) and behave exactly as it does.
+    ///@{
     void removeTab(int index);
     void moveTab(int from, int to);
     bool isTabEnabled(int index) const;
@@ -146,10 +164,12 @@ public:
     void setAutoHide(bool hide);
     bool isMovable() const;
     void setMovable(bool movable);
+    ///@}
 
     /// The strip with the widget areas, as they are now even before the bar
     /// was first shown.
     QSize sizeHint() const override;
+    /// As sizeHint(), from the parts' minimum size hints.
     QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
@@ -157,12 +177,14 @@ Q_SIGNALS:
     void currentChanged(int index);
     /// A tab's close button was clicked; the bar itself closes nothing.
     void tabCloseRequested(int index);
-    // The settings stored here changed through their setters.
+    /// The setting of the same name, stored here, changed through its setter.
+    ///@{
     void tabBarTypeChanged(HX::Widgets::HXTabBar::TabBarType type);
     void tabMinWidthChanged(int width);
     void tabMaxWidthChanged(int width);
     void usesScrollButtonsChanged(bool uses);
     void widgetColorChanged(const QColor &color);
+    ///@}
 
 private Q_SLOTS:
     void slot_currIndexChanged(int index);

@@ -32,6 +32,12 @@ namespace Widgets {
 /// The settings are properties too (tabBarType, tabMinWidth, tabMaxWidth,
 /// tabsClosable, stackedWidgetColor, currentIndex, usesScrollButtons,
 /// movable, autoHide, elideMode, iconSize).
+///
+/// \image html light-tabs.png "light theme"
+/// \image html dark-tabs.png "dark theme"
+/// \image html none-tabs.png "no theme"
+///
+/// The gallery's page of tabs uses it: \ref gallery/pages/tabspage.cpp.
 class HXWIDGETS_EXPORT HXTabWidget : public QFrame
 {
     Q_OBJECT
@@ -48,16 +54,21 @@ class HXWIDGETS_EXPORT HXTabWidget : public QFrame
     Q_PROPERTY(Qt::TextElideMode elideMode READ elideMode WRITE setElideMode)
     Q_PROPERTY(QSize iconSize READ iconSize WRITE setIconSize)
 public:
+    /// An empty tab widget with a white page area.
     explicit HXTabWidget(QWidget *parent = nullptr);
     ~HXTabWidget() override;
 
+    /// The tab bar above the pages.
     HXTabBar *getTabBar();
+    /// The stack of pages. Changing it directly bypasses the tab widget,
+    /// which then no longer keeps tabs and pages in step.
     QStackedWidget *getStackWidget();
 
     /// Fixes the size of the tab widget.
     void setWidgetSize(int w, int h);
     /// Colours the page area; white after construction.
     void setStackedWidgetColor(QColor color);
+    /// The page-area colour last set; white at first.
     QColor stackedWidgetColor() const;
     /// Applies the stored page-area colour to the stack again, replacing any
     /// style sheet set on it since.
@@ -68,10 +79,12 @@ public:
     /// Appends \a widget as a page (re-parenting it into the stack) and makes
     /// its tab current. Returns the tab's index.
     int addTab(QWidget *widget, const QString &text);
+    /// As addTab(QWidget *, const QString &), with an icon.
     int addTab(QWidget *widget, const QIcon &icon, const QString &text);
     /// Inserts a page and its tab at \a index; like HXTabBar::insertTab() the
     /// *last* tab becomes current.
     int insertTab(int index, QWidget *widget, const QString &text);
+    /// As insertTab(int, QWidget *, const QString &), with an icon.
     int insertTab(int index, QWidget *widget, const QIcon &icon, const QString &text);
     /// Removes the tab and its page, also the last one. The page is not
     /// destroyed.
@@ -90,31 +103,46 @@ public:
     /// As addPage(), at \a index.
     Q_INVOKABLE int insertPage(int index, QWidget *page);
 
+    /// The current tab's page, or null without tabs.
     QWidget *currentWidget() const;
+    /// The page of tab \a index, or null.
     QWidget *widget(int index) const;
+    /// The tab index of page \a widget, or -1.
     int indexOf(QWidget *widget) const;
+    /// Makes tab \a index current and shows its page. An index beyond the
+    /// tabs is kept for the page an addPage() call brings later.
     void setCurrentIndex(int index);
+    /// Makes the tab of page \a widget current; ignored for a widget that is
+    /// no page.
     void setCurrentWidget(QWidget *widget);
 
     /// The getters of the closable flag, the scroll-button flag and the bar
     /// type answer the values stored here by these setters, even if the tab
     /// bar's own settings were changed since through getTabBar().
     void setTabsClosable(bool closable);
+    /// Whether tabs have close buttons, as last set here.
     bool tabsClosable() const;
+    /// Whether the tab bar shows scroll buttons when its tabs do not fit.
     void setUsesScrollButtons(bool b);
+    /// The scroll-button setting last set here.
     bool usesScrollButtons() const;
+    /// Sets the tab bar's type; see HXTabBar::setTabBarType().
     void setTabBarType(TabBarRd::TabBarType type);
+    /// As setTabBarType(TabBarRd::TabBarType).
     void setTabBarType(HXTabBar::TabBarType type);
+    /// The bar type last set here; eDefault at first.
     TabBarRd::TabBarType getTabBarType() const;
     /// getTabBarType() as the property's type.
     HXTabBar::TabBarType tabBarType() const;
     /// The minimum width of the whole strip, not of each tab.
     void setTabMinWidth(int w);
+    /// The strip's minimum width last set; 0 at first.
     int getTabMinWidth() const;
     /// The maximum width of the whole strip. A negative \a w is ignored. The
     /// value stored here is not changed when resizing caps the strip at the
     /// tab widget's width.
     void setTabMaxWidth(int w);
+    /// The strip's maximum width last set here; 0 at first.
     int getTabMaxWidth() const;
 
     /// Sets the tab's text, and as its tool tip the same text when it does
@@ -122,7 +150,9 @@ public:
     /// tabs are closable); otherwise clears the tool tip.
     void setTabText(int index, const QString &text);
 
-    // Forwarded unchanged to the tab bar.
+    /// These call the HXTabBar function of the same name, which behaves as
+    /// QTabBar's; a disabled tab cannot be made current by a click.
+    ///@{
     bool isTabEnabled(int index) const;
     void setTabEnabled(int index, bool enabled);
     QString tabText(int index) const;
@@ -142,6 +172,7 @@ public:
     void setIconSize(const QSize &size);
     void setTabData(int index, const QVariant &data);
     QVariant tabData(int index) const;
+    ///@}
 
 Q_SIGNALS:
     /// The current tab changed; its page is already shown.
@@ -149,13 +180,15 @@ Q_SIGNALS:
     /// A tab's close button was clicked; emitted after the tab was closed, or
     /// not closed because it was the only one.
     void tabCloseRequested(int index);
-    // The stored settings changed through their setters.
+    /// The setting of the same name, stored here, changed through its setter.
+    ///@{
     void tabBarTypeChanged(HX::Widgets::HXTabBar::TabBarType type);
     void tabMinWidthChanged(int width);
     void tabMaxWidthChanged(int width);
     void tabsClosableChanged(bool closable);
     void usesScrollButtonsChanged(bool uses);
     void stackedWidgetColorChanged(const QColor &color);
+    ///@}
 
 public Q_SLOTS:
     /// Shows page \a index.
@@ -166,6 +199,7 @@ public Q_SLOTS:
     /// The strip above the page, left out while the strip is hidden, and the
     /// largest page, as they are now even before the widget was first shown.
     QSize sizeHint() const override;
+    /// As sizeHint(), from the minimum size hints of the strip and the pages.
     QSize minimumSizeHint() const override;
 
 protected:

@@ -16,30 +16,41 @@ namespace Widgets {
 /// In the eEqualWidth type every tab gets width() / count() pixels and the
 /// last tab also takes the remainder, so the tabs fill the strip exactly; all
 /// tabs are as high as the strip.
+///
+/// \image html light-tabs.png "light theme"
+/// \image html dark-tabs.png "dark theme"
+/// \image html none-tabs.png "no theme"
+///
+/// The gallery's page of tabs uses it: \ref gallery/pages/tabspage.cpp.
 class HXWIDGETS_EXPORT TabBarRd : public QTabBar
 {
 public:
-    // int as the underlying type, so that any int value can be stored.
+    /// How the tabs are sized. The underlying type is int, so that any int
+    /// value can be stored.
     enum TabBarType : int {
         eDefault = 0,   ///< tabs sized by QTabBar
         eEqualWidth = 1 ///< tabs share the strip's width equally
     };
 
+    /// A strip of the default type with no recorded widths.
     explicit TabBarRd(QWidget *parent = nullptr);
     ~TabBarRd() override;
 
     /// Stores \a w and makes it the minimum width of the whole strip (not of
     /// each tab). Not checked.
     void setTabMinWidth(int w);
+    /// The width last given to setTabMinWidth(); 0 at first.
     int getTabMinWidth() const;
     /// Stores \a w and makes it the maximum width of the whole strip. Not checked.
     void setTabMaxWidth(int w);
+    /// The width last given to setTabMaxWidth(); 0 at first.
     int getTabMaxWidth() const;
 
     /// Only stores the type; a value other than the enumerators is kept as
     /// given and sizes tabs like eDefault. HXTabBar::setTabBarType() also
     /// adjusts the size policy that the equal-width type needs.
     void setTabBarType(TabBarType type);
+    /// The stored type; eDefault at first.
     TabBarType getTabBarType() const;
 
     /// In the equal-width type the height is the one the tabs would need in
@@ -48,6 +59,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    /// Lays the tabs out for the new width (equal-width tabs follow it) and repaints.
     void resizeEvent(QResizeEvent *event) override;
     /// In the equal-width type the recorded minimum and maximum widths play
     /// no part. On an empty strip it answers like QTabBar (an invalid size).

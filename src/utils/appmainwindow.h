@@ -15,10 +15,12 @@ class HXWIDGETS_EXPORT AppMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    /// As QMainWindow's constructor.
     explicit AppMainWindow(QWidget *parent = nullptr);
     ~AppMainWindow() override;
 
 protected:
+    /// As QMainWindow::event().
     bool event(QEvent *event) override;
 
 private:
