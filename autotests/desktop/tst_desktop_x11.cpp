@@ -4,6 +4,7 @@
 #include "desktoptest.h"
 
 #include "framelessdialog.h"
+#include "framelessmessagebox.h"
 #include "framelesswindow.h"
 #include "titlebar.h"
 #include "toolbutton.h"
@@ -19,6 +20,7 @@
 #include <memory>
 
 using HX::Widgets::FramelessDialog;
+using HX::Widgets::FramelessMessageBox;
 using HX::Widgets::FramelessWindow;
 using HX::Widgets::TitleBar;
 
@@ -107,6 +109,7 @@ private Q_SLOTS:
     void dialogIsManagedAndStackedWithItsParent();
     void clickIntoDialogEditorTakesTheKeys();
     void titleClickLeavesTheMouseWorking();
+    void modalBoxIsStackedAndRefocusedByClick();
 };
 
 void tst_DesktopX11::initTestCase()
@@ -228,6 +231,7 @@ void tst_DesktopX11::maximiseAndRestore()
         }
         if (how == QLatin1String("double-click"))
             return Desktop::click(titlePoint(window.get(), bar), 2);
+
         return Desktop::key(QStringLiteral("super+Up"));
     };
 
@@ -236,6 +240,10 @@ void tst_DesktopX11::maximiseAndRestore()
     DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), area);
     // Exactly one of the pair, the one that leads back, right after the change.
     DESKTOP_TRY_VERIFY(barShows(bar, true));
+
+    // The window manager's own record says so too.
+    DESKTOP_TRY_VERIFY(Desktop::serverProperty(window.get(), QStringLiteral("_NET_WM_STATE"))
+                           .contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ")));
 
     QVERIFY(toggle(false));
     DESKTOP_TRY_VERIFY(!window->isMaximized());
@@ -310,6 +318,59 @@ void tst_DesktopX11::titleClickLeavesTheMouseWorking()
     QVERIFY(ok);
     QVERIFY(Desktop::click(ok->mapToGlobal(ok->rect().center())));
     DESKTOP_TRY_COMPARE(accepted.count(), 1);
+}
+
+namespace {
+
+// Where the window lies in the window manager's stacking order, bottom
+// first; -1 when it is not listed.
+int stackingIndex(const QWidget *window)
+{
+    const QString list = Desktop::run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    const QString id = QStringLiteral("0x") + QString::number(window->winId(), 16);
+    const QStringList ids = list.mid(list.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (int i = 0; i < ids.size(); ++i) {
+        if (ids.at(i).trimmed() == id)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+void tst_DesktopX11::modalBoxIsStackedAndRefocusedByClick()
+{
+    // A window-modal message box over its parent: another window can come
+    // above it, and a click on the box brings it back and gives it the keys.
+    QWidget parent;
+    QVERIFY(showAt(&parent, QRect(100, 100, 600, 500)));
+    FramelessMessageBox box(QMessageBox::Question, QStringLiteral("title"), QStringLiteral("Proceed?"),
+                            QMessageBox::Yes | QMessageBox::No, &parent);
+    box.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    DESKTOP_TRY_VERIFY(box.isActiveWindow());
+
+    QWidget other;
+    QVERIFY(showAt(&other, QRect(700, 150, 400, 400)));
+    DESKTOP_TRY_VERIFY(stackingIndex(&other) > stackingIndex(&box));
+
+    // Clicked where the X server has it: Qt's own record of a translucent
+    // window's first place can lag (see tst_desktop_screens).
+    QLabel *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(text);
+    const QRect placed = Desktop::serverGeometry(&box);
+    QVERIFY(!placed.isNull());
+    QVERIFY(Desktop::click(placed.topLeft() + text->mapTo(&box, text->rect().center())));
+    DESKTOP_TRY_VERIFY(box.isActiveWindow());
+    DESKTOP_TRY_VERIFY(stackingIndex(&box) > stackingIndex(&other));
+    // Above its parent, as a dialog is.
+    QVERIFY(stackingIndex(&box) > stackingIndex(&parent));
+
+    // The keys go to the box: Escape answers it with its escape button.
+    QSignalSpy finished(&box, &QDialog::finished);
+    QVERIFY(Desktop::key(QStringLiteral("Escape")));
+    DESKTOP_TRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(QMessageBox::No));
 }
 
 QTEST_MAIN(tst_DesktopX11)
