@@ -85,7 +85,8 @@ private Q_SLOTS:
     void titleDragMoves_data();
     void titleDragMoves();
     void leftBorderDragGrowsToTheLeft();
-    void maximiseAndRestoreByButton();
+    void maximiseAndRestore_data();
+    void maximiseAndRestore();
 
 private:
     QColor savedBody;
@@ -152,21 +153,41 @@ void tst_DesktopWayland::leftBorderDragGrowsToTheLeft()
     QCOMPARE(window->width(), 420 + 60);
 }
 
-void tst_DesktopWayland::maximiseAndRestoreByButton()
+void tst_DesktopWayland::maximiseAndRestore_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("how"); // "button" or "double-click"
+    QTest::newRow("dialog, button") << "dialog" << "button";
+    QTest::newRow("main window, button") << "window" << "button";
+    QTest::newRow("main window, double-click") << "window" << "double-click";
+}
+
+void tst_DesktopWayland::maximiseAndRestore()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, how);
     TitleBar *bar = nullptr;
-    auto window = makeWindow(QStringLiteral("dialog"), &bar);
+    auto window = makeWindow(kind, &bar);
     window->resize(420, 300);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     DESKTOP_TRY_VERIFY(!markedOnOutput().isNull());
-    const QRect before = markedOnOutput();
-    const QPoint origin = before.topLeft() - markedOffset(window.get());
+    const QSize normal = window->size();
     // weston's one output, as it told the client.
     const QSize output = QGuiApplication::primaryScreen()->geometry().size();
 
-    QWidget *maximise = bar->titleButton(2);
-    QVERIFY(Desktop::click(origin + maximise->mapTo(window.get(), maximise->rect().center())));
+    // Where the window is now, from the compositor's picture.
+    auto onOutput = [&](QWidget *child) {
+        const QPoint origin = markedOnOutput().topLeft() - markedOffset(window.get());
+        return origin + child->mapTo(window.get(), child->rect().center());
+    };
+    auto toggle = [&](bool toMaximised) {
+        if (how == QLatin1String("double-click"))
+            return Desktop::click(onOutput(bar->titleLabel()), 2);
+        return Desktop::click(onOutput(bar->titleButton(toMaximised ? 2 : 3)));
+    };
+
+    QVERIFY(toggle(true));
     DESKTOP_TRY_VERIFY(window->isMaximized());
     DESKTOP_TRY_COMPARE(window->size(), output);
     QVERIFY(!bar->isTitleButtonVisible(2));
@@ -174,11 +195,9 @@ void tst_DesktopWayland::maximiseAndRestoreByButton()
     // The compositor shows it over the whole output.
     DESKTOP_TRY_VERIFY(markedOnOutput().width() >= output.width() - 20);
 
-    const QPoint maximisedOrigin = markedOnOutput().topLeft() - markedOffset(window.get());
-    QWidget *restore = bar->titleButton(3);
-    QVERIFY(Desktop::click(maximisedOrigin + restore->mapTo(window.get(), restore->rect().center())));
+    QVERIFY(toggle(false));
     DESKTOP_TRY_VERIFY(!window->isMaximized());
-    DESKTOP_TRY_COMPARE(window->size(), QSize(420, 300));
+    DESKTOP_TRY_COMPARE(window->size(), normal);
     QVERIFY(bar->isTitleButtonVisible(2));
     QVERIFY(!bar->isTitleButtonVisible(3));
 }
