@@ -133,6 +133,7 @@ private Q_SLOTS:
     void pressMoveRelease();
     void swallowsMouseEventsOfServedWidgets_data();
     void swallowsMouseEventsOfServedWidgets();
+    void bandsFollowTheLocalPositionNotTheRecordedOne();
     void resizeStopsTheEdgeAtMaximum_data();
     void resizeStopsTheEdgeAtMaximum();
     void dragThroughWindowSystem();
@@ -485,6 +486,30 @@ void tst_FramelessHelper::swallowsMouseEventsOfServedWidgets()
     helper.removeFrom(target.get());
     send();
     QCOMPARE(target->seen(eventType), swallowed ? 1 : 2);
+}
+
+void tst_FramelessHelper::bandsFollowTheLocalPositionNotTheRecordedOne()
+{
+    // Where a compositor places windows itself, the position a widget has
+    // recorded (and so the global positions derived from it) may be one that
+    // was never applied: the bands are found from the widget's size and the
+    // event's local position alone.
+    auto target = shownTarget(QRect(100, 100, 300, 200));
+    FramelessHelper helper;
+    helper.activateOn(target.get());
+    const QPoint elsewhere(700, 500); // added to every global position
+    auto moveAt = [&](const QPoint &local) {
+        QMouseEvent e(QEvent::MouseMove, local, local + elsewhere, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target.get(), &e);
+    };
+    moveAt(QPoint(2, 100));
+    QCOMPARE(cursorOf(target.get()), int(Qt::SizeHorCursor));
+    moveAt(QPoint(150, 199));
+    QCOMPARE(cursorOf(target.get()), int(Qt::SizeVerCursor));
+    moveAt(QPoint(299, 0));
+    QCOMPARE(cursorOf(target.get()), int(Qt::SizeBDiagCursor));
+    moveAt(QPoint(150, 100));
+    QCOMPARE(cursorOf(target.get()), int(Qt::ArrowCursor));
 }
 
 void tst_FramelessHelper::resizeStopsTheEdgeAtMaximum_data()
