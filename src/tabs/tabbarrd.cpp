@@ -6,8 +6,20 @@
 namespace HX {
 namespace Widgets {
 
+class TabBarRdPrivate
+{
+public:
+    TabBarRd::TabBarType m_barType = TabBarRd::eDefault;
+    int m_tabMinWidth = 0;
+    int m_tabMaxWidth = 0;
+    // Set while QTabBar measures a tab's minimum, which it does through
+    // tabSizeHint().
+    bool m_measuringMinimum = false;
+};
+
 TabBarRd::TabBarRd(QWidget *parent)
     : QTabBar(parent)
+    , d(new TabBarRdPrivate)
 {
 }
 
@@ -15,34 +27,34 @@ TabBarRd::~TabBarRd() = default;
 
 void TabBarRd::setTabMinWidth(int w)
 {
-    m_tabMinWidth = w;
+    d->m_tabMinWidth = w;
     setMinimumWidth(w);
 }
 
 int TabBarRd::getTabMinWidth() const
 {
-    return m_tabMinWidth;
+    return d->m_tabMinWidth;
 }
 
 void TabBarRd::setTabMaxWidth(int w)
 {
-    m_tabMaxWidth = w;
+    d->m_tabMaxWidth = w;
     setMaximumWidth(w);
 }
 
 int TabBarRd::getTabMaxWidth() const
 {
-    return m_tabMaxWidth;
+    return d->m_tabMaxWidth;
 }
 
 void TabBarRd::setTabBarType(TabBarType type)
 {
-    m_barType = type;
+    d->m_barType = type;
 }
 
 TabBarRd::TabBarType TabBarRd::getTabBarType() const
 {
-    return m_barType;
+    return d->m_barType;
 }
 
 QSize TabBarRd::sizeHint() const
@@ -50,7 +62,7 @@ QSize TabBarRd::sizeHint() const
     QSize hint = QTabBar::sizeHint();
     const bool vertical = shape() == RoundedWest || shape() == RoundedEast
         || shape() == TriangularWest || shape() == TriangularEast;
-    if (m_barType != eEqualWidth || vertical)
+    if (d->m_barType != eEqualWidth || vertical)
         return hint;
     // QTabBar's hint is as high as the tallest tab, and an equal-width tab is
     // as high as the strip: left so, a strip in a layout would keep the
@@ -76,7 +88,7 @@ void TabBarRd::resizeEvent(QResizeEvent *event)
 QSize TabBarRd::tabSizeHint(int index) const
 {
     const int n = count();
-    if (m_barType != eEqualWidth || n == 0 || m_measuringMinimum)
+    if (d->m_barType != eEqualWidth || n == 0 || d->m_measuringMinimum)
         return QTabBar::tabSizeHint(index);
 
     const int w = width();
@@ -89,7 +101,7 @@ QSize TabBarRd::tabSizeHint(int index) const
 
 QSize TabBarRd::minimumTabSizeHint(int index) const
 {
-    if (m_barType != eEqualWidth)
+    if (d->m_barType != eEqualWidth)
         return QTabBar::minimumTabSizeHint(index);
     // The equal share is the strip's current width over the tab count. Taken
     // as the minimum, it would hold the strip (and, without scroll buttons,
@@ -97,7 +109,7 @@ QSize TabBarRd::minimumTabSizeHint(int index) const
     // minimum, with the caption elided, does not depend on that width.
     QSize minimum;
     {
-        const QScopedValueRollback<bool> measuring(m_measuringMinimum, true);
+        const QScopedValueRollback<bool> measuring(d->m_measuringMinimum, true);
         minimum = QTabBar::minimumTabSizeHint(index);
     }
     // Never more than the share: QTabBar lays the tabs out between their

@@ -5,8 +5,12 @@
 
 #include <QTabBar>
 
+#include <memory>
+
 namespace HX {
 namespace Widgets {
+
+class TabBarRdPrivate;
 
 /// A QTabBar with a bar type and a recorded minimum and maximum width.
 ///
@@ -72,12 +76,7 @@ protected:
 private:
     Q_DISABLE_COPY(TabBarRd)
 
-    TabBarType m_barType = eDefault;
-    int m_tabMinWidth = 0;
-    int m_tabMaxWidth = 0;
-    // Set while QTabBar measures a tab's minimum, which it does through
-    // tabSizeHint().
-    mutable bool m_measuringMinimum = false;
+    std::unique_ptr<TabBarRdPrivate> d;
 };
 
 } // namespace Widgets
