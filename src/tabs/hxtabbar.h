@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QList>
 
+#include <memory>
+
 QT_BEGIN_NAMESPACE
 class QHBoxLayout;
 class QSpacerItem;
@@ -15,6 +17,8 @@ QT_END_NAMESPACE
 
 namespace HX {
 namespace Widgets {
+
+class HXTabBarPrivate;
 
 /// A tab strip (a TabBarRd) in a row between widget areas:
 ///
@@ -194,22 +198,7 @@ private:
     Q_DISABLE_COPY(HXTabBar)
     void initUi();
 
-    TabBarRd *m_tabBar = nullptr;
-    QList<QWidget *> m_leftWidgets;
-    QList<QWidget *> m_rightWidgets;
-    QList<QWidget *> m_centerWidgets;
-    QHBoxLayout *m_leftLayout = nullptr;
-    QHBoxLayout *m_rightLayout = nullptr;
-    QHBoxLayout *m_centerLayout = nullptr;
-    QSpacerItem *m_stretchSpacer = nullptr;
-    QColor m_widgetColor;
-    bool m_usesScrollButtons = false;
-    int m_leftSpace = -1;
-    int m_rightSpace = -1;
-    int m_centerSpace = -1;
-    int m_tabMaxWidth = 0;
-    int m_tabMinWidth = 0;
-    TabBarRd::TabBarType m_barType = TabBarRd::eDefault;
+    std::unique_ptr<HXTabBarPrivate> d;
 };
 
 } // namespace Widgets
