@@ -16,31 +16,60 @@
 namespace HX {
 namespace Widgets {
 
+class HXTabWidgetPrivate
+{
+public:
+    HXTabBar *m_tabBar = nullptr;
+    QStackedWidget *m_stackWidget = nullptr;
+    QColor m_stackColor;
+    int m_tabMaxWidth = 0;
+    int m_tabMinWidth = 0;
+    TabBarRd::TabBarType m_barType = TabBarRd::eDefault;
+    bool m_tabsClosable = false;
+    bool m_usesScrollButtons = false;
+    int m_closeButtonAllowance = 0;
+    // Set while the widget itself takes pages out of the stack.
+    bool m_movingPages = false;
+    // Keeps the tabs of addPage() pages captioned with their titles.
+    QObject *m_pageTitles = nullptr;
+    // An index set before its page was added through addPage().
+    int m_pendingCurrentIndex = -1;
+};
+
 HXTabWidget::HXTabWidget(QWidget *parent)
     : QFrame(parent)
+    , d(new HXTabWidgetPrivate)
 {
     creatUi();
     connectFun();
 }
 
-HXTabWidget::~HXTabWidget() = default;
+HXTabWidget::~HXTabWidget()
+{
+    // The children outlive the private part: QWidget's destructor deletes
+    // them afterwards, and nothing they signal then may reach this widget.
+    disconnect(d->m_stackWidget, nullptr, this, nullptr);
+    disconnect(d->m_tabBar, nullptr, this, nullptr);
+    disconnect(d->m_tabBar->getTabBar(), nullptr, this, nullptr);
+    delete d->m_pageTitles;
+}
 
 void HXTabWidget::creatUi()
 {
-    m_closeButtonAllowance = 20;
+    d->m_closeButtonAllowance = 20;
 
-    m_tabBar = new HXTabBar(this);
-    m_stackWidget = new QStackedWidget(this);
-    m_usesScrollButtons = m_tabBar->usesScrollButtons();
+    d->m_tabBar = new HXTabBar(this);
+    d->m_stackWidget = new QStackedWidget(this);
+    d->m_usesScrollButtons = d->m_tabBar->usesScrollButtons();
 
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_tabBar);
-    column->addWidget(m_stackWidget);
+    column->addWidget(d->m_tabBar);
+    column->addWidget(d->m_stackWidget);
     setLayout(column);
 
-    m_stackColor = QColor(255, 255, 255, 255);
+    d->m_stackColor = QColor(255, 255, 255, 255);
     setStackedWidgetBackground();
 }
 
@@ -48,19 +77,19 @@ void HXTabWidget::connectFun()
 {
     // Order matters: on each signal the page stack follows first, then the
     // signal is relayed, so receivers of the relay see the page in place.
-    connect(m_tabBar, SIGNAL(currentChanged(int)), this, SLOT(slot_currentShow(int)));
-    connect(m_tabBar, &HXTabBar::currentChanged, this, &HXTabWidget::currentChanged);
-    connect(m_tabBar, SIGNAL(tabCloseRequested(int)), this, SLOT(slot_tabCloseRequested(int)));
-    connect(m_tabBar, &HXTabBar::tabCloseRequested, this, &HXTabWidget::tabCloseRequested);
+    connect(d->m_tabBar, SIGNAL(currentChanged(int)), this, SLOT(slot_currentShow(int)));
+    connect(d->m_tabBar, &HXTabBar::currentChanged, this, &HXTabWidget::currentChanged);
+    connect(d->m_tabBar, SIGNAL(tabCloseRequested(int)), this, SLOT(slot_tabCloseRequested(int)));
+    connect(d->m_tabBar, &HXTabBar::tabCloseRequested, this, &HXTabWidget::tabCloseRequested);
 
     // A tab dragged to a new place takes its page along.
-    connect(m_tabBar->getTabBar(), &QTabBar::tabMoved, this, &HXTabWidget::movePage);
+    connect(d->m_tabBar->getTabBar(), &QTabBar::tabMoved, this, &HXTabWidget::movePage);
 
     // A page its owner destroys leaves the stack by itself; its tab goes with
     // it, or every later tab would show its neighbour's page.
-    connect(m_stackWidget, &QStackedWidget::widgetRemoved, this, [this](int index) {
-        TabBarRd *strip = m_tabBar->getTabBar();
-        if (m_movingPages || index < 0 || index >= strip->count() || strip->count() <= m_stackWidget->count())
+    connect(d->m_stackWidget, &QStackedWidget::widgetRemoved, this, [this](int index) {
+        TabBarRd *strip = d->m_tabBar->getTabBar();
+        if (d->m_movingPages || index < 0 || index >= strip->count() || strip->count() <= d->m_stackWidget->count())
             return;
         strip->removeTab(index);
         showCurrentTabPage();
@@ -69,12 +98,12 @@ void HXTabWidget::connectFun()
 
 HXTabBar *HXTabWidget::getTabBar()
 {
-    return m_tabBar;
+    return d->m_tabBar;
 }
 
 QStackedWidget *HXTabWidget::getStackWidget()
 {
-    return m_stackWidget;
+    return d->m_stackWidget;
 }
 
 void HXTabWidget::setWidgetSize(int w, int h)
@@ -84,8 +113,8 @@ void HXTabWidget::setWidgetSize(int w, int h)
 
 void HXTabWidget::setStackedWidgetColor(QColor color)
 {
-    const bool changed = m_stackColor != color;
-    m_stackColor = color;
+    const bool changed = d->m_stackColor != color;
+    d->m_stackColor = color;
     setStackedWidgetBackground();
     if (changed)
         Q_EMIT stackedWidgetColorChanged(color);
@@ -93,7 +122,7 @@ void HXTabWidget::setStackedWidgetColor(QColor color)
 
 QColor HXTabWidget::stackedWidgetColor() const
 {
-    return m_stackColor;
+    return d->m_stackColor;
 }
 
 void HXTabWidget::setStackedWidgetBackground()
@@ -101,9 +130,9 @@ void HXTabWidget::setStackedWidgetBackground()
     // A second style sheet given to a stack that was never polished does
     // not reach its pages (they keep the first colour, white from the
     // constructor); polished first, the stack repolishes them.
-    m_stackWidget->ensurePolished();
-    m_stackWidget->setStyleSheet(QLatin1String(".QWidget{background-color:")
-                                 + fromColorToStr(m_stackColor) + QLatin1String(";}"));
+    d->m_stackWidget->ensurePolished();
+    d->m_stackWidget->setStyleSheet(QLatin1String(".QWidget{background-color:")
+                                 + fromColorToStr(d->m_stackColor) + QLatin1String(";}"));
 }
 
 QString HXTabWidget::fromColorToStr(QColor color)
@@ -116,8 +145,8 @@ int HXTabWidget::addTab(QWidget *widget, const QString &text)
     // A tab needs a page: the strip and the stack would go out of step.
     if (!widget)
         return -1;
-    m_stackWidget->addWidget(widget);
-    const int index = m_tabBar->addTab(text);
+    d->m_stackWidget->addWidget(widget);
+    const int index = d->m_tabBar->addTab(text);
     showCurrentTabPage();
     return index;
 }
@@ -126,8 +155,8 @@ int HXTabWidget::addTab(QWidget *widget, const QIcon &icon, const QString &text)
 {
     if (!widget)
         return -1;
-    m_stackWidget->addWidget(widget);
-    const int index = m_tabBar->addTab(icon, text);
+    d->m_stackWidget->addWidget(widget);
+    const int index = d->m_tabBar->addTab(icon, text);
     showCurrentTabPage();
     return index;
 }
@@ -136,8 +165,8 @@ int HXTabWidget::insertTab(int index, QWidget *widget, const QString &text)
 {
     if (!widget)
         return -1;
-    m_stackWidget->insertWidget(index, widget);
-    const int inserted = m_tabBar->insertTab(index, text);
+    d->m_stackWidget->insertWidget(index, widget);
+    const int inserted = d->m_tabBar->insertTab(index, text);
     showCurrentTabPage();
     return inserted;
 }
@@ -146,8 +175,8 @@ int HXTabWidget::insertTab(int index, QWidget *widget, const QIcon &icon, const 
 {
     if (!widget)
         return -1;
-    m_stackWidget->insertWidget(index, widget);
-    const int inserted = m_tabBar->insertTab(index, icon, text);
+    d->m_stackWidget->insertWidget(index, widget);
+    const int inserted = d->m_tabBar->insertTab(index, icon, text);
     showCurrentTabPage();
     return inserted;
 }
@@ -224,16 +253,16 @@ int HXTabWidget::insertPage(int index, QWidget *page)
         // its tab a tool tip.
         setTabText(inserted, caption);
         if (current >= 0) {
-            const int pending = m_pendingCurrentIndex;
+            const int pending = d->m_pendingCurrentIndex;
             setCurrentIndex(current + (inserted <= current ? 1 : 0));
-            m_pendingCurrentIndex = pending;
+            d->m_pendingCurrentIndex = pending;
         }
     }
-    if (!m_pageTitles)
-        m_pageTitles = new PageTitleFollower(this);
-    static_cast<PageTitleFollower *>(m_pageTitles)->follow(page);
-    if (m_pendingCurrentIndex >= 0 && m_pendingCurrentIndex < count())
-        setCurrentIndex(m_pendingCurrentIndex);
+    if (!d->m_pageTitles)
+        d->m_pageTitles = new PageTitleFollower(this);
+    static_cast<PageTitleFollower *>(d->m_pageTitles)->follow(page);
+    if (d->m_pendingCurrentIndex >= 0 && d->m_pendingCurrentIndex < count())
+        setCurrentIndex(d->m_pendingCurrentIndex);
     return inserted;
 }
 
@@ -244,17 +273,17 @@ void HXTabWidget::removeTab(int index)
 
 void HXTabWidget::removeTabAndPage(int index)
 {
-    TabBarRd *strip = m_tabBar->getTabBar();
+    TabBarRd *strip = d->m_tabBar->getTabBar();
     if (index < 0 || index >= strip->count())
         return;
     // The page leaves the stack before the tab leaves the strip: the strip's
     // currentChanged() during removeTab() then finds the stack already
     // renumbered like the strip, so the page it shows is the new current
     // tab's, even when a tab before the current one goes.
-    if (QWidget *page = m_stackWidget->widget(index)) {
-        m_movingPages = true;
-        m_stackWidget->removeWidget(page);
-        m_movingPages = false;
+    if (QWidget *page = d->m_stackWidget->widget(index)) {
+        d->m_movingPages = true;
+        d->m_stackWidget->removeWidget(page);
+        d->m_movingPages = false;
     }
     strip->removeTab(index);
     showCurrentTabPage();
@@ -262,84 +291,84 @@ void HXTabWidget::removeTabAndPage(int index)
 
 void HXTabWidget::movePage(int from, int to)
 {
-    QWidget *page = m_stackWidget->widget(from);
+    QWidget *page = d->m_stackWidget->widget(from);
     if (!page || from == to)
         return;
-    m_movingPages = true;
-    m_stackWidget->removeWidget(page);
-    m_movingPages = false;
-    m_stackWidget->insertWidget(to, page);
+    d->m_movingPages = true;
+    d->m_stackWidget->removeWidget(page);
+    d->m_movingPages = false;
+    d->m_stackWidget->insertWidget(to, page);
     showCurrentTabPage();
 }
 
 void HXTabWidget::showCurrentTabPage()
 {
-    const int current = m_tabBar->currentIndex();
-    if (current >= 0 && current < m_stackWidget->count())
-        m_stackWidget->setCurrentIndex(current);
+    const int current = d->m_tabBar->currentIndex();
+    if (current >= 0 && current < d->m_stackWidget->count())
+        d->m_stackWidget->setCurrentIndex(current);
 }
 
 QWidget *HXTabWidget::currentWidget() const
 {
-    return m_stackWidget->widget(m_tabBar->currentIndex());
+    return d->m_stackWidget->widget(d->m_tabBar->currentIndex());
 }
 
 QWidget *HXTabWidget::widget(int index) const
 {
-    return m_stackWidget->widget(index);
+    return d->m_stackWidget->widget(index);
 }
 
 int HXTabWidget::indexOf(QWidget *widget) const
 {
-    return m_stackWidget->indexOf(widget);
+    return d->m_stackWidget->indexOf(widget);
 }
 
 void HXTabWidget::setCurrentIndex(int index)
 {
-    m_pendingCurrentIndex = index >= count() ? index : -1;
-    m_tabBar->setCurrentIndex(index);
-    m_stackWidget->setCurrentIndex(index);
+    d->m_pendingCurrentIndex = index >= count() ? index : -1;
+    d->m_tabBar->setCurrentIndex(index);
+    d->m_stackWidget->setCurrentIndex(index);
 }
 
 void HXTabWidget::setCurrentWidget(QWidget *widget)
 {
-    m_stackWidget->setCurrentWidget(widget);
-    m_tabBar->setCurrentIndex(m_stackWidget->indexOf(widget));
+    d->m_stackWidget->setCurrentWidget(widget);
+    d->m_tabBar->setCurrentIndex(d->m_stackWidget->indexOf(widget));
 }
 
 void HXTabWidget::setTabsClosable(bool closable)
 {
-    const bool changed = m_tabsClosable != closable;
-    m_tabsClosable = closable;
-    m_tabBar->setTabsClosable(closable);
+    const bool changed = d->m_tabsClosable != closable;
+    d->m_tabsClosable = closable;
+    d->m_tabBar->setTabsClosable(closable);
     if (changed)
         Q_EMIT tabsClosableChanged(closable);
 }
 
 bool HXTabWidget::tabsClosable() const
 {
-    return m_tabsClosable;
+    return d->m_tabsClosable;
 }
 
 void HXTabWidget::setUsesScrollButtons(bool b)
 {
-    const bool changed = m_usesScrollButtons != b;
-    m_usesScrollButtons = b;
-    m_tabBar->setUsesScrollButtons(b);
+    const bool changed = d->m_usesScrollButtons != b;
+    d->m_usesScrollButtons = b;
+    d->m_tabBar->setUsesScrollButtons(b);
     if (changed)
         Q_EMIT usesScrollButtonsChanged(b);
 }
 
 bool HXTabWidget::usesScrollButtons() const
 {
-    return m_usesScrollButtons;
+    return d->m_usesScrollButtons;
 }
 
 void HXTabWidget::setTabBarType(TabBarRd::TabBarType type)
 {
-    const bool changed = m_barType != type;
-    m_barType = type;
-    m_tabBar->setTabBarType(type);
+    const bool changed = d->m_barType != type;
+    d->m_barType = type;
+    d->m_tabBar->setTabBarType(type);
     if (changed)
         Q_EMIT tabBarTypeChanged(HXTabBar::TabBarType(type));
 }
@@ -351,42 +380,42 @@ void HXTabWidget::setTabBarType(HXTabBar::TabBarType type)
 
 TabBarRd::TabBarType HXTabWidget::getTabBarType() const
 {
-    return m_barType;
+    return d->m_barType;
 }
 
 HXTabBar::TabBarType HXTabWidget::tabBarType() const
 {
-    return HXTabBar::TabBarType(m_barType);
+    return HXTabBar::TabBarType(d->m_barType);
 }
 
 void HXTabWidget::setTabMinWidth(int w)
 {
-    const bool changed = m_tabMinWidth != w;
-    m_tabMinWidth = w;
-    m_tabBar->setTabMinWidth(w);
+    const bool changed = d->m_tabMinWidth != w;
+    d->m_tabMinWidth = w;
+    d->m_tabBar->setTabMinWidth(w);
     if (changed)
         Q_EMIT tabMinWidthChanged(w);
 }
 
 int HXTabWidget::getTabMinWidth() const
 {
-    return m_tabMinWidth;
+    return d->m_tabMinWidth;
 }
 
 void HXTabWidget::setTabMaxWidth(int w)
 {
     if (w < 0)
         return;
-    const bool changed = m_tabMaxWidth != w;
-    m_tabMaxWidth = w;
-    m_tabBar->setTabMaxWidth(w);
+    const bool changed = d->m_tabMaxWidth != w;
+    d->m_tabMaxWidth = w;
+    d->m_tabBar->setTabMaxWidth(w);
     if (changed)
         Q_EMIT tabMaxWidthChanged(w);
 }
 
 int HXTabWidget::getTabMaxWidth() const
 {
-    return m_tabMaxWidth;
+    return d->m_tabMaxWidth;
 }
 
 namespace {
@@ -406,21 +435,21 @@ QString literalToolTip(const QString &text)
 void HXTabWidget::setTabText(int index, const QString &text)
 {
     const int textWidth = QFontMetrics(font()).horizontalAdvance(text);
-    int room = m_tabBar->getTabBar()->tabRect(index).width();
-    if (m_tabsClosable)
-        room -= m_closeButtonAllowance;
-    m_tabBar->getTabBar()->setTabToolTip(index, room < textWidth ? literalToolTip(text) : QString());
-    m_tabBar->setTabText(index, text);
+    int room = d->m_tabBar->getTabBar()->tabRect(index).width();
+    if (d->m_tabsClosable)
+        room -= d->m_closeButtonAllowance;
+    d->m_tabBar->getTabBar()->setTabToolTip(index, room < textWidth ? literalToolTip(text) : QString());
+    d->m_tabBar->setTabText(index, text);
 }
 
 void HXTabWidget::slot_currentShow(int index)
 {
-    m_stackWidget->setCurrentIndex(index);
+    d->m_stackWidget->setCurrentIndex(index);
 }
 
 void HXTabWidget::slot_tabCloseRequested(int index)
 {
-    if (m_tabBar->getTabBar()->count() <= 1)
+    if (d->m_tabBar->getTabBar()->count() <= 1)
         return;
     removeTabAndPage(index);
 }
@@ -428,15 +457,15 @@ void HXTabWidget::slot_tabCloseRequested(int index)
 void HXTabWidget::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    m_tabBar->setTabMaxWidth(event->size().width());
+    d->m_tabBar->setTabMaxWidth(event->size().width());
 }
 
 void HXTabWidget::setTabEnabled(int index, bool enabled)
 {
-    m_tabBar->setTabEnabled(index, enabled);
+    d->m_tabBar->setTabEnabled(index, enabled);
     // A disabled tab's page takes no input either, even when shown some
     // other way (setCurrentWidget on it, a page pulled out of the stack).
-    if (QWidget *page = m_stackWidget->widget(index))
+    if (QWidget *page = d->m_stackWidget->widget(index))
         page->setEnabled(enabled);
 }
 
@@ -460,7 +489,7 @@ void HXTabWidget::keyPressEvent(QKeyEvent *event)
     const int current = currentIndex();
     for (int i = 1; i < total; ++i) {
         const int candidate = ((current + step * i) % total + total) % total;
-        if (isTabEnabled(candidate) && m_tabBar->getTabBar()->isTabVisible(candidate)) {
+        if (isTabEnabled(candidate) && d->m_tabBar->getTabBar()->isTabVisible(candidate)) {
             setCurrentIndex(candidate);
             break;
         }
@@ -477,8 +506,8 @@ void HXTabWidget::refreshHintsWhileHidden() const
     // row when asked.
     if (isVisible())
         return;
-    m_tabBar->updateGeometry();
-    m_stackWidget->updateGeometry();
+    d->m_tabBar->updateGeometry();
+    d->m_stackWidget->updateGeometry();
     if (QLayout *column = layout())
         column->invalidate();
 }
@@ -495,24 +524,24 @@ QSize HXTabWidget::minimumSizeHint() const
     return QFrame::minimumSizeHint();
 }
 
-bool HXTabWidget::isTabEnabled(int index) const { return m_tabBar->isTabEnabled(index); }
-QString HXTabWidget::tabText(int index) const { return m_tabBar->tabText(index); }
-QIcon HXTabWidget::tabIcon(int index) const { return m_tabBar->tabIcon(index); }
-void HXTabWidget::setTabIcon(int index, const QIcon &icon) { m_tabBar->setTabIcon(index, icon); }
-void HXTabWidget::setTabToolTip(int index, const QString &tip) { m_tabBar->setTabToolTip(index, tip); }
-QString HXTabWidget::tabToolTip(int index) const { return m_tabBar->tabToolTip(index); }
-int HXTabWidget::currentIndex() const { return m_tabBar->currentIndex(); }
-int HXTabWidget::count() const { return m_tabBar->count(); }
-bool HXTabWidget::autoHide() const { return m_tabBar->autoHide(); }
-void HXTabWidget::setAutoHide(bool hide) { m_tabBar->setAutoHide(hide); }
-bool HXTabWidget::isMovable() const { return m_tabBar->isMovable(); }
-void HXTabWidget::setMovable(bool movable) { m_tabBar->setMovable(movable); }
-Qt::TextElideMode HXTabWidget::elideMode() const { return m_tabBar->elideMode(); }
-void HXTabWidget::setElideMode(Qt::TextElideMode mode) { m_tabBar->setElideMode(mode); }
-QSize HXTabWidget::iconSize() const { return m_tabBar->iconSize(); }
-void HXTabWidget::setIconSize(const QSize &size) { m_tabBar->setIconSize(size); }
-void HXTabWidget::setTabData(int index, const QVariant &data) { m_tabBar->setTabData(index, data); }
-QVariant HXTabWidget::tabData(int index) const { return m_tabBar->tabData(index); }
+bool HXTabWidget::isTabEnabled(int index) const { return d->m_tabBar->isTabEnabled(index); }
+QString HXTabWidget::tabText(int index) const { return d->m_tabBar->tabText(index); }
+QIcon HXTabWidget::tabIcon(int index) const { return d->m_tabBar->tabIcon(index); }
+void HXTabWidget::setTabIcon(int index, const QIcon &icon) { d->m_tabBar->setTabIcon(index, icon); }
+void HXTabWidget::setTabToolTip(int index, const QString &tip) { d->m_tabBar->setTabToolTip(index, tip); }
+QString HXTabWidget::tabToolTip(int index) const { return d->m_tabBar->tabToolTip(index); }
+int HXTabWidget::currentIndex() const { return d->m_tabBar->currentIndex(); }
+int HXTabWidget::count() const { return d->m_tabBar->count(); }
+bool HXTabWidget::autoHide() const { return d->m_tabBar->autoHide(); }
+void HXTabWidget::setAutoHide(bool hide) { d->m_tabBar->setAutoHide(hide); }
+bool HXTabWidget::isMovable() const { return d->m_tabBar->isMovable(); }
+void HXTabWidget::setMovable(bool movable) { d->m_tabBar->setMovable(movable); }
+Qt::TextElideMode HXTabWidget::elideMode() const { return d->m_tabBar->elideMode(); }
+void HXTabWidget::setElideMode(Qt::TextElideMode mode) { d->m_tabBar->setElideMode(mode); }
+QSize HXTabWidget::iconSize() const { return d->m_tabBar->iconSize(); }
+void HXTabWidget::setIconSize(const QSize &size) { d->m_tabBar->setIconSize(size); }
+void HXTabWidget::setTabData(int index, const QVariant &data) { d->m_tabBar->setTabData(index, data); }
+QVariant HXTabWidget::tabData(int index) const { return d->m_tabBar->tabData(index); }
 
 } // namespace Widgets
 } // namespace HX

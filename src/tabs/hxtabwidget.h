@@ -9,12 +9,16 @@
 #include <QFrame>
 #include <QIcon>
 
+#include <memory>
+
 QT_BEGIN_NAMESPACE
 class QStackedWidget;
 QT_END_NAMESPACE
 
 namespace HX {
 namespace Widgets {
+
+class HXTabWidgetPrivate;
 
 /// An HXTabBar above a QStackedWidget of pages; page i belongs to tab i and
 /// the shown page is always the current tab's page, also across removing,
@@ -218,21 +222,7 @@ private:
     void showCurrentTabPage();
     void refreshHintsWhileHidden() const;
 
-    HXTabBar *m_tabBar = nullptr;
-    QStackedWidget *m_stackWidget = nullptr;
-    QColor m_stackColor;
-    int m_tabMaxWidth = 0;
-    int m_tabMinWidth = 0;
-    TabBarRd::TabBarType m_barType = TabBarRd::eDefault;
-    bool m_tabsClosable = false;
-    bool m_usesScrollButtons = false;
-    int m_closeButtonAllowance = 0;
-    // Set while the widget itself takes pages out of the stack.
-    bool m_movingPages = false;
-    // Keeps the tabs of addPage() pages captioned with their titles.
-    QObject *m_pageTitles = nullptr;
-    // An index set before its page was added through addPage().
-    int m_pendingCurrentIndex = -1;
+    std::unique_ptr<HXTabWidgetPrivate> d;
 };
 
 } // namespace Widgets
