@@ -70,6 +70,20 @@ bool isDeletion(const QString &before, const QString &after)
 
 } // namespace
 
+class IPLineEditPrivate
+{
+public:
+    QLineEdit *m_lineEdits[4] = {};
+    // The text() last announced, and how many batched writes (setText(),
+    // clear(), setAddress()) are under way: they announce once, at the end.
+    QString m_announcedText;
+    int m_batchDepth = 0;
+    // Why the last segment lost the focus; a loss that leaves the editor is
+    // passed on to the editor itself with this reason.
+    Qt::FocusReason m_focusOutReason = Qt::OtherFocusReason;
+    bool m_editedSinceFinish = false;
+};
+
 // Holds back the notifications of the segments a write changes one by one,
 // and announces the address once when the outermost write ends.
 class IPLineEditBatch
@@ -78,11 +92,11 @@ public:
     explicit IPLineEditBatch(IPLineEdit *edit)
         : m_edit(edit)
     {
-        ++m_edit->m_batchDepth;
+        ++m_edit->d->m_batchDepth;
     }
     ~IPLineEditBatch()
     {
-        if (--m_edit->m_batchDepth == 0)
+        if (--m_edit->d->m_batchDepth == 0)
             m_edit->notifyAddressChange();
     }
 
@@ -93,6 +107,7 @@ private:
 
 IPLineEdit::IPLineEdit(QWidget *parent)
     : QLineEdit(parent)
+    , d(new IPLineEditPrivate)
 {
     setObjectName(QStringLiteral("ipLineEdit"));
 
@@ -137,22 +152,22 @@ IPLineEdit::IPLineEdit(QWidget *parent)
         // After the guard above, which may take a refused edit back.
         connect(segment, &QLineEdit::textChanged, this, &IPLineEdit::notifyAddressChange);
         connect(segment, &QLineEdit::textEdited, this, [this] {
-            m_editedSinceFinish = true;
+            d->m_editedSinceFinish = true;
             Q_EMIT textEdited(text());
         });
         segment->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         row->addWidget(segment);
-        m_lineEdits[i] = segment;
+        d->m_lineEdits[i] = segment;
 
         if (i == 3) {
-            m_announcedText = text();
+            d->m_announcedText = text();
             setReadOnly(true);
-            for (QLineEdit *edit : m_lineEdits)
+            for (QLineEdit *edit : d->m_lineEdits)
                 connect(edit, &QLineEdit::editingFinished, this, &IPLineEdit::slot_fixInput);
             // The editor itself shows nothing and takes no typing: focus given
             // to it (Tab, a click between the segments, setFocus()) goes to
             // the first segment, and Tab passes it by.
-            setFocusProxy(m_lineEdits[0]);
+            setFocusProxy(d->m_lineEdits[0]);
             // focusChanged() comes after the segment has handled its loss
             // (and slot_fixInput() has run), so the editor's own watchers
             // see the finished address.
@@ -160,13 +175,13 @@ IPLineEdit::IPLineEdit(QWidget *parent)
                 auto *segment = qobject_cast<QLineEdit *>(old);
                 if (!segment || segment->parent() != this || getIndex(segment) < 0)
                     return;
-                if ((now && (now == this || isAncestorOf(now))) || m_focusOutReason == Qt::PopupFocusReason)
+                if ((now && (now == this || isAncestorOf(now))) || d->m_focusOutReason == Qt::PopupFocusReason)
                     return;
-                QFocusEvent out(QEvent::FocusOut, m_focusOutReason);
+                QFocusEvent out(QEvent::FocusOut, d->m_focusOutReason);
                 QCoreApplication::sendEvent(this, &out);
                 // As a QLineEdit: finished when the user edited it since.
-                if (m_editedSinceFinish) {
-                    m_editedSinceFinish = false;
+                if (d->m_editedSinceFinish) {
+                    d->m_editedSinceFinish = false;
                     Q_EMIT editingFinished();
                 }
             });
@@ -194,7 +209,7 @@ IPLineEdit::~IPLineEdit()
     // The segments outlive this part of the editor: QWidget's destructor
     // hides them, and a focused one then finishes its edit, which must not
     // reach slot_fixInput() or the filter of an editor that is gone.
-    for (QLineEdit *edit : m_lineEdits) {
+    for (QLineEdit *edit : d->m_lineEdits) {
         disconnect(edit, nullptr, this, nullptr);
         edit->removeEventFilter(this);
     }
@@ -202,8 +217,8 @@ IPLineEdit::~IPLineEdit()
 
 QString IPLineEdit::text() const
 {
-    return m_lineEdits[0]->text() + QLatin1Char('.') + m_lineEdits[1]->text() + QLatin1Char('.')
-        + m_lineEdits[2]->text() + QLatin1Char('.') + m_lineEdits[3]->text();
+    return d->m_lineEdits[0]->text() + QLatin1Char('.') + d->m_lineEdits[1]->text() + QLatin1Char('.')
+        + d->m_lineEdits[2]->text() + QLatin1Char('.') + d->m_lineEdits[3]->text();
 }
 
 void IPLineEdit::setText(const QString &text)
@@ -224,19 +239,19 @@ void IPLineEdit::setText(const QString &text)
     }
 
     for (int i = 0; i < parts.size(); ++i)
-        m_lineEdits[i]->setText(parts.at(i));
+        d->m_lineEdits[i]->setText(parts.at(i));
 }
 
 void IPLineEdit::clear()
 {
     const IPLineEditBatch batch(this);
-    for (QLineEdit *edit : m_lineEdits)
+    for (QLineEdit *edit : d->m_lineEdits)
         edit->clear();
 }
 
 QString IPLineEdit::address() const
 {
-    for (const QLineEdit *edit : m_lineEdits) {
+    for (const QLineEdit *edit : d->m_lineEdits) {
         if (!edit->text().isEmpty())
             return text();
     }
@@ -252,12 +267,12 @@ void IPLineEdit::setAddress(const QString &address)
 
 void IPLineEdit::notifyAddressChange()
 {
-    if (m_batchDepth > 0)
+    if (d->m_batchDepth > 0)
         return;
     const QString now = text();
-    if (now == m_announcedText)
+    if (now == d->m_announcedText)
         return;
-    m_announcedText = now;
+    d->m_announcedText = now;
     Q_EMIT textChanged(now);
     Q_EMIT addressChanged(address());
 }
@@ -265,14 +280,14 @@ void IPLineEdit::notifyAddressChange()
 bool IPLineEdit::isModified() const
 {
     bool anyModified = false;
-    for (QLineEdit *edit : m_lineEdits) {
+    for (QLineEdit *edit : d->m_lineEdits) {
         if (edit->text().isEmpty())
             return false;
         anyModified = anyModified || edit->isModified();
     }
     if (!anyModified)
         return false;
-    for (QLineEdit *edit : m_lineEdits)
+    for (QLineEdit *edit : d->m_lineEdits)
         edit->setModified(false);
     return true;
 }
@@ -280,20 +295,20 @@ bool IPLineEdit::isModified() const
 bool IPLineEdit::setProperty(const char *name, const QVariant &value)
 {
     bool result = false;
-    for (QLineEdit *edit : m_lineEdits)
+    for (QLineEdit *edit : d->m_lineEdits)
         result = edit->QObject::setProperty(name, value);
     return result;
 }
 
 void IPLineEdit::setIPFocus()
 {
-    m_lineEdits[0]->setFocus(Qt::OtherFocusReason);
+    d->m_lineEdits[0]->setFocus(Qt::OtherFocusReason);
 }
 
 int IPLineEdit::getIndex(QLineEdit *edit)
 {
     for (int i = 0; i < 4; ++i) {
-        if (m_lineEdits[i] == edit)
+        if (d->m_lineEdits[i] == edit)
             return i;
     }
     return -1;
@@ -320,7 +335,7 @@ void IPLineEdit::slot_fixInput()
     // its cursor at the end, and a Backspace at its start would then delete
     // its last digit; so only changed segments are rewritten, and their
     // cursor stays where it was.
-    for (QLineEdit *edit : m_lineEdits) {
+    for (QLineEdit *edit : d->m_lineEdits) {
         const QString value = edit->text();
         if (value.isEmpty())
             continue;
@@ -350,8 +365,8 @@ bool IPLineEdit::eventFilter(QObject *watched, QEvent *event)
                     // No further digit can be valid here: move on, and let
                     // the key reach this segment, whose validator decides.
                     if (i < 3) {
-                        m_lineEdits[i + 1]->setFocus(Qt::OtherFocusReason);
-                        m_lineEdits[i + 1]->selectAll();
+                        d->m_lineEdits[i + 1]->setFocus(Qt::OtherFocusReason);
+                        d->m_lineEdits[i + 1]->selectAll();
                     }
                 } else if (value.size() == 2 && v >= 1 && v <= 25 && key == Qt::Key_0) {
                     // Only where the segment would take the zero itself: in
@@ -367,22 +382,22 @@ bool IPLineEdit::eventFilter(QObject *watched, QEvent *event)
         switch (key) {
         case Qt::Key_Period:
             if (i < 3) {
-                m_lineEdits[i + 1]->setFocus(Qt::OtherFocusReason);
-                m_lineEdits[i + 1]->selectAll();
+                d->m_lineEdits[i + 1]->setFocus(Qt::OtherFocusReason);
+                d->m_lineEdits[i + 1]->selectAll();
             }
             return QObject::eventFilter(watched, event);
         case Qt::Key_Left:
         case Qt::Key_Backspace:
             if (edit->cursorPosition() == 0 && i > 0) {
-                QLineEdit *previous = m_lineEdits[i - 1];
+                QLineEdit *previous = d->m_lineEdits[i - 1];
                 previous->setFocus(Qt::OtherFocusReason);
                 previous->setCursorPosition(previous->text().size());
             }
             return QObject::eventFilter(watched, event);
         case Qt::Key_Right:
             if (edit->cursorPosition() == edit->text().size() && i < 3) {
-                m_lineEdits[i + 1]->setFocus(Qt::OtherFocusReason);
-                m_lineEdits[i + 1]->setCursorPosition(0);
+                d->m_lineEdits[i + 1]->setFocus(Qt::OtherFocusReason);
+                d->m_lineEdits[i + 1]->setCursorPosition(0);
             }
             return QObject::eventFilter(watched, event);
         default:
@@ -390,7 +405,7 @@ bool IPLineEdit::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (i >= 0 && event->type() == QEvent::FocusOut)
-        m_focusOutReason = static_cast<QFocusEvent *>(event)->reason();
+        d->m_focusOutReason = static_cast<QFocusEvent *>(event)->reason();
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
         event->ignore();
     return false;

@@ -5,8 +5,12 @@
 
 #include <QLineEdit>
 
+#include <memory>
+
 namespace HX {
 namespace Widgets {
+
+class IPLineEditPrivate;
 
 /// An editor for an IPv4 address as four numbers.
 ///
@@ -136,15 +140,7 @@ private:
     friend class IPLineEditBatch;
     void notifyAddressChange();
 
-    QLineEdit *m_lineEdits[4] = {};
-    // The text() last announced, and how many batched writes (setText(),
-    // clear(), setAddress()) are under way: they announce once, at the end.
-    QString m_announcedText;
-    int m_batchDepth = 0;
-    // Why the last segment lost the focus; a loss that leaves the editor is
-    // passed on to the editor itself with this reason.
-    Qt::FocusReason m_focusOutReason = Qt::OtherFocusReason;
-    bool m_editedSinceFinish = false;
+    std::unique_ptr<IPLineEditPrivate> d;
 };
 
 } // namespace Widgets
