@@ -135,6 +135,7 @@ public:
     std::vector<ToolButton *> buttons;
     std::vector<bool> buttonVisible;
     QHBoxLayout *extendLayout = nullptr;
+    QHBoxLayout *mainLayout = nullptr;
     std::function<bool()> closeFunciton;
 };
 
@@ -208,17 +209,17 @@ void TitleBar::createWidgets()
     setProperty("isTitleBar", true);
     setProperty("isForeground", true);
 
-    mainLayout = new QHBoxLayout;
-    mainLayout->addWidget(d->buttons[Logo]);
-    mainLayout->addWidget(d->titleLabel);
-    mainLayout->addLayout(d->extendLayout);
-    mainLayout->addWidget(d->buttons[Min]);
-    mainLayout->addWidget(d->buttons[Max]);
-    mainLayout->addWidget(d->buttons[Restore]);
-    mainLayout->addWidget(d->buttons[Close]);
-    mainLayout->setContentsMargins(rowSideMargin, 0, rowSideMargin, 0);
-    mainLayout->setSpacing(partSpacing);
-    setLayout(mainLayout);
+    d->mainLayout = new QHBoxLayout;
+    d->mainLayout->addWidget(d->buttons[Logo]);
+    d->mainLayout->addWidget(d->titleLabel);
+    d->mainLayout->addLayout(d->extendLayout);
+    d->mainLayout->addWidget(d->buttons[Min]);
+    d->mainLayout->addWidget(d->buttons[Max]);
+    d->mainLayout->addWidget(d->buttons[Restore]);
+    d->mainLayout->addWidget(d->buttons[Close]);
+    d->mainLayout->setContentsMargins(rowSideMargin, 0, rowSideMargin, 0);
+    d->mainLayout->setSpacing(partSpacing);
+    setLayout(d->mainLayout);
 }
 
 void TitleBar::createConnects()
@@ -249,7 +250,7 @@ void TitleBar::createConnects()
 
 QHBoxLayout *TitleBar::getTitleVBarMainLayout()
 {
-    return mainLayout;
+    return d->mainLayout;
 }
 
 void TitleBar::setTitle(const QString &title)

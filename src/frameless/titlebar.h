@@ -209,7 +209,6 @@ private:
 
     Q_DISABLE_COPY(TitleBar)
     std::unique_ptr<TitleBarPrivate> d;
-    QHBoxLayout *mainLayout = nullptr;
 };
 
 } // namespace Widgets
