@@ -32,6 +32,7 @@ struct FramelessWindowState
     QPoint dragOffset;
     bool pressed = false;
     bool askedPlatform = false; // this press's drag was offered to the platform
+    bool startMaximized = false;
 };
 
 namespace {
@@ -73,8 +74,8 @@ FramelessWindow::FramelessWindow(QWidget *parent)
 FramelessWindow::FramelessWindow(bool startMaximized, QWidget *parent)
     : HX::Utils::AppMainWindow(parent)
     , d(new FramelessWindowState)
-    , startMaximized(startMaximized)
 {
+    d->startMaximized = startMaximized;
     createWidgets();
     createConnects();
 }
@@ -89,7 +90,7 @@ void FramelessWindow::createWidgets()
 {
     setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_TranslucentBackground);
-    if (!startMaximized)
+    if (!d->startMaximized)
         setWindowFlags(windowFlags() | framelessFlags);
     setContentsMargins(0, 0, 0, 0);
     d->titleBar = new TitleBar(nullptr);
@@ -130,7 +131,7 @@ void FramelessWindow::setCentralWidget(QWidget *widget, bool withTitleBar)
     d->container = container;
     QMainWindow::setCentralWidget(container);
 
-    if (startMaximized) {
+    if (d->startMaximized) {
         move(0, 0);
         setWindowFlags(windowFlags() | framelessFlags);
         d->titleBar->setMaximized(true);

@@ -126,7 +126,6 @@ protected:
 private:
     Q_DISABLE_COPY(FramelessWindow)
     std::unique_ptr<FramelessWindowState> d;
-    bool startMaximized = false;
 };
 
 } // namespace Widgets
