@@ -149,6 +149,8 @@ QString rootSpelling(const Tree &tree, int choice)
     case 7: return tree.base + QStringLiteral("/missing");
     case 8: return tree.base + QStringLiteral("/root/file.txt");
     case 9: return tree.base + QStringLiteral("\\root");
+    // ".." after a link: the kernel climbs from the link's target (outside).
+    case 10: return tree.base + QStringLiteral("/root/s/..");
     default: return QStringLiteral("-"); // never set
     }
 }
@@ -174,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string base = tree->base.toStdString();
 
     FuzzInput in(data, size);
-    const int rootChoice = in.below(11);
+    const int rootChoice = in.below(12);
     const int secondChoice = in.below(4);
     std::unique_ptr<LimitedFileDialog> &dialog = dialogs[rootChoice * 4 + secondChoice];
     const QString root = rootSpelling(*tree, rootChoice);
@@ -191,8 +193,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string rootResolved = root.isEmpty() || neverSet ? std::string() : canonical(root.toStdString());
     const bool usable = !rootResolved.empty() && QFileInfo(QString::fromStdString(rootResolved)).isDir();
     const std::string secondResolved = second.isEmpty() ? std::string() : canonical(second.toStdString());
+    // A new name below the root fits, unless the root's spelling read
+    // cleaned leads elsewhere ("link/.."): then the name read cleaned does
+    // too, and the dialog refuses it for that reading.
+    const bool cleanedAlike = canonical(QDir::cleanPath(root).toStdString()) == rootResolved;
     if (usable) {
-        HX_FUZZ_CHECK(dialog->pathFits(root + QStringLiteral("/new")));
+        if (cleanedAlike)
+            HX_FUZZ_CHECK(dialog->pathFits(root + QStringLiteral("/new")));
         HX_FUZZ_CHECK(!dialog->pathFits(root));
         HX_FUZZ_CHECK(!dialog->pathFits(root + QStringLiteral("/..")));
     }

@@ -293,6 +293,14 @@ void tst_LimitedFileDialog::pathFits_data()
     QTest::newRow("root given with a trailing slash, itself") << "%B/data/" << "" << "%B/data" << false;
     QTest::newRow("root given with dot-dot") << "%B/data/sub/.." << "" << "%B/data/x" << true;
     QTest::newRow("root given with dot-dot, sibling") << "%B/data/sub/.." << "" << "%B/database/x.txt" << false;
+    // ".." after a link climbs from the link's target, in a root as anywhere.
+    QTest::newRow("root given with dot-dot after a link") << "%B/data/s/.." << "" << "%B/outside/secret.txt" << true;
+    QTest::newRow("root given with dot-dot after a link, not as written") << "%B/data/s/.." << ""
+                                                                         << "%B/data/file.txt" << false;
+    QTest::newRow("second root given with dot-dot after a link") << "%B/database" << "%B/data/s/.."
+                                                                << "%B/outside/secret.txt" << true;
+    QTest::newRow("second root given with dot-dot after a link, not as written")
+        << "%B/database" << "%B/data/s/.." << "%B/data/file.txt" << false;
     QTest::newRow("root given with backslashes names no folder") << "%B\\data" << "" << "%B/data/x" << false;
     QTest::newRow("root given through a link") << "%B/rootlink" << "" << "%B/data/x" << true;
     QTest::newRow("below the second root") << "%B/data" << "%B/database" << "%B/database/x.txt" << true;

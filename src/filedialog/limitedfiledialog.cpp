@@ -176,11 +176,14 @@ public:
     // is unusable: a mistyped root must not open the whole disk.
     bool restricted() const { return confined; }
 
-    // A root in the form candidate paths are compared in: absolute, cleaned,
-    // links resolved.
+    // A root in the form candidate paths are compared in: absolute, links
+    // resolved. Made absolute without cleaning it first, which would take
+    // "link/.." back to the link's folder, where the kernel climbs from the
+    // link's target.
     static QString resolvedRoot(const QString &path)
     {
-        return resolveLikeKernel(withSlashes(QFileInfo(path).absoluteFilePath()));
+        const QString p = withSlashes(path);
+        return resolveLikeKernel(QDir::isRelativePath(p) ? QDir::currentPath() + QLatin1Char('/') + p : p);
     }
 
     Placement placementOf(const QString &resolved) const
