@@ -7,13 +7,14 @@
 // there with some characters taken out (setText does not apply the
 // validators, and such a number may be shortened to be typed over). What
 // setText writes into a segment is always one to three digits of a number
-// up to 255.
+// up to 255, and four of them read as the same address by QHostAddress.
 #include "fuzzapp.h"
 #include "fuzzcheck.h"
 
 #include <HXWidgets/iplineedit.h>
 
 #include <QClipboard>
+#include <QHostAddress>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -134,6 +135,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (qEnvironmentVariableIsSet("HX_FUZZ_TRACE"))
                 std::fprintf(stderr, "setText(\"%s\")\n", qPrintable(text));
             editor.setText(text);
+            int written = 0;
+            for (int i = 0; i < 4; ++i)
+                written += segments[i]->isModified() ? 0 : 1;
+            // Four numbers written: QHostAddress reads the address the
+            // segments show (no part it takes for an octal number).
+            if (written == 4) {
+                quint32 shown = 0;
+                for (int i = 0; i < 4; ++i)
+                    shown = shown << 8 | quint32(segments[i]->text().toInt());
+                const QHostAddress read(editor.text());
+                if (read.toIPv4Address() != shown) {
+                    std::fprintf(stderr, "setText(\"%s\") shows %s, which QHostAddress reads as %s\n", qPrintable(text),
+                                 qPrintable(editor.text()), qPrintable(read.toString()));
+                    HX_FUZZ_CHECK(false);
+                }
+            }
             for (int i = 0; i < 4; ++i) {
                 if (segments[i]->isModified()) {
                     segments[i]->setModified(modified[i]);

@@ -193,6 +193,12 @@ void tst_IPLineEdit::setText_data()
     QTest::newRow("four parts, one above 255 inside") << "1.300.3.4" << before << true;
     QTest::newRow("one part up to 255") << "255" << QStringList{"255", "22", "33", "44"} << false;
     QTest::newRow("leading space") << " 1.2.3.4" << before << true;
+    // QHostAddress reads a part with a leading zero as an octal number.
+    QTest::newRow("leading zero read as octal") << "010.1.1.1" << before << true;
+    QTest::newRow("leading zero read as octal, last part") << "1.2.3.010" << before << true;
+    QTest::newRow("leading zero read as octal, short form") << "1.2.077" << before << true;
+    QTest::newRow("leading zero, the same number either way") << "1.2.3.07" << QStringList{"1", "2", "3", "07"}
+                                                               << false;
 }
 
 void tst_IPLineEdit::setText()

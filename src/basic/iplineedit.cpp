@@ -47,6 +47,14 @@ bool isAddressByte(const QString &part)
     return part.toInt() <= 255;
 }
 
+// QHostAddress reads a part with a leading zero as an octal number ("010" is
+// 8): the segment, which shows it as the decimal 10, may hold it only where
+// both readings are the same number.
+bool readsAlikeAsOctal(const QString &part)
+{
+    return part.size() < 2 || part.at(0) != QLatin1Char('0') || part.toInt() < 8;
+}
+
 bool refuses(const QLineEdit *segment, QString text)
 {
     int position = segment->cursorPosition();
@@ -232,7 +240,7 @@ void IPLineEdit::setText(const QString &text)
     bool refused = address.isNull() || address.isMulticast()
         || address.protocol() != QAbstractSocket::IPv4Protocol || parts.size() > 4;
     for (const QString &part : parts)
-        refused = refused || !isAddressByte(part);
+        refused = refused || !isAddressByte(part) || !readsAlikeAsOctal(part);
     if (refused) {
         qCWarning(lcBasic, "%s", invalidAddressWarning);
         return;

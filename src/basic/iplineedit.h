@@ -82,8 +82,9 @@ public:
     /// ignored. Refused, with a warning in Qt's log and no change: text that
     /// is no IPv4 address (IPv6 forms included), a multicast address, more
     /// than four parts, or a part that is not a decimal number of one to
-    /// three digits (inet_aton forms such as 0x7f.0.0.1 would otherwise be
-    /// cut to fit a segment).
+    /// three digits up to 255 (inet_aton forms such as 0x7f.0.0.1 would
+    /// otherwise be cut to fit a segment), or one with a leading zero that
+    /// QHostAddress reads as an octal number of another value (010 is 8).
     void setText(const QString &text);
 
     /// Empties the four segments; the change is announced once.
