@@ -32,8 +32,11 @@ class TitleBar;
 ///
 /// The dialog paints its own background on a translucent window: an opaque
 /// body in a ten-pixel soft shadow, or, with m_shadowBorder false, an opaque
-/// body inside a one-pixel line. It can be dragged by its title area; it
-/// resizes by its borders only after setDialogResizable(true).
+/// body inside a one-pixel line. Where no compositor runs (a translucent
+/// shadow would be drawn black) and while the dialog is maximised or full
+/// screen, the shadow and its margin give way to the line. It can be
+/// dragged by its title area; it resizes by its borders only after
+/// setDialogResizable(true).
 ///
 /// Sizes that depend on the screen (the maximum size, the place at show) come
 /// from the screen the dialog is on, or its parent's before it is shown. On

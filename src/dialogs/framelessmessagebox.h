@@ -52,7 +52,8 @@ public:
     /// any button added.
     explicit FramelessMessageBox(QWidget *parent = nullptr);
     /// \a flags are combined with the close, system menu, title, fixed-size
-    /// and bypass-window-manager hints. Standard buttons are set only when
+    /// and bypass-window-manager hints; on Linux the frameless dialog drops
+    /// the last, so that the window manager keeps managing the box. Standard buttons are set only when
     /// \a buttons is not empty, so that a box built with NoButton still gets
     /// its automatic "OK".
     FramelessMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,

@@ -77,7 +77,7 @@ public:
     /// The centre area holds one widget: every call after the first is ignored.
     void addCenterWidget(QWidget *widget);
 
-    /// Spacing between the widgets of the left, right or centre area.
+    /// Spacing between the widgets of the left area.
     void setLeftHLayoutSpace(int space);
     /// Spacing between the widgets of the right area.
     void setRightHLayoutSpace(int space);
@@ -132,8 +132,8 @@ public:
     /// Whether the strip shows scroll buttons when its tabs do not fit.
     void setUsesScrollButtons(bool b);
 
-    /// These call the QTabBar function of the same name on the strip
-    /// (getTabBar()) and behave exactly as it does.
+    /// Calls the QTabBar function of the same name on the strip (getTabBar())
+    /// and behaves exactly as it does.
     ///@{
     void removeTab(int index);
     void moveTab(int from, int to);

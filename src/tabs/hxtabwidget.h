@@ -154,11 +154,14 @@ public:
     /// tabs are closable); otherwise clears the tool tip.
     void setTabText(int index, const QString &text);
 
-    /// These call the HXTabBar function of the same name, which behaves as
-    /// QTabBar's; a disabled tab cannot be made current by a click.
+    /// Enables or disables tab \a index and its page: a disabled tab cannot
+    /// be chosen by a click or by Ctrl+Tab, and its page takes no input even
+    /// when shown another way.
+    void setTabEnabled(int index, bool enabled);
+
+    /// Calls the HXTabBar function of the same name, which behaves as QTabBar's.
     ///@{
     bool isTabEnabled(int index) const;
-    void setTabEnabled(int index, bool enabled);
     QString tabText(int index) const;
     QIcon tabIcon(int index) const;
     void setTabIcon(int index, const QIcon &icon);
