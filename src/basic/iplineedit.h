@@ -87,7 +87,7 @@ public:
     /// QHostAddress reads as an octal number of another value (010 is 8).
     void setText(const QString &text);
 
-    /// Empties the four segments; the change is announced once.
+    /// Empties the four segments; a change is announced once, as for setText().
     void clear();
 
     /// The address for data binding: text(), or the empty string when all

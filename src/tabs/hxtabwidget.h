@@ -116,8 +116,8 @@ public:
     /// Makes tab \a index current and shows its page. An index beyond the
     /// tabs is kept for the page an addPage() call brings later.
     void setCurrentIndex(int index);
-    /// Makes the tab of page \a widget current; ignored for a widget that is
-    /// no page.
+    /// Makes the tab of page \a widget current; a widget that is no page
+    /// changes nothing (QStackedWidget logs a warning).
     void setCurrentWidget(QWidget *widget);
 
     /// The getters of the closable flag, the scroll-button flag and the bar
