@@ -52,13 +52,13 @@ if [ -n "$missing" ]; then
     exit $?
 fi
 
-# Polls a condition for up to 20 seconds (a loaded two-core machine is slow
+# Polls a condition for up to a minute (a loaded two-core machine is slow
 # to start a server), instead of sleeping a fixed time.
 wait_for() {
     tries=0
     until eval "$1"; do
         tries=$((tries + 1))
-        [ $tries -lt 200 ] || { echo "$0: timed out waiting for: $2" >&2; return 1; }
+        [ $tries -lt 600 ] || { echo "$0: timed out waiting for: $2" >&2; return 1; }
         sleep 0.1
     done
 }

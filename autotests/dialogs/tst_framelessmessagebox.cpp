@@ -474,7 +474,9 @@ void tst_FramelessMessageBox::staticsMatchQMessageBox()
                 seen->defaultButton = def ? standardName(qts->standardButton(def)) : QString();
             }
             pressKey(modal, Qt::Key(key));
-            seen->keyEndedIt = QTest::qWaitFor([modal] { return !modal->isVisible(); }, 250);
+            // Return reaches the default button through animateClick(), whose
+            // timer a loaded machine may fire late: wait well past it.
+            seen->keyEndedIt = QTest::qWaitFor([modal] { return !modal->isVisible(); }, 1500);
             if (!seen->keyEndedIt && !all.isEmpty())
                 clickButton(all.first());
         });
@@ -613,7 +615,7 @@ void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox()
                 modal->close();
             else
                 clickButton(added.at(clickIndex));
-            outcome.ended = QTest::qWaitFor([modal] { return !modal->isVisible(); }, 250);
+            outcome.ended = QTest::qWaitFor([modal] { return !modal->isVisible(); }, 1500);
             if (!outcome.ended)
                 static_cast<QDialog *>(modal)->done(-7);
         });
