@@ -73,8 +73,9 @@ bool spellsSerialisedValues(const QByteArray &bytes)
         if (bytes.at(i) == '@')
             return true;
         if (bytes.at(i) == '\\' && i + 1 < bytes.size()) {
+            // An escaped '@' is still an '@' to the dialog, which refuses any.
             const char next = bytes.at(++i);
-            if (next == 'x' || next == 'X' || (next >= '0' && next <= '9'))
+            if (next == '@' || next == 'x' || next == 'X' || (next >= '0' && next <= '9'))
                 return true;
         }
     }
