@@ -1,6 +1,7 @@
 #include "framelessmessagebox.h"
 #include "framelessmessagebox_p.h"
 
+#include "compositorwatch_p.h"
 #include "detailbutton_p.h"
 #include "qmessageboxdetailstext_p.h"
 
@@ -33,6 +34,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using namespace HX::Widgets;
 
@@ -47,6 +49,13 @@ struct ScreenWidth {
 };
 
 using TestHelpers::onModal;
+
+// Plays a desktop without a compositor for as long as it lives.
+struct CompositorOff {
+    CompositorOff() { HX::Widgets::CompositorWatch::instance()->setCompositing(false); }
+    ~CompositorOff() { HX::Widgets::CompositorWatch::instance()->setCompositing(true); }
+    Q_DISABLE_COPY(CompositorOff)
+};
 
 QWidget *keyTarget(QWidget *box)
 {
@@ -223,6 +232,8 @@ private Q_SLOTS:
     void wrappedTextIsNotCutOff_data();
     void wrappedTextIsNotCutOff();
     void detailsGrowBoxAndNeverShrinkIt();
+    void heightFollowsBorderInForce_data();
+    void heightFollowsBorderInForce();
 
     void layoutPlacesParts_data();
     void layoutPlacesParts();
@@ -997,6 +1008,62 @@ void tst_FramelessMessageBox::detailsGrowBoxAndNeverShrinkIt()
     box.hide();
     box.setInformativeText(QStringLiteral("Rebuilt while hidden"));
     QCOMPARE(button->text(), QStringLiteral("Hide Details..."));
+}
+
+void tst_FramelessMessageBox::heightFollowsBorderInForce_data()
+{
+    QTest::addColumn<bool>("longInfo");
+    QTest::addColumn<bool>("details");
+    QTest::newRow("long text") << false << false;
+    QTest::newRow("long informative text") << true << false;
+    QTest::newRow("details shown") << true << true;
+}
+
+// Without a compositor (or without the shadow) the box has the one-pixel
+// border instead of the shadow's ten pixels on each side: it is as high as
+// its whole layout asks for with that border, not as high as the shadow's
+// margins would make it.
+void tst_FramelessMessageBox::heightFollowsBorderInForce()
+{
+    QFETCH(bool, longInfo);
+    QFETCH(bool, details);
+    const ScreenWidth width(1280);
+    const QString paragraph = QStringLiteral(
+        "The configuration file could not be saved because the disk is write protected or full. "
+        "Free some space or choose another folder, then try again. Your changes are kept until you "
+        "close the program. ");
+
+    enum Border { Shadow, NoCompositor, ShadowOff };
+    for (Border border : {Shadow, NoCompositor, ShadowOff}) {
+        std::unique_ptr<CompositorOff> off;
+        if (border == NoCompositor)
+            off.reset(new CompositorOff);
+        FramelessMessageBox box(QMessageBox::Critical, QStringLiteral("Saving failed"), paragraph.repeated(3),
+                                QMessageBox::Ok | QMessageBox::Cancel);
+        if (border == ShadowOff)
+            box.setShadowBorder(false);
+        if (longInfo)
+            box.setInformativeText(paragraph.repeated(4));
+        if (details)
+            box.setDetailedText(paragraph);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        if (details) {
+            clickButton(box.findChild<DetailButton *>());
+            QTRY_VERIFY(box.findChild<QMessageBoxDetailsText *>()->isVisible());
+        }
+        QLayout *whole = box.QDialog::layout();
+        const int margin = border == Shadow ? 10 : 1;
+        QCOMPARE(whole->contentsMargins(), QMargins(margin, margin, margin, margin));
+        whole->activate();
+        const int needed = whole->totalHeightForWidth(box.width());
+        // Above the minimum height, which would hide a surplus.
+        QVERIFY2(needed > 220, qPrintable(QString::number(needed)));
+        if (border == Shadow)
+            QVERIFY2(box.height() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(box.height()).arg(needed)));
+        else
+            QCOMPARE(box.height(), needed);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -58,6 +58,8 @@ constexpr int kNarrowScreenWidth = 1024;
 constexpr int kWideScreenSideMargin = 480;
 constexpr int kHardWidthCap = 1000;
 constexpr int kSoftWidthCap = 400;
+// The margin of the dialog's shadow on each side, which noCentralHeight() counts.
+constexpr int kShadowMargin = 10;
 
 } // namespace
 
@@ -232,6 +234,13 @@ void FramelessMessageBoxPrivate::fitSize()
     int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
                                              : layout->totalMinimumSize().height();
     height += 10 + q->noCentralHeight();
+    // noCentralHeight() counts the shadow's margins above and below; the
+    // dialog draws the one-pixel border instead where no compositor runs, or
+    // where the shadow is switched off, and then needs that much less.
+    if (const QLayout *mainLayout = q->QDialog::layout()) {
+        const QMargins margins = mainLayout->contentsMargins();
+        height -= 2 * kShadowMargin - margins.top() - margins.bottom();
+    }
 
     width = qMax(width, q->minimumWidth());
     height = qMax(height, q->minimumHeight());
