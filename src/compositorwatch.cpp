@@ -7,14 +7,105 @@
 #include <QSocketNotifier>
 
 #if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+#  include <QFile>
+#  include <QList>
 #  include <xcb/xcb.h>
 #  include <xcb/xfixes.h>
+#  if QT_VERSION >= QT_VERSION_CHECK(6, 2, 0)
+#    include <QtGui/qguiapplication_platform.h>
+#  endif
+#  include <sys/socket.h>
+#  include <sys/un.h>
 #endif
 
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 namespace HX {
 namespace Widgets {
+
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+namespace {
+
+// The X display named on the application's command line with -display, or
+// null. Qt takes that argument out of argv before the application sees it,
+// and reads it before DISPLAY; the process's own command line keeps it.
+QByteArray displayArgument()
+{
+    QFile file(QStringLiteral("/proc/self/cmdline"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QList<QByteArray> arguments = file.readAll().split('\0');
+    for (int i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == "-display" || arguments.at(i) == "--display")
+            return arguments.at(i + 1);
+    }
+    return QByteArray();
+}
+
+// The number N of the local display whose socket, /tmp/.X11-unix/XN (or
+// the abstract socket of that name), is at the other end of \a fd; -1 when
+// it is none of those.
+int localDisplayNumber(int fd)
+{
+    sockaddr_un address;
+    socklen_t length = sizeof address;
+    std::memset(&address, 0, sizeof address);
+    if (getpeername(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0 || address.sun_family != AF_UNIX)
+        return -1;
+    const int pathLength = int(length) - int(offsetof(sockaddr_un, sun_path));
+    if (pathLength <= 0)
+        return -1;
+    QByteArray path(address.sun_path, pathLength);
+    if (path.startsWith('\0'))
+        path.remove(0, 1);
+    path = path.left(path.indexOf('\0') < 0 ? path.size() : path.indexOf('\0'));
+    const QByteArray prefix("/tmp/.X11-unix/X");
+    if (!path.startsWith(prefix))
+        return -1;
+    bool ok = false;
+    const int number = path.mid(prefix.size()).toInt(&ok);
+    return ok ? number : -1;
+}
+
+// The display number in an X display name such as ":1", "unix:1.0" or
+// "host:1"; -1 when there is none.
+int displayNumberOf(const QByteArray &name)
+{
+    const int colon = name.lastIndexOf(':');
+    if (colon < 0)
+        return -1;
+    QByteArray number = name.mid(colon + 1);
+    number.truncate(number.indexOf('.') < 0 ? number.size() : number.indexOf('.'));
+    bool ok = false;
+    const int n = number.toInt(&ok);
+    return ok ? n : -1;
+}
+
+// The name of the display that Qt's own windows are on: what the
+// application named with -display, else DISPLAY; where Qt shows its own
+// connection, that connection's server decides when the two disagree (an
+// application may hand QGuiApplication an argv of its own).
+QByteArray platformDisplayName()
+{
+    QByteArray name = displayArgument();
+    if (name.isEmpty())
+        name = qgetenv("DISPLAY");
+#  if QT_VERSION >= QT_VERSION_CHECK(6, 2, 0)
+    if (const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        if (xcb_connection_t *qtConnection = x11->connection()) {
+            const int number = localDisplayNumber(xcb_get_file_descriptor(qtConnection));
+            if (number >= 0 && number != displayNumberOf(name))
+                name = ':' + QByteArray::number(number);
+        }
+    }
+#  endif
+    return name;
+}
+
+} // namespace
+#endif
 
 class CompositorWatchPrivate
 {
@@ -47,8 +138,10 @@ CompositorWatchPrivate::~CompositorWatchPrivate()
 void CompositorWatchPrivate::watchX11(CompositorWatch *q)
 {
 #if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    // Its own connection, but to the server Qt's windows are on.
     int screenNumber = 0;
-    connection = xcb_connect(nullptr, &screenNumber);
+    const QByteArray display = platformDisplayName();
+    connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
         connection = nullptr;

@@ -19,9 +19,9 @@ class CompositorWatchPrivate;
 /// On X11 a compositing manager owns the selection _NET_WM_CM_S<n> of the
 /// X screen n; the watch asks for its owner once and then follows the
 /// XFixes notifications of that selection, so that reading the answer costs
-/// nothing. It asks through a connection of its own to the display that
-/// DISPLAY names, the one Qt's windows are on unless the application was
-/// started with -display. Without XFixes the first answer stays. On Wayland
+/// nothing. It asks through a connection of its own to the display Qt's
+/// windows are on: the one the application named with -display, else
+/// DISPLAY. Without XFixes the first answer stays. On Wayland
 /// a compositor always runs. Every other platform (offscreen, minimal), and
 /// a build without xcb, counts as compositing.
 class HXWIDGETS_AUTOTEST_EXPORT CompositorWatch : public QObject

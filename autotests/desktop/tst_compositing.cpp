@@ -41,8 +41,13 @@ public:
     ~Compositor() { stop(); }
     Q_DISABLE_COPY(Compositor)
 
-    bool start(const QString &program, const QStringList &arguments)
+    bool start(const QString &program, const QStringList &arguments, const QString &display = QString())
     {
+        if (!display.isEmpty()) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DISPLAY"), display);
+            process.setProcessEnvironment(env);
+        }
         process.setProgram(program);
         process.setArguments(arguments);
         process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -211,10 +216,16 @@ private Q_SLOTS:
     void withCompositorTheShadowIsSoft();
     void maximisedByTheButtonTheShadowGoes();
     void mainWindowIsOpaqueWithoutStyleSheet();
+    void watchAsksTheApplicationsDisplay_data();
+    void watchAsksTheApplicationsDisplay();
 
 private:
     bool startCompositor();
     void stopCompositor();
+    // The probe's output, run with \a display as DISPLAY and, unless it is
+    // empty, -display \a displayArgument (in an argv the probe makes itself
+    // where \a ownArgv is set).
+    static QString probe(const QString &display, const QString &displayArgument, bool ownArgv = false);
 
     Compositor m_compositor;
 };
@@ -354,6 +365,81 @@ void tst_Compositing::mainWindowIsOpaqueWithoutStyleSheet()
         const QImage image = onScreen(&window);
         return opaque(image.pixelColor(image.width() / 2, image.height() / 2)) == body;
     }));
+}
+
+void tst_Compositing::watchAsksTheApplicationsDisplay_data()
+{
+    QTest::addColumn<bool>("composited");
+    QTest::addColumn<bool>("ownArgv");
+    QTest::newRow("-display names the server with a compositor") << true << false;
+    QTest::newRow("-display names the server without one") << false << false;
+    QTest::newRow("-display in an argv of the application's own") << true << true;
+}
+
+// An application started with -display shows its windows on that server,
+// whatever DISPLAY says; the watch asks the same server. A second Xvfb with
+// a compositor of its own runs next to this test's (which has none); the
+// probe gets one of them as DISPLAY and the other with -display.
+void tst_Compositing::watchAsksTheApplicationsDisplay()
+{
+    QFETCH(bool, composited);
+    QFETCH(bool, ownArgv);
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        QSKIP("not installed: Xvfb");
+    const QString here = qEnvironmentVariable("DISPLAY");
+    QVERIFY(!here.isEmpty());
+
+    // Ended by its process id, like the compositor on it.
+    Compositor server;
+    QVERIFY(server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                   QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                                   QStringLiteral("-screen"), QStringLiteral("0"),
+                                                   QStringLiteral("640x480x24")}));
+    QByteArray number;
+    QVERIFY(QTest::qWaitFor([&] {
+        number += server.process.readAllStandardOutput();
+        return number.endsWith('\n');
+    }, 20000));
+    const QString other = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    Compositor otherCompositor;
+    QVERIFY(otherCompositor.start(QStringLiteral("xcompmgr"), {QStringLiteral("-n")}, other));
+    // Ready once an application on that server alone sees it.
+    QVERIFY(QTest::qWaitFor([&] { return probe(other, QString()).contains(QLatin1String("compositing=1")); }, 10000));
+
+    const QString named = composited ? other : here;
+    const QString environment = composited ? here : other;
+    const QString answer = probe(environment, named, ownArgv);
+    QVERIFY2(answer.contains(composited ? QLatin1String("screen=640x480") : QLatin1String("screen=1280x1024")),
+             qPrintable(answer));
+#if QT_VERSION < QT_VERSION_CHECK(6, 2, 0)
+    if (ownArgv)
+        QEXPECT_FAIL("", "Qt 5 shows neither its connection nor its display name through public interfaces; "
+                         "the watch knows only the process's command line and DISPLAY", Continue);
+#endif
+    QVERIFY2(answer.contains(composited ? QLatin1String("compositing=1") : QLatin1String("compositing=0")),
+             qPrintable(answer));
+}
+
+QString tst_Compositing::probe(const QString &display, const QString &displayArgument, bool ownArgv)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    process.setProcessEnvironment(env);
+    QStringList arguments;
+    if (!displayArgument.isEmpty())
+        arguments << (ownArgv ? QStringLiteral("--own-argv") : QStringLiteral("-display")) << displayArgument;
+    process.start(QStringLiteral(HX_COMPOSITING_PROBE), arguments);
+    if (!process.waitForStarted(10000))
+        return QStringLiteral("(did not start)");
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000)) {
+        process.kill();
+        process.waitForFinished();
+        return QStringLiteral("(did not end)");
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
 QTEST_MAIN(tst_Compositing)
