@@ -106,6 +106,8 @@ private Q_SLOTS:
     void resizeStopsAtTheMaximumSize();
     void maximiseAndRestore_data();
     void maximiseAndRestore();
+    void windowKnowsWhereItIsFromTheFirstShow_data();
+    void windowKnowsWhereItIsFromTheFirstShow();
     void dialogIsManagedAndStackedWithItsParent();
     void clickIntoDialogEditorTakesTheKeys();
     void titleClickLeavesTheMouseWorking();
@@ -249,6 +251,45 @@ void tst_DesktopX11::maximiseAndRestore()
     DESKTOP_TRY_VERIFY(!window->isMaximized());
     DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), normal);
     DESKTOP_TRY_VERIFY(barShows(bar, false));
+}
+
+void tst_DesktopX11::windowKnowsWhereItIsFromTheFirstShow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("placedByApplication");
+    QTest::newRow("main window placed by the application") << "window" << true;
+    QTest::newRow("main window placed by the window manager") << "window" << false;
+    QTest::newRow("dialog placed by the application") << "dialog" << true;
+}
+
+// Qt's record of a window's place agrees with the X server's from the first
+// show on, so that a title drag starts where the pointer is and a restore
+// goes back to the place the window had.
+void tst_DesktopX11::windowKnowsWhereItIsFromTheFirstShow()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, placedByApplication);
+    TitleBar *bar = nullptr;
+    auto window = makeWindow(kind, &bar);
+    if (placedByApplication)
+        window->setGeometry(QRect(330, 270, 420, 300));
+    else
+        window->resize(420, 300);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    DESKTOP_TRY_VERIFY(window->isActiveWindow() && !Desktop::serverGeometry(window.get()).isNull());
+    const QRect server = Desktop::serverGeometry(window.get());
+    if (placedByApplication)
+        QCOMPARE(server, QRect(330, 270, 420, 300));
+    DESKTOP_TRY_COMPARE(window->geometry(), Desktop::serverGeometry(window.get()));
+    DESKTOP_TRY_COMPARE(window->frameGeometry(), Desktop::serverGeometry(window.get()));
+
+    // A title drag right away moves it from where it is.
+    const QPoint delta(60, 40);
+    const QPoint first = Desktop::drag(titlePoint(window.get(), bar), delta);
+    QVERIFY(!first.isNull());
+    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), server.translated(delta - first));
+    DESKTOP_TRY_COMPARE(window->geometry(), Desktop::serverGeometry(window.get()));
 }
 
 void tst_DesktopX11::dialogIsManagedAndStackedWithItsParent()
