@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # One entry point for a fresh Debian 12 machine:
 #   ./dev.sh gallery   install what is missing, build, run the gallery
 #                      (no display: render every page to PNG and say where)
@@ -22,7 +23,7 @@ packages=(cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev q
           libbenchmark-dev xvfb xauth fonts-dejavu-core dpkg-dev file doxygen
           libxcb1-dev libxcb-xfixes0-dev openbox xcompmgr xdotool x11-utils xserver-xephyr weston
           qtwayland5 imagemagick fonts-noto-cjk
-          qhelpgenerator-qt5 qt6-documentation-tools)
+          qhelpgenerator-qt5 qt6-documentation-tools clang-format)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

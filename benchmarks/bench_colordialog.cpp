@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour dialog beside Qt's own widget-based QColorDialog, measured in
 // the same run: one mouse move on the hue/saturation field (the signals, the
 // value strip's rebuild and the repaints it causes), building a dialog up

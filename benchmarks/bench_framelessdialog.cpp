@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A full repaint of a 1920 x 1080 frameless dialog in shadow mode (body,
 // ten shadow rings, title bar, lines and bottom bar), and in solid border
 // mode, beside a plain QDialog of the same size. Both are shown and repainted synchronously, so the figure
@@ -56,7 +57,8 @@ void BM_FullRepaint(benchmark::State &state)
         return;
     }
 
-    bench::alternate(state, [&] { ours.repaint(); }, [&] { theirs.repaint(); });
+    bench::alternate(
+        state, [&] { ours.repaint(); }, [&] { theirs.repaint(); });
 }
 
 BENCHMARK(BM_FullRepaint)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One mouse move of a resize drag by the bottom-right corner through the
 // frameless helper, beside calling setGeometry() with the same rectangle on
 // an identical widget. Both include the resize and paint events the new

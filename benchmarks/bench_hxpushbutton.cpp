@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The push button with its caption turned a quarter turn, beside a plain
 // QPushButton with the same caption and size: how often each paints while
 // nothing happens (hx_per_s, qt_per_s; the figure that matters is hx_per_s,
@@ -16,8 +17,7 @@ using HX::Widgets::HXPushButton;
 namespace {
 
 // One caption that fits the 120-pixel length and one that is elided to it.
-const QString captions[] = {QStringLiteral("Layers"),
-                            QStringLiteral("Layers, masks and adjustment groups")};
+const QString captions[] = {QStringLiteral("Layers"), QStringLiteral("Layers, masks and adjustment groups")};
 
 void prepare(HXPushButton &ours, QPushButton &theirs, const QString &caption)
 {
@@ -60,7 +60,8 @@ void BM_TurnedRepaint(benchmark::State &state)
     QPushButton theirs;
     prepare(ours, theirs, captions[state.range(0)]);
 
-    bench::alternate(state, [&] { ours.repaint(); }, [&] { theirs.repaint(); });
+    bench::alternate(
+        state, [&] { ours.repaint(); }, [&] { theirs.repaint(); });
 }
 
 BENCHMARK(BM_IdlePaintsPerSecond)->Arg(0)->Arg(1)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime();

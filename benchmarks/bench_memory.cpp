@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Heap use of building, showing and destroying dialogs one after another,
 // ours beside Qt's peers (QMessageBox, and QColorDialog in its widget form).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frameless message box beside QMessageBox with the same content: an
 // information icon, a text, an informative text and one OK button, built,
 // shown (which fixes its size) and painted once. Tearing down is left out.
@@ -15,9 +16,9 @@ namespace {
 
 const QString title = QStringLiteral("Export finished");
 const QString text = QStringLiteral("The report was written to the shared folder.");
-const QString informative =
-    QStringLiteral("Colleagues with access to the folder can open it now; the previous version was kept "
-                   "as a backup next to it.");
+const QString informative = QStringLiteral(
+    "Colleagues with access to the folder can open it now; the previous version was kept "
+    "as a backup next to it.");
 
 double buildToFirstPaint(const std::function<QDialog *()> &build)
 {

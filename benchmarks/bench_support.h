@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared pieces of the frame and dialog benchmarks: a timer, the counters
 // every program prints (hx_us for ours, qt_us for Qt's peer, ratio = hx/qt)
 // and a main() that runs on the offscreen platform unless told otherwise.
@@ -33,7 +34,7 @@ inline void report(benchmark::State &state, double hxUs, double qtUs)
 
 // Times one run of \a ours and one of \a theirs per iteration and reports
 // both; they alternate, so that both see the same machine load.
-template <typename Ours, typename Theirs>
+template<typename Ours, typename Theirs>
 void alternate(benchmark::State &state, Ours ours, Theirs theirs)
 {
     double hxUs = 0;
@@ -90,7 +91,10 @@ inline int run(int argc, char **argv)
 
 } // namespace bench
 
-#define HX_BENCHMARK_MAIN() \
-    int main(int argc, char **argv) { return bench::run(argc, argv); }
+#define HX_BENCHMARK_MAIN()            \
+    int main(int argc, char **argv)    \
+    {                                  \
+        return bench::run(argc, argv); \
+    }
 
 #endif // HXWIDGETS_BENCH_SUPPORT_H

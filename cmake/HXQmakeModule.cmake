@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The qmake module file (qt_lib_hxwidgets.pri), so that a qmake project can
 # write QT += hxwidgets. It goes where the Qt it was built against keeps its
 # module files, taken relative to Qt's own prefix like the Designer plugin:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # hx_generate_theme(<template> <colours> <theme> <output>)
 #
 # Writes one theme sheet from the shared template:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The ABI baseline of the shipped library (libabigail), driven by the
 # abi-check and abi-baseline targets (cmake -P):
 #   -DHX_MODE=check|baseline -DHX_LIBRARY=<the .so> -DHX_BASELINE=<abi/NAME.abi>

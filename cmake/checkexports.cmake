@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Driven by the exported_symbols test (cmake -P): the shipped library exports
 # its public interface and nothing else. Every exported symbol of ours must
 # belong to a class the installed headers declare with HXWIDGETS_EXPORT, and

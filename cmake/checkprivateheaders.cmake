@@ -1,6 +1,7 @@
+# SPDX-License-Identifier: MIT
 # Driven by the private_headers test (cmake -P): a header of the library that
-# is not installed is named *_p.h and opens with the line saying it is not
-# part of the interface; an installed header has a plain name. A header
+# is not installed is named *_p.h and opens (after its licence line) with
+# the line saying it is not part of the interface; an installed header has a plain name. A header
 # that breaks either rule misleads the reader about what applications may use.
 #   -DHX_SOURCE_DIR=<tree> -DHX_PUBLIC=<file with one installed header a line>
 cmake_minimum_required(VERSION 3.16)
@@ -17,9 +18,10 @@ foreach(h IN LISTS headers)
     elseif(NOT rel MATCHES "_p\\.h$")
         list(APPEND faults "${rel}: not installed, so it is to be named *_p.h")
     else()
-        file(STRINGS "${h}" first LIMIT_COUNT 1)
+        # The notice comes first, after the licence line.
+        file(STRINGS "${h}" first LIMIT_COUNT 2)
         if(NOT first MATCHES "${notice}")
-            list(APPEND faults "${rel}: its first line is to say \"// ${notice}: ...\"")
+            list(APPEND faults "${rel}: its first lines are to say \"// ${notice}: ...\"")
         endif()
     endif()
 endforeach()

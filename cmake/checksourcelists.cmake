@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Driven by the source_lists test (cmake -P): every source file in the tree
 # must be named by some target, since no folder picks up its files by
 # globbing. A file that is only on disk was forgotten in its folder's

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Driven by the theme_sheets test (cmake -P): the sheets generated from
 # styles/hxwidgets.qss.in and styles/theme-colours.txt must be byte for byte
 # the ones whose SHA-256 styles/hxwidgets-themes.sha256 records, so that a

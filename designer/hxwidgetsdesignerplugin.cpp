@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hxwidgetsdesignerplugin.h"
 
 #include <QtDesigner/QDesignerFormEditorInterface>

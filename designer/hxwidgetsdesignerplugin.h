@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_DESIGNERPLUGIN_H
 #define HXWIDGETS_DESIGNERPLUGIN_H
 
@@ -11,14 +12,15 @@
 #include <vector>
 
 // What Designer needs to know of one widget; the list lives in widgetlist.cpp.
-struct HXDesignerWidget {
+struct HXDesignerWidget
+{
     QString className;   // with its namespace, as uic writes it
     QString includeFile; // as installed: <HXWidgets/...>
     QString toolTip;
     QString whatsThis;
-    QString iconFile;    // in the plugin's resources
+    QString iconFile; // in the plugin's resources
     bool container = false;
-    QString domXml;      // empty: a default <widget> element is made
+    QString domXml; // empty: a default <widget> element is made
     std::function<QWidget *(QWidget *parent)> create;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The widgets the plugin offers, and the page container of the tab widget.
 #include "hxwidgetsdesignerplugin.h"
 
@@ -155,8 +156,8 @@ std::vector<HXDesignerWidget> hxDesignerWidgets()
               "than the button is elided and shown whole as the tool tip.",
               false, factory<HXPushButton>()),
         entry("ToolButton", "toolbutton", "Tool button",
-              "The tool button the frameless title bars are built from; it takes a menu like QToolButton.",
-              false, factory<ToolButton>()),
+              "The tool button the frameless title bars are built from; it takes a menu like QToolButton.", false,
+              factory<ToolButton>()),
         entry("ChangedNoticeLineEdit", "changednoticelineedit", "Line edit that signals when it loses the focus",
               "A line edit that emits signal_focusOut() whenever it loses the keyboard focus, whether or not "
               "its text changed, before its own editingFinished().",
@@ -184,7 +185,8 @@ std::vector<HXDesignerWidget> hxDesignerWidgets()
     widgets.back().domXml = QStringLiteral(
         "<ui language=\"c++\"><widget class=\"HX::Widgets::HXTabWidget\" name=\"hxTabWidget\">"
         "<property name=\"geometry\"><rect><x>0</x><y>0</y><width>320</width><height>200</height></rect></property>"
-        "<widget class=\"QWidget\" name=\"page\"><property name=\"windowTitle\"><string>Page 1</string></property></widget>"
+        "<widget class=\"QWidget\" name=\"page\"><property name=\"windowTitle\"><string>Page "
+        "1</string></property></widget>"
         "</widget>"
         "<customwidgets><customwidget><class>HX::Widgets::HXTabWidget</class>"
         "<addpagemethod>addPage</addpagemethod></customwidget></customwidgets></ui>");

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DQHP=<index.qhp> -P qhp_identifiers.cmake
 # Doxygen writes each keyword's id as the name followed by "_" and the page
 # anchor ("HX::Widgets::TitleBar_", "HX::Widgets::TitleBar::setTitle_a3f..."),

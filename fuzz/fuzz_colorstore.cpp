@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour dialog's custom colour store read from arbitrary file contents.
 // The dialog must build; its 48 basic cells keep their colours (a stray
 // write would land in them); each custom cell shows what its entry says

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IPLineEdit driven by a sequence of operations read from the input:
 // setText with arbitrary strings, clear, focus and cursor moves, key presses
 // (digits, '.', letters, arrows, Backspace, Delete, selection, undo, paste,
@@ -33,22 +34,22 @@ struct Key
 };
 
 const Key keys[] = {
-    {Qt::Key_0, Qt::NoModifier, "0"},          {Qt::Key_1, Qt::NoModifier, "1"},
-    {Qt::Key_2, Qt::NoModifier, "2"},          {Qt::Key_3, Qt::NoModifier, "3"},
-    {Qt::Key_4, Qt::NoModifier, "4"},          {Qt::Key_5, Qt::NoModifier, "5"},
-    {Qt::Key_6, Qt::NoModifier, "6"},          {Qt::Key_7, Qt::NoModifier, "7"},
-    {Qt::Key_8, Qt::NoModifier, "8"},          {Qt::Key_9, Qt::NoModifier, "9"},
-    {Qt::Key_Period, Qt::NoModifier, "."},     {Qt::Key_A, Qt::NoModifier, "a"},
-    {Qt::Key_Minus, Qt::NoModifier, "-"},      {Qt::Key_Space, Qt::NoModifier, " "},
-    {Qt::Key_Left, Qt::NoModifier, ""},        {Qt::Key_Right, Qt::NoModifier, ""},
-    {Qt::Key_Backspace, Qt::NoModifier, ""},   {Qt::Key_Delete, Qt::NoModifier, ""},
-    {Qt::Key_Home, Qt::NoModifier, ""},        {Qt::Key_End, Qt::NoModifier, ""},
-    {Qt::Key_Left, Qt::ShiftModifier, ""},     {Qt::Key_Right, Qt::ShiftModifier, ""},
-    {Qt::Key_A, Qt::ControlModifier, ""},      {Qt::Key_Z, Qt::ControlModifier, ""},
-    {Qt::Key_Y, Qt::ControlModifier, ""},      {Qt::Key_V, Qt::ControlModifier, ""},
-    {Qt::Key_X, Qt::ControlModifier, ""},      {Qt::Key_Return, Qt::NoModifier, "\r"},
-    {Qt::Key_Tab, Qt::NoModifier, "\t"},       {Qt::Key_Backtab, Qt::ShiftModifier, ""},
-    {Qt::Key_0, Qt::KeypadModifier, "0"},      {Qt::Key_Colon, Qt::NoModifier, ":"},
+    {Qt::Key_0, Qt::NoModifier, "0"},        {Qt::Key_1, Qt::NoModifier, "1"},
+    {Qt::Key_2, Qt::NoModifier, "2"},        {Qt::Key_3, Qt::NoModifier, "3"},
+    {Qt::Key_4, Qt::NoModifier, "4"},        {Qt::Key_5, Qt::NoModifier, "5"},
+    {Qt::Key_6, Qt::NoModifier, "6"},        {Qt::Key_7, Qt::NoModifier, "7"},
+    {Qt::Key_8, Qt::NoModifier, "8"},        {Qt::Key_9, Qt::NoModifier, "9"},
+    {Qt::Key_Period, Qt::NoModifier, "."},   {Qt::Key_A, Qt::NoModifier, "a"},
+    {Qt::Key_Minus, Qt::NoModifier, "-"},    {Qt::Key_Space, Qt::NoModifier, " "},
+    {Qt::Key_Left, Qt::NoModifier, ""},      {Qt::Key_Right, Qt::NoModifier, ""},
+    {Qt::Key_Backspace, Qt::NoModifier, ""}, {Qt::Key_Delete, Qt::NoModifier, ""},
+    {Qt::Key_Home, Qt::NoModifier, ""},      {Qt::Key_End, Qt::NoModifier, ""},
+    {Qt::Key_Left, Qt::ShiftModifier, ""},   {Qt::Key_Right, Qt::ShiftModifier, ""},
+    {Qt::Key_A, Qt::ControlModifier, ""},    {Qt::Key_Z, Qt::ControlModifier, ""},
+    {Qt::Key_Y, Qt::ControlModifier, ""},    {Qt::Key_V, Qt::ControlModifier, ""},
+    {Qt::Key_X, Qt::ControlModifier, ""},    {Qt::Key_Return, Qt::NoModifier, "\r"},
+    {Qt::Key_Tab, Qt::NoModifier, "\t"},     {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+    {Qt::Key_0, Qt::KeypadModifier, "0"},    {Qt::Key_Colon, Qt::NoModifier, ":"},
 };
 const int keyCount = int(sizeof(keys) / sizeof(keys[0]));
 
@@ -146,8 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     shown = shown << 8 | quint32(segments[i]->text().toInt());
                 const QHostAddress read(editor.text());
                 if (read.toIPv4Address() != shown) {
-                    std::fprintf(stderr, "setText(\"%s\") shows %s, which QHostAddress reads as %s\n", qPrintable(text),
-                                 qPrintable(editor.text()), qPrintable(read.toString()));
+                    std::fprintf(stderr, "setText(\"%s\") shows %s, which QHostAddress reads as %s\n",
+                                 qPrintable(text), qPrintable(editor.text()), qPrintable(read.toString()));
                     HX_FUZZ_CHECK(false);
                 }
             }
@@ -217,8 +218,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             HX_FUZZ_CHECK(!writtenRefused[i].isNull() && isSubsequence(text, writtenRefused[i]));
             writtenRefused[i] = text;
         }
-        HX_FUZZ_CHECK(whole == segments[0]->text() + QLatin1Char('.') + segments[1]->text() + QLatin1Char('.')
-                      + segments[2]->text() + QLatin1Char('.') + segments[3]->text());
+        HX_FUZZ_CHECK(whole
+                      == segments[0]->text() + QLatin1Char('.') + segments[1]->text() + QLatin1Char('.')
+                             + segments[2]->text() + QLatin1Char('.') + segments[3]->text());
     }
     return 0;
 }

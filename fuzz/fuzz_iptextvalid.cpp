@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IPLineEdit::isTextValid against a hand-written reading of its pattern:
 // four numbers, each separated from the next by any one character (digits
 // included), the first 1 or 2 followed by up to two digits, the others one

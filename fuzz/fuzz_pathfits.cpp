@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LimitedFileDialog::pathFits on paths built from a vocabulary of parts in a
 // temporary tree with symbolic links that lead out, in, in circles, nowhere
 // and through other links (targets with ".." that climb out of another
@@ -72,9 +73,9 @@ std::string kernelPlace(const std::string &path, const std::string &base)
 bool inside(const std::string &resolved, const std::string &root)
 {
     return !root.empty()
-        && (resolved == root
-            || (resolved.size() > root.size() && resolved.compare(0, root.size(), root) == 0
-                && (root == "/" || resolved[root.size()] == '/')));
+           && (resolved == root
+               || (resolved.size() > root.size() && resolved.compare(0, root.size(), root) == 0
+                   && (root == "/" || resolved[root.size()] == '/')));
 }
 
 struct Tree
@@ -130,38 +131,55 @@ struct Tree
 };
 
 const char *const parts[] = {
-    "..", ".", "", "root", "sub", "deep", "up", "out", "abs_out", "self", "in", "back", "loop", "dangling",
-    "dangling_in", "rootlink", "root2", "to_root", "x", "rootling", "root.bak", "outside", "into_root", "y",
-    "linkroot", "file.txt", "new", "root ", "~", "C:", "...", "s", "L", "M", "within", "climb", "f\\y", "g\\..",
-    "a\\b.txt", "secret.txt", "f", "\\", "\\.."};
+    "..",    ".",        "",         "root",       "sub",       "deep",        "up",       "out",      "abs_out",
+    "self",  "in",       "back",     "loop",       "dangling",  "dangling_in", "rootlink", "root2",    "to_root",
+    "x",     "rootling", "root.bak", "outside",    "into_root", "y",           "linkroot", "file.txt", "new",
+    "root ", "~",        "C:",       "...",        "s",         "L",           "M",        "within",   "climb",
+    "f\\y",  "g\\..",    "a\\b.txt", "secret.txt", "f",         "\\",          "\\.."};
 const int partCount = int(sizeof(parts) / sizeof(parts[0]));
 
 QString rootSpelling(const Tree &tree, int choice)
 {
     switch (choice) {
-    case 0: return tree.base + QStringLiteral("/root");
-    case 1: return tree.base + QStringLiteral("/root/");
-    case 2: return tree.base + QStringLiteral("//root");
-    case 3: return tree.base + QStringLiteral("/linkroot");
-    case 4: return tree.base + QStringLiteral("/root/sub");
-    case 5: return tree.base + QStringLiteral("/./root/sub/..");
-    case 6: return QString();
-    case 7: return tree.base + QStringLiteral("/missing");
-    case 8: return tree.base + QStringLiteral("/root/file.txt");
-    case 9: return tree.base + QStringLiteral("\\root");
+    case 0:
+        return tree.base + QStringLiteral("/root");
+    case 1:
+        return tree.base + QStringLiteral("/root/");
+    case 2:
+        return tree.base + QStringLiteral("//root");
+    case 3:
+        return tree.base + QStringLiteral("/linkroot");
+    case 4:
+        return tree.base + QStringLiteral("/root/sub");
+    case 5:
+        return tree.base + QStringLiteral("/./root/sub/..");
+    case 6:
+        return QString();
+    case 7:
+        return tree.base + QStringLiteral("/missing");
+    case 8:
+        return tree.base + QStringLiteral("/root/file.txt");
+    case 9:
+        return tree.base + QStringLiteral("\\root");
     // ".." after a link: the kernel climbs from the link's target (outside).
-    case 10: return tree.base + QStringLiteral("/root/s/..");
-    default: return QStringLiteral("-"); // never set
+    case 10:
+        return tree.base + QStringLiteral("/root/s/..");
+    default:
+        return QStringLiteral("-"); // never set
     }
 }
 
 QString secondRootSpelling(const Tree &tree, int choice)
 {
     switch (choice) {
-    case 1: return tree.base + QStringLiteral("/root2");
-    case 2: return tree.base + QStringLiteral("/rootling/");
-    case 3: return tree.base + QStringLiteral("/root/sub");
-    default: return QString();
+    case 1:
+        return tree.base + QStringLiteral("/root2");
+    case 2:
+        return tree.base + QStringLiteral("/rootling/");
+    case 3:
+        return tree.base + QStringLiteral("/root/sub");
+    default:
+        return QString();
     }
 }
 
@@ -206,12 +224,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QString path;
     switch (in.below(6)) {
-    case 0: path = tree->base; break;
-    case 1: path = root; break;
-    case 2: path = QStringLiteral("/"); break;
-    case 3: break; // relative
-    case 4: path = QString(tree->base).replace(QLatin1Char('/'), QLatin1Char('\\')); break;
-    default: path = tree->base + QStringLiteral("/root"); break;
+    case 0:
+        path = tree->base;
+        break;
+    case 1:
+        path = root;
+        break;
+    case 2:
+        path = QStringLiteral("/");
+        break;
+    case 3:
+        break; // relative
+    case 4:
+        path = QString(tree->base).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        break;
+    default:
+        path = tree->base + QStringLiteral("/root");
+        break;
     }
     const char *const separators[] = {"/", "/", "\\", "//", "/./", "\\\\"};
     for (int n = 0; n < 24 && !in.atEnd(); ++n) {

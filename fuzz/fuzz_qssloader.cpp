@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // QssLoader::load on arbitrary file contents: it must return exactly the
 // bytes as Qt's text mode reads them (every CR dropped, so CRLF becomes LF),
 // cut at the first NUL, decoded as UTF-8, and a null string only when

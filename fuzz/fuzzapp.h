@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_FUZZAPP_H
 #define HXWIDGETS_FUZZAPP_H
 

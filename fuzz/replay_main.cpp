@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays every file of a corpus folder (or single files) through a fuzz
 // target's entry point, so the corpus runs as a regression test without libFuzzer.
 #include <QDir>

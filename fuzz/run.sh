@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer binaries with clang (ASan + UBSan) and runs each one
 # for a bounded time on a scratch copy of its corpus.
 #   fuzz/run.sh [seconds per target, default 60] [target ...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "compositorwatch_p.h"
 
 #include <QByteArray>
@@ -7,15 +8,15 @@
 #include <QSocketNotifier>
 
 #if defined(HXWIDGETS_HAVE_XCB_XFIXES)
-#  include <QFile>
-#  include <QList>
-#  include <xcb/xcb.h>
-#  include <xcb/xfixes.h>
-#  if QT_VERSION >= QT_VERSION_CHECK(6, 2, 0)
-#    include <QtGui/qguiapplication_platform.h>
-#  endif
-#  include <sys/socket.h>
-#  include <sys/un.h>
+#    include <QFile>
+#    include <QList>
+#    include <xcb/xcb.h>
+#    include <xcb/xfixes.h>
+#    if QT_VERSION >= QT_VERSION_CHECK(6, 2, 0)
+#        include <QtGui/qguiapplication_platform.h>
+#    endif
+#    include <sys/socket.h>
+#    include <sys/un.h>
 #endif
 
 #include <cstddef>
@@ -92,7 +93,7 @@ QByteArray platformDisplayName()
     QByteArray name = displayArgument();
     if (name.isEmpty())
         name = qgetenv("DISPLAY");
-#  if QT_VERSION >= QT_VERSION_CHECK(6, 2, 0)
+#    if QT_VERSION >= QT_VERSION_CHECK(6, 2, 0)
     if (const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
         if (xcb_connection_t *qtConnection = x11->connection()) {
             const int number = localDisplayNumber(xcb_get_file_descriptor(qtConnection));
@@ -100,7 +101,7 @@ QByteArray platformDisplayName()
                 name = ':' + QByteArray::number(number);
         }
     }
-#  endif
+#    endif
     return name;
 }
 
@@ -181,8 +182,8 @@ void CompositorWatchPrivate::watchX11(CompositorWatch *q)
                                               | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
                                               | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
     }
-    xcb_get_selection_owner_reply_t *owner
-        = xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+    xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, selection), nullptr);
     if (owner)
         compositing = owner->owner != XCB_NONE;
     std::free(owner);

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_GLOBAL_H
 #define HXWIDGETS_GLOBAL_H
 
 #include <QtCore/qglobal.h>
 
 #if defined(HXWIDGETS_STATIC)
-#  define HXWIDGETS_EXPORT
+#    define HXWIDGETS_EXPORT
 #elif defined(HXWIDGETS_LIBRARY)
-#  define HXWIDGETS_EXPORT Q_DECL_EXPORT
+#    define HXWIDGETS_EXPORT Q_DECL_EXPORT
 #else
-#  define HXWIDGETS_EXPORT Q_DECL_IMPORT
+#    define HXWIDGETS_EXPORT Q_DECL_IMPORT
 #endif
 
 // Marks an internal class or function that the tests use. It expands to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hxwidgets_logging_p.h"
 
 namespace HX {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hxwidgets_resources_p.h"
 
 #include <QtGlobal>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Checks that every C++ source and header in the repository is formatted as
 # .clang-format says. Prints the files that are not and exits 1 if there are
 # any, 2 if clang-format is missing. CLANG_FORMAT names another binary.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian packages of both Qt flavours with debhelper
 # (dpkg-buildpackage -b) from a copy of the tree, so that the tree itself
 # gets no debian/ build files and no packages beside it.

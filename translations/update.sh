@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Refreshes the .ts files from the library's sources (lupdate over src/).
 # New texts arrive unfinished; translate them (Qt Linguist or an editor),
 # then build: the build compiles the .ts files to .qm, it never runs lupdate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frameline.h"
 #include "hxpushbutton.h"
 #include "iplineedit.h"
@@ -59,16 +60,25 @@ void tst_BasicBadInput::typingIntoRefusedAddressParts_data()
     QTest::addColumn<QString>("text");
     // setText writes numbers the first segment's own typing would refuse;
     // what the user types afterwards still goes through its validator.
-    QTest::newRow("dot after 99") << "99.1.1.1" << 0 << "$." << "99.1.1.1";
-    QTest::newRow("letters after 99") << "99.1.1.1" << 0 << "$ab" << "99.1.1.1";
-    QTest::newRow("digit after 0") << "0.1.1.1" << 0 << "$5" << "0.1.1.1";
-    QTest::newRow("digit before 99") << "99.1.1.1" << 0 << "^7" << "99.1.1.1";
+    QTest::newRow("dot after 99") << "99.1.1.1" << 0 << "$."
+                                  << "99.1.1.1";
+    QTest::newRow("letters after 99") << "99.1.1.1" << 0 << "$ab"
+                                      << "99.1.1.1";
+    QTest::newRow("digit after 0") << "0.1.1.1" << 0 << "$5"
+                                   << "0.1.1.1";
+    QTest::newRow("digit before 99") << "99.1.1.1" << 0 << "^7"
+                                     << "99.1.1.1";
     // Shortening is allowed, also through refused numbers, so that it can be typed over.
-    QTest::newRow("shortened and retyped") << "99.1.1.1" << 0 << "$##192" << "192.1.1.1";
-    QTest::newRow("shortened to a refused number") << "99.1.1.1" << 0 << "$#" << "9.1.1.1";
-    QTest::newRow("shortened, then a letter") << "99.1.1.1" << 0 << "$#x" << "9.1.1.1";
-    QTest::newRow("valid after one step") << "99.1.1.1" << 0 << "^1" << "199.1.1.1";
-    QTest::newRow("emptied, then refused again") << "9.1.1.1" << 0 << "$#9" << ".1.1.1";
+    QTest::newRow("shortened and retyped") << "99.1.1.1" << 0 << "$##192"
+                                           << "192.1.1.1";
+    QTest::newRow("shortened to a refused number") << "99.1.1.1" << 0 << "$#"
+                                                   << "9.1.1.1";
+    QTest::newRow("shortened, then a letter") << "99.1.1.1" << 0 << "$#x"
+                                              << "9.1.1.1";
+    QTest::newRow("valid after one step") << "99.1.1.1" << 0 << "^1"
+                                          << "199.1.1.1";
+    QTest::newRow("emptied, then refused again") << "9.1.1.1" << 0 << "$#9"
+                                                 << ".1.1.1";
 }
 
 void tst_BasicBadInput::typingIntoRefusedAddressParts()
@@ -188,8 +198,9 @@ void tst_BasicBadInput::linesOfExtremeThickness()
     QFETCH(unsigned, thickness);
     QFETCH(unsigned, margin);
     QWidget parent;
-    QFrame *line = horizontal ? FrameLine::createHorizontalLine(QStringLiteral("isLine"), &parent, thickness, margin, margin)
-                              : FrameLine::createVerticalLine(QStringLiteral("isLine"), &parent, thickness, margin, margin);
+    QFrame *line = horizontal
+                       ? FrameLine::createHorizontalLine(QStringLiteral("isLine"), &parent, thickness, margin, margin)
+                       : FrameLine::createVerticalLine(QStringLiteral("isLine"), &parent, thickness, margin, margin);
     QVERIFY(line);
     QCOMPARE(line->parentWidget(), &parent);
     QCOMPARE(line->property("isLine").toBool(), true);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frameline.h"
 
 #include <QFrame>
@@ -27,8 +28,9 @@ struct Host
         QBoxLayout *layout = horizontal ? static_cast<QBoxLayout *>(new QVBoxLayout(&widget))
                                         : static_cast<QBoxLayout *>(new QHBoxLayout(&widget));
         layout->setContentsMargins(0, 0, 0, 0);
-        line = horizontal ? FrameLine::createHorizontalLine(QStringLiteral("isTestSeparator"), &widget, thickness, 3, 4)
-                          : FrameLine::createVerticalLine(QStringLiteral("isTestSeparator"), &widget, thickness, 3, 4);
+        line = horizontal
+                   ? FrameLine::createHorizontalLine(QStringLiteral("isTestSeparator"), &widget, thickness, 3, 4)
+                   : FrameLine::createVerticalLine(QStringLiteral("isTestSeparator"), &widget, thickness, 3, 4);
         layout->addStretch();
         layout->addWidget(line);
         layout->addStretch();
@@ -103,10 +105,11 @@ void tst_FrameLine::horizontalLinePaintsOnlyThroughStyleSheet_data()
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QColor>("lineColour");
     QTest::newRow("no sheet: an empty strip") << QString() << background;
-    QTest::newRow("sheet on the property") << QStringLiteral("QFrame[isTestSeparator=\"true\"] { background-color: rgb(200, 0, 0); }")
-                                           << QColor(200, 0, 0);
-    QTest::newRow("sheet on another property") << QStringLiteral("QFrame[isOtherSeparator=\"true\"] { background-color: rgb(200, 0, 0); }")
-                                               << background;
+    QTest::newRow("sheet on the property")
+        << QStringLiteral("QFrame[isTestSeparator=\"true\"] { background-color: rgb(200, 0, 0); }")
+        << QColor(200, 0, 0);
+    QTest::newRow("sheet on another property")
+        << QStringLiteral("QFrame[isOtherSeparator=\"true\"] { background-color: rgb(200, 0, 0); }") << background;
 }
 
 void tst_FrameLine::horizontalLinePaintsOnlyThroughStyleSheet()

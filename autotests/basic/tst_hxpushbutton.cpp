@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hxpushbutton.h"
 
 #include <QtTest>
@@ -255,15 +256,15 @@ void tst_HXPushButton::turnedCaptionDirection()
     const QRect ink = inkBounds(image);
     QVERIFY(!ink.isNull());
     // Runs along the button's length, centred in it.
-    QVERIFY2(ink.height() > 2 * ink.width(), qPrintable(QStringLiteral("ink %1x%2").arg(ink.width()).arg(ink.height())));
+    QVERIFY2(ink.height() > 2 * ink.width(),
+             qPrintable(QStringLiteral("ink %1x%2").arg(ink.width()).arg(ink.height())));
     QVERIFY(qAbs(ink.center().y() - 60) <= 3);
     QVERIFY(qAbs(ink.center().x() - 15) <= 5);
 
     // Ink far from the base line belongs to the "H" only.
     const int third = ink.width() / 3;
-    const QRect letterTops = clockwise
-        ? inkBounds(image, [&](int x, int) { return x > ink.right() - third; })
-        : inkBounds(image, [&](int x, int) { return x < ink.left() + third; });
+    const QRect letterTops = clockwise ? inkBounds(image, [&](int x, int) { return x > ink.right() - third; })
+                                       : inkBounds(image, [&](int x, int) { return x < ink.left() + third; });
     QVERIFY(!letterTops.isNull());
     if (clockwise) // reads from top to bottom, tops of the letters to the right
         QVERIFY(letterTops.bottom() < ink.center().y());

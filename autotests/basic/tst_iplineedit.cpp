@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "iplineedit.h"
 
 #include "testhelpers.h"
@@ -18,7 +19,8 @@ namespace {
 const char invalidWarning[] = "void HX::Widgets::IPLineEdit::setText(const QString&) Your IP Address is Invalid!";
 
 // The editor in a shown, active window, with its segments in address order.
-struct Fixture {
+struct Fixture
+{
     QWidget window;
     IPLineEdit *edit = nullptr;
     QLineEdit *other = nullptr; // somewhere for the focus to go
@@ -197,8 +199,8 @@ void tst_IPLineEdit::setText_data()
     QTest::newRow("leading zero read as octal") << "010.1.1.1" << before << true;
     QTest::newRow("leading zero read as octal, last part") << "1.2.3.010" << before << true;
     QTest::newRow("leading zero read as octal, short form") << "1.2.077" << before << true;
-    QTest::newRow("leading zero, the same number either way") << "1.2.3.07" << QStringList{"1", "2", "3", "07"}
-                                                               << false;
+    QTest::newRow("leading zero, the same number either way")
+        << "1.2.3.07" << QStringList{"1", "2", "3", "07"} << false;
 }
 
 void tst_IPLineEdit::setText()
@@ -219,7 +221,8 @@ void tst_IPLineEdit::setText()
     }
     QCOMPARE(f.texts(), segments);
     QCOMPARE(f.edit->text(), segments.join(QLatin1Char('.')));
-    QCOMPARE(warnings, warns ? QStringList{QStringLiteral("hx.widgets.basic:") + QLatin1String(invalidWarning)} : QStringList());
+    QCOMPARE(warnings, warns ? QStringList{QStringLiteral("hx.widgets.basic:") + QLatin1String(invalidWarning)}
+                             : QStringList());
     for (QLineEdit *s : f.segments)
         QVERIFY(!s->isModified());
 }
@@ -278,55 +281,39 @@ void tst_IPLineEdit::typing_data()
     const QStringList empty{"", "", "", ""};
     const QStringList full{"192", "168", "1", "10"};
 
-    QTest::newRow("address with dots") << empty << 0 << 0 << "192.168.1.10"
-                                       << full << 3 << 2;
-    QTest::newRow("192 then 1") << empty << 0 << 0 << "1921"
-                                << QStringList{"192", "", "", ""} << 1 << 0;
-    QTest::newRow("192 then 1 then 168") << empty << 0 << 0 << "1921168"
-                                         << QStringList{"192", "168", "", ""} << 1 << 3;
-    QTest::newRow("26 then a digit") << empty << 1 << 0 << "263"
-                                     << QStringList{"", "26", "", ""} << 2 << 0;
-    QTest::newRow("26 in the last segment stays") << empty << 3 << 0 << "263"
-                                                  << QStringList{"", "", "", "26"} << 3 << 2;
-    QTest::newRow("25 then 0") << empty << 1 << 0 << "250"
-                               << QStringList{"", "250", "", ""} << 1 << 3;
-    QTest::newRow("25 with cursor in the middle then 0") << QStringList{"", "25", "", ""} << 1 << 1 << "0"
-                                                         << QStringList{"", "205", "", ""} << 1 << -1;
-    QTest::newRow("26 then a digit before the end") << QStringList{"", "26", "", ""} << 1 << 0 << "1"
-                                                    << QStringList{"", "126", "", ""} << 2 << 0;
+    QTest::newRow("address with dots") << empty << 0 << 0 << "192.168.1.10" << full << 3 << 2;
+    QTest::newRow("192 then 1") << empty << 0 << 0 << "1921" << QStringList{"192", "", "", ""} << 1 << 0;
+    QTest::newRow("192 then 1 then 168")
+        << empty << 0 << 0 << "1921168" << QStringList{"192", "168", "", ""} << 1 << 3;
+    QTest::newRow("26 then a digit") << empty << 1 << 0 << "263" << QStringList{"", "26", "", ""} << 2 << 0;
+    QTest::newRow("26 in the last segment stays")
+        << empty << 3 << 0 << "263" << QStringList{"", "", "", "26"} << 3 << 2;
+    QTest::newRow("25 then 0") << empty << 1 << 0 << "250" << QStringList{"", "250", "", ""} << 1 << 3;
+    QTest::newRow("25 with cursor in the middle then 0")
+        << QStringList{"", "25", "", ""} << 1 << 1 << "0" << QStringList{"", "205", "", ""} << 1 << -1;
+    QTest::newRow("26 then a digit before the end")
+        << QStringList{"", "26", "", ""} << 1 << 0 << "1" << QStringList{"", "126", "", ""} << 2 << 0;
     // 019 is no number the segment takes: neither the editor nor the key enters the 0.
-    QTest::newRow("19 with the cursor at the start then 0") << QStringList{"", "19", "", ""} << 1 << 0 << "0"
-                                                            << QStringList{"", "19", "", ""} << 1 << 0;
-    QTest::newRow("first segment refuses 3") << empty << 0 << 0 << "3"
-                                             << empty << 0 << 0;
-    QTest::newRow("dot moves on and selects") << full << 0 << 3 << "."
-                                              << full << 1 << -1;
-    QTest::newRow("dot then digit replaces the selection") << full << 0 << 3 << ".7"
-                                                           << QStringList{"192", "7", "1", "10"} << 1 << 1;
-    QTest::newRow("dot in the last segment") << full << 3 << 2 << "."
-                                             << full << 3 << 2;
-    QTest::newRow("left at the start") << full << 2 << 0 << "<"
-                                       << full << 1 << 3;
-    QTest::newRow("left inside") << full << 1 << 2 << "<"
-                                 << full << 1 << 1;
-    QTest::newRow("left at the start of the first") << full << 0 << 0 << "<"
-                                                    << full << 0 << 0;
-    QTest::newRow("right at the end") << full << 1 << 3 << ">"
-                                      << full << 2 << 0;
-    QTest::newRow("right inside") << full << 1 << 1 << ">"
-                                  << full << 1 << 2;
-    QTest::newRow("right at the end of the last") << full << 3 << 2 << ">"
-                                                  << full << 3 << 2;
-    QTest::newRow("backspace at the start") << full << 2 << 0 << "#"
-                                            << full << 1 << 3;
-    QTest::newRow("backspace at the start, then again") << full << 2 << 0 << "##"
-                                                        << QStringList{"192", "16", "1", "10"} << 1 << 2;
-    QTest::newRow("backspace at the start of an unfinished 05") << QStringList{"192", "168", "05", "10"} << 2 << 0 << "#"
-                                                              << QStringList{"192", "168", "5", "10"} << 1 << 3;
-    QTest::newRow("backspace at the start of the first") << full << 0 << 0 << "#"
-                                                         << full << 0 << 0;
-    QTest::newRow("backspace inside") << full << 1 << 2 << "#"
-                                      << QStringList{"192", "18", "1", "10"} << 1 << 1;
+    QTest::newRow("19 with the cursor at the start then 0")
+        << QStringList{"", "19", "", ""} << 1 << 0 << "0" << QStringList{"", "19", "", ""} << 1 << 0;
+    QTest::newRow("first segment refuses 3") << empty << 0 << 0 << "3" << empty << 0 << 0;
+    QTest::newRow("dot moves on and selects") << full << 0 << 3 << "." << full << 1 << -1;
+    QTest::newRow("dot then digit replaces the selection")
+        << full << 0 << 3 << ".7" << QStringList{"192", "7", "1", "10"} << 1 << 1;
+    QTest::newRow("dot in the last segment") << full << 3 << 2 << "." << full << 3 << 2;
+    QTest::newRow("left at the start") << full << 2 << 0 << "<" << full << 1 << 3;
+    QTest::newRow("left inside") << full << 1 << 2 << "<" << full << 1 << 1;
+    QTest::newRow("left at the start of the first") << full << 0 << 0 << "<" << full << 0 << 0;
+    QTest::newRow("right at the end") << full << 1 << 3 << ">" << full << 2 << 0;
+    QTest::newRow("right inside") << full << 1 << 1 << ">" << full << 1 << 2;
+    QTest::newRow("right at the end of the last") << full << 3 << 2 << ">" << full << 3 << 2;
+    QTest::newRow("backspace at the start") << full << 2 << 0 << "#" << full << 1 << 3;
+    QTest::newRow("backspace at the start, then again")
+        << full << 2 << 0 << "##" << QStringList{"192", "16", "1", "10"} << 1 << 2;
+    QTest::newRow("backspace at the start of an unfinished 05")
+        << QStringList{"192", "168", "05", "10"} << 2 << 0 << "#" << QStringList{"192", "168", "5", "10"} << 1 << 3;
+    QTest::newRow("backspace at the start of the first") << full << 0 << 0 << "#" << full << 0 << 0;
+    QTest::newRow("backspace inside") << full << 1 << 2 << "#" << QStringList{"192", "18", "1", "10"} << 1 << 1;
 }
 
 void tst_IPLineEdit::typing()
@@ -362,10 +349,18 @@ void tst_IPLineEdit::finishingNormalises_data()
     QTest::addColumn<QString>("finish");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("05 and Return") << "05" << "\n" << "5";
-    QTest::newRow("00 and Return") << "00" << "\n" << "0";
-    QTest::newRow("05 and Tab") << "05" << "\t" << "5";
-    QTest::newRow("105 and Return") << "105" << "\n" << "105";
+    QTest::newRow("05 and Return") << "05"
+                                   << "\n"
+                                   << "5";
+    QTest::newRow("00 and Return") << "00"
+                                   << "\n"
+                                   << "0";
+    QTest::newRow("05 and Tab") << "05"
+                                << "\t"
+                                << "5";
+    QTest::newRow("105 and Return") << "105"
+                                    << "\n"
+                                    << "105";
 }
 
 void tst_IPLineEdit::finishingNormalises()
@@ -487,21 +482,33 @@ void tst_IPLineEdit::focusGivenToTheEditorGoesToASegment()
 
 void tst_IPLineEdit::announcesEachAddressOnce_data()
 {
-    QTest::addColumn<QString>("start");     // set before the spies, "" for none
-    QTest::addColumn<QString>("action");    // "type:<keys>", "setText:<text>", "setAddress:<text>", "clear", "property:<text>"
+    QTest::addColumn<QString>("start"); // set before the spies, "" for none
+    QTest::addColumn<QString>(
+        "action"); // "type:<keys>", "setText:<text>", "setAddress:<text>", "clear", "property:<text>"
     QTest::addColumn<QStringList>("texts"); // textChanged(), in order
     QTest::addColumn<int>("edits");         // textEdited()
 
-    QTest::newRow("typing") << "" << "type:10.2" << QStringList{"1...", "10...", "10.2.."} << 3;
-    QTest::newRow("setText writes four segments") << "1.2.3.4" << "setText:10.20.30.40" << QStringList{"10.20.30.40"} << 0;
-    QTest::newRow("setText of the same address") << "1.2.3.4" << "setText:1.2.3.4" << QStringList{} << 0;
-    QTest::newRow("refused setText") << "1.2.3.4" << "setText:300.1.1.1" << QStringList{} << 0;
-    QTest::newRow("clear") << "1.2.3.4" << "clear" << QStringList{"..."} << 0;
-    QTest::newRow("clear of an empty editor") << "" << "clear" << QStringList{} << 0;
-    QTest::newRow("setAddress of a shorter form") << "1.2.3.4" << "setAddress:10.20" << QStringList{"10.20.."} << 0;
-    QTest::newRow("setAddress empty") << "1.2.3.4" << "setAddress:" << QStringList{"..."} << 0;
-    QTest::newRow("text property") << "" << "property:8.8.4.4" << QStringList{"8.8.4.4"} << 0;
-    QTest::newRow("finishing normalises") << "" << "type:1.05\n" << QStringList{"1...", "1.0..", "1.05..", "1.5.."} << 3;
+    QTest::newRow("typing") << ""
+                            << "type:10.2" << QStringList{"1...", "10...", "10.2.."} << 3;
+    QTest::newRow("setText writes four segments") << "1.2.3.4"
+                                                  << "setText:10.20.30.40" << QStringList{"10.20.30.40"} << 0;
+    QTest::newRow("setText of the same address") << "1.2.3.4"
+                                                 << "setText:1.2.3.4" << QStringList{} << 0;
+    QTest::newRow("refused setText") << "1.2.3.4"
+                                     << "setText:300.1.1.1" << QStringList{} << 0;
+    QTest::newRow("clear") << "1.2.3.4"
+                           << "clear" << QStringList{"..."} << 0;
+    QTest::newRow("clear of an empty editor") << ""
+                                              << "clear" << QStringList{} << 0;
+    QTest::newRow("setAddress of a shorter form") << "1.2.3.4"
+                                                  << "setAddress:10.20" << QStringList{"10.20.."} << 0;
+    QTest::newRow("setAddress empty") << "1.2.3.4"
+                                      << "setAddress:" << QStringList{"..."} << 0;
+    QTest::newRow("text property") << ""
+                                   << "property:8.8.4.4" << QStringList{"8.8.4.4"} << 0;
+    QTest::newRow("finishing normalises") << ""
+                                          << "type:1.05\n"
+                                          << QStringList{"1...", "1.0..", "1.05..", "1.5.."} << 3;
 }
 
 void tst_IPLineEdit::announcesEachAddressOnce()
@@ -555,10 +562,14 @@ void tst_IPLineEdit::addressIsTheUserProperty_data()
 {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("address");
-    QTest::newRow("whole address") << "192.168.10.1" << "192.168.10.1";
-    QTest::newRow("shorter form") << "10.1" << "10.1..";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("refused") << "224.0.0.1" << "";
+    QTest::newRow("whole address") << "192.168.10.1"
+                                   << "192.168.10.1";
+    QTest::newRow("shorter form") << "10.1"
+                                  << "10.1..";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("refused") << "224.0.0.1"
+                             << "";
 }
 
 void tst_IPLineEdit::addressIsTheUserProperty()
@@ -574,7 +585,8 @@ void tst_IPLineEdit::addressIsTheUserProperty()
     // notify signal too.
     const QMetaProperty textProperty = edit.metaObject()->property(edit.metaObject()->indexOfProperty("text"));
     QCOMPARE(textProperty.enclosingMetaObject(), &IPLineEdit::staticMetaObject);
-    QVERIFY(QLineEdit::staticMetaObject.property(QLineEdit::staticMetaObject.indexOfProperty("text")).hasNotifySignal());
+    QVERIFY(
+        QLineEdit::staticMetaObject.property(QLineEdit::staticMetaObject.indexOfProperty("text")).hasNotifySignal());
     QVERIFY(textProperty.hasNotifySignal());
     QCOMPARE(textProperty.notifySignal().name(), QByteArray("addressChanged"));
     QCOMPARE(edit.address(), QString());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qssloader.h"
 
 #include <QFile>
@@ -24,14 +25,15 @@ void tst_QssLoader::load_data()
                               << QStringLiteral("QWidget { color: red; }\n");
     QTest::newRow("CRLF line ends") << QByteArray("a { color: red; }\r\nb { color: blue; }\r\n")
                                     << QStringLiteral("a { color: red; }\nb { color: blue; }\n");
-    QTest::newRow("mixed line ends") << QByteArray("a {}\r\nb {}\nc {}")
-                                     << QStringLiteral("a {}\nb {}\nc {}");
-    QTest::newRow("NUL after first rule") << QByteArray("a { color: red; }\n\0b { color: blue; }\n", 38)
-                                          << QStringLiteral("a { color: red; }\n");
+    QTest::newRow("mixed line ends") << QByteArray("a {}\r\nb {}\nc {}") << QStringLiteral("a {}\nb {}\nc {}");
+    QTest::newRow("NUL after first rule")
+        << QByteArray("a { color: red; }\n\0b { color: blue; }\n", 38) << QStringLiteral("a { color: red; }\n");
     QTest::newRow("UTF-8 text") << QByteArray("QLabel { qproperty-text: \"\xe7\xa1\xae\xe5\xae\x9a\"; }")
                                 << QString::fromUtf8("QLabel { qproperty-text: \"确定\"; }");
-    QTest::newRow("invalid UTF-8 replaced") << QByteArray("a\xff" "b")
-                                            << QStringLiteral("a") + QChar(QChar::ReplacementCharacter) + QStringLiteral("b");
+    QTest::newRow("invalid UTF-8 replaced")
+        << QByteArray("a\xff"
+                      "b")
+        << QStringLiteral("a") + QChar(QChar::ReplacementCharacter) + QStringLiteral("b");
 }
 
 void tst_QssLoader::load()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "stylesheetwidget.h"
 
 #include <QtTest>
@@ -82,8 +83,8 @@ void tst_StyleSheetWidget::paintsSheetBackground()
 void tst_StyleSheetWidget::paintsSheetBorder()
 {
     StyleSheetWidget painted;
-    const QImage image = render(&painted, QStringLiteral(
-        "HX--Widgets--StyleSheetWidget { border: 4px solid rgb(0, 0, 255); background-color: rgb(255, 255, 0); }"));
+    const QImage image = render(&painted, QStringLiteral("HX--Widgets--StyleSheetWidget { border: 4px solid rgb(0, "
+                                                         "0, 255); background-color: rgb(255, 255, 0); }"));
     const QColor border(0, 0, 255);
     const QColor inside(255, 255, 0);
     QCOMPARE(image.pixelColor(0, 0), border);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colordialog.h"
 #include "colorluminancepicker_p.h"
 #include "colorpicker_p.h"
@@ -137,8 +138,8 @@ void tst_ColorBadInput::paintersAtDegenerateSizes()
     QCOMPARE(image.size(), size);
     window.repaint();
 
-    for (const QPoint &p : {QPoint(0, 0), QPoint(size.width(), size.height()), QPoint(-50, -50),
-                            QPoint(100000, 100000)}) {
+    for (const QPoint &p :
+         {QPoint(0, 0), QPoint(size.width(), size.height()), QPoint(-50, -50), QPoint(100000, 100000)}) {
         sendMouse(widget, QEvent::MouseButtonPress, p);
         sendMouse(widget, QEvent::MouseMove, p + QPoint(3, 3));
         sendMouse(widget, QEvent::MouseButtonRelease, p);
@@ -377,7 +378,8 @@ void tst_ColorBadInput::storeOfAnotherKind()
             lock.write("not a lock of ours\n");
             QVERIFY(lock.flush());
             if (kind.endsWith(QLatin1String("old")))
-                QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+                QVERIFY(
+                    lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
         }
         lockBefore = lockContents();
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colordialog.h"
 #include "compositorwatch_p.h"
 
@@ -77,7 +78,8 @@ QStringList withWhite(QStringList entries)
 }
 
 // The parts of a dialog, found as its children.
-struct Parts {
+struct Parts
+{
     explicit Parts(ColorDialog &dialog)
     {
         for (WellArray *array : dialog.findChildren<WellArray *>())
@@ -105,7 +107,8 @@ struct Parts {
 
     bool complete() const
     {
-        return basic && custom && picker && strip && panel && ok && cancel && add && close && html && boxes.size() == 7;
+        return basic && custom && picker && strip && panel && ok && cancel && add && close && html
+               && boxes.size() == 7;
     }
 
     int box(const char *caption) const { return boxes.value(QString::fromUtf8(caption))->value(); }
@@ -160,8 +163,11 @@ void whenModal(std::function<void(ColorDialog *, Parts &)> action)
         "HX::Widgets::ColorDialog", -1);
 }
 
-struct ShownDialog {
-    explicit ShownDialog(const QColor &initial) : dialog(initial), parts(dialog)
+struct ShownDialog
+{
+    explicit ShownDialog(const QColor &initial)
+        : dialog(initial)
+        , parts(dialog)
     {
         dialog.show();
         exposed = QTest::qWaitForWindowExposed(&dialog);
@@ -183,7 +189,8 @@ QRect textRoom(QWidget *widget)
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         QStyleOptionFrame option;
         option.initFrom(edit);
-        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                                            : 0;
         const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
         // QLineEdit keeps two pixels on either side and one above and below.
         return contents.marginsRemoved(edit->textMargins()).adjusted(2, 1, -2, -1);
@@ -224,10 +231,13 @@ void verifyTextsFit(ColorDialog &dialog)
         const QString name = QStringLiteral("%1 \"%2\"").arg(QLatin1String(widget->metaObject()->className()), text);
         const QFontMetrics metrics = widget->fontMetrics();
         const QRect room = textRoom(widget);
-        QVERIFY2(metrics.horizontalAdvance(text) <= room.width(),
-                 qPrintable(QStringLiteral("%1 is %2 wide in %3").arg(name).arg(metrics.horizontalAdvance(text)).arg(room.width())));
-        QVERIFY2(metrics.height() <= room.height(),
-                 qPrintable(QStringLiteral("%1 is %2 high in %3").arg(name).arg(metrics.height()).arg(room.height())));
+        QVERIFY2(metrics.horizontalAdvance(text) <= room.width(), qPrintable(QStringLiteral("%1 is %2 wide in %3")
+                                                                                 .arg(name)
+                                                                                 .arg(metrics.horizontalAdvance(text))
+                                                                                 .arg(room.width())));
+        QVERIFY2(
+            metrics.height() <= room.height(),
+            qPrintable(QStringLiteral("%1 is %2 high in %3").arg(name).arg(metrics.height()).arg(room.height())));
         QVERIFY2(wholeWithin(widget, &dialog), qPrintable(name + QStringLiteral(" is cut by its parent")));
     }
     // The title, two captions, seven panel captions, six numbers, the HTML
@@ -356,8 +366,8 @@ void tst_ColorDialog::noTextIsCut_data()
 void tst_ColorDialog::noTextIsCut()
 {
     QFETCH(QString, theme);
-    const StyleSheetGuard guard(theme.isEmpty() ? QString()
-                                                : QssLoader::load(QStringLiteral(":/hxwidgets/themes/%1.qss").arg(theme)));
+    const StyleSheetGuard guard(
+        theme.isEmpty() ? QString() : QssLoader::load(QStringLiteral(":/hxwidgets/themes/%1.qss").arg(theme)));
     QVERIFY(theme.isEmpty() || !qApp->styleSheet().isEmpty());
     // Three digits in every box.
     ShownDialog shown(QColor::fromHsv(300, 200, 200));
@@ -786,7 +796,6 @@ void tst_ColorDialog::storeWrittenOnlyWhenChanged()
     }
     QCOMPARE(readStore(), file);
     QCOMPARE(QFileInfo(storePath()).lastModified(), written);
-
 }
 
 void tst_ColorDialog::failedWriteKeepsTheOldFile()
@@ -812,8 +821,9 @@ void tst_ColorDialog::failedWriteKeepsTheOldFile()
     std::signal(SIGXFSZ, previousHandler);
     QCOMPARE(readStore(), file);
     // Nothing was left behind beside the store.
-    const QStringList beside = QFileInfo(storePath()).dir().entryList({QStringLiteral("customSettingCfg.info*")},
-                                                                        QDir::Files | QDir::Hidden);
+    const QStringList beside = QFileInfo(storePath())
+                                   .dir()
+                                   .entryList({QStringLiteral("customSettingCfg.info*")}, QDir::Files | QDir::Hidden);
     QCOMPARE(beside, QStringList{QStringLiteral("customSettingCfg.info")});
 }
 
@@ -824,15 +834,21 @@ void tst_ColorDialog::defaultPlace_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("read");
 
-    QTest::newRow("writable folder, no store") << true << QStringList() << "exe" << "exe";
-    QTest::newRow("writable folder, store beside") << true << QStringList{"exe"} << "exe" << "exe";
-    QTest::newRow("writable folder, both") << true << QStringList{"exe", "config"} << "exe" << "exe";
-    QTest::newRow("installed, no store") << false << QStringList() << "config" << "config";
-    QTest::newRow("installed, store beside only") << false << QStringList{"exe"} << "config" << "exe";
+    QTest::newRow("writable folder, no store") << true << QStringList() << "exe"
+                                               << "exe";
+    QTest::newRow("writable folder, store beside") << true << QStringList{"exe"} << "exe"
+                                                   << "exe";
+    QTest::newRow("writable folder, both") << true << QStringList{"exe", "config"} << "exe"
+                                           << "exe";
+    QTest::newRow("installed, no store") << false << QStringList() << "config"
+                                         << "config";
+    QTest::newRow("installed, store beside only") << false << QStringList{"exe"} << "config"
+                                                  << "exe";
     QTest::newRow("installed, store in the configuration") << false << QStringList{"config"} << "config"
-                                                            << "config";
+                                                           << "config";
     // Once written, the user's own colours are what is read.
-    QTest::newRow("installed, both") << false << QStringList{"exe", "config"} << "config" << "config";
+    QTest::newRow("installed, both") << false << QStringList{"exe", "config"} << "config"
+                                     << "config";
 }
 
 void tst_ColorDialog::defaultPlace()
@@ -856,7 +872,8 @@ void tst_ColorDialog::defaultPlace()
     const QString writePath = ColorStore::defaultPath(folders.value(QStringLiteral("exe")), exeDirWritable,
                                                       folders.value(QStringLiteral("config")));
     QCOMPARE(writePath, folders.value(written) + QStringLiteral("/customSettingCfg.info"));
-    QCOMPARE(ColorStore::readPathFor(writePath, besideExe), folders.value(read) + QStringLiteral("/customSettingCfg.info"));
+    QCOMPARE(ColorStore::readPathFor(writePath, besideExe),
+             folders.value(read) + QStringLiteral("/customSettingCfg.info"));
 
     // This program's own folder is writable: its store lies beside it.
     QCOMPARE(ColorDialog::customColorsFilePath(),
@@ -977,7 +994,9 @@ void tst_ColorDialog::storeFollowsTheConfiguredPath()
     ColorDialog::setCustomColorsFilePath(path);
     QCOMPARE(ColorDialog::customColorsFilePath(), path);
 
-    { ColorDialog dialog(Qt::white); }
+    {
+        ColorDialog dialog(Qt::white);
+    }
     QFile stored(path);
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), storedList(withWhite({})));
@@ -1014,7 +1033,9 @@ void tst_ColorDialog::unwritableStoreIsReported()
     ColorDialog::setCustomColorsFilePath(blocker + QStringLiteral("/colours.ini"));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write the custom colours")));
-    { ColorDialog dialog(Qt::white); }
+    {
+        ColorDialog dialog(Qt::white);
+    }
     QVERIFY(QFileInfo(blocker).isFile());
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colorluminancepicker_p.h"
 
 #include "testhelpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colorpicker_p.h"
 
 #include "testhelpers.h"
@@ -198,7 +199,8 @@ void tst_ColorPicker::markerMoveRepaintsTwoSmallRects()
 
     // Painted at once, and only around the old and the new marker.
     QCOMPARE(log.rects.size(), 1);
-    const QRect expected = QRect(before - QPoint(9, 9), QSize(20, 20)).united(QRect(after - QPoint(9, 9), QSize(20, 20)));
+    const QRect expected = QRect(before - QPoint(9, 9), QSize(20, 20))
+                               .united(QRect(after - QPoint(9, 9), QSize(20, 20)));
     QCOMPARE(log.rects.first(), expected.intersected(picker.rect()));
 
     // Setting the same colour again paints nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colorshower_p.h"
 
 #include "colorshowlabel_p.h"
@@ -9,8 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using HX::Widgets::ColorShowLabel;
 using HX::Widgets::ColorShower;
+using HX::Widgets::ColorShowLabel;
 using HX::Widgets::ColSpinBox;
 
 namespace {
@@ -37,7 +38,8 @@ QLineEdit *htmlEdit(ColorShower &shower)
     return label ? qobject_cast<QLineEdit *>(label->buddy()) : nullptr;
 }
 
-struct Numbers {
+struct Numbers
+{
     int h, s, v, r, g, b;
 };
 
@@ -45,7 +47,7 @@ Numbers numbers(ColorShower &shower)
 {
     return {box(shower, QStringLiteral("色调:"))->value(), box(shower, QStringLiteral("饱和度:"))->value(),
             box(shower, QStringLiteral("灰度:"))->value(), box(shower, QStringLiteral("红:"))->value(),
-            box(shower, QStringLiteral("绿:"))->value(), box(shower, QStringLiteral("蓝:"))->value()};
+            box(shower, QStringLiteral("绿:"))->value(),   box(shower, QStringLiteral("蓝:"))->value()};
 }
 
 // The numbers Qt's own conversion gives, which every view of the colour must agree on.
@@ -63,7 +65,8 @@ bool operator==(const Numbers &a, const Numbers &b)
 
 char *toString(const Numbers &n)
 {
-    return qstrdup(qPrintable(QStringLiteral("hsv %1 %2 %3 rgb %4 %5 %6").arg(n.h).arg(n.s).arg(n.v).arg(n.r).arg(n.g).arg(n.b)));
+    return qstrdup(qPrintable(
+        QStringLiteral("hsv %1 %2 %3 rgb %4 %5 %6").arg(n.h).arg(n.s).arg(n.v).arg(n.r).arg(n.g).arg(n.b)));
 }
 
 void typeInto(QLineEdit *edit, const QString &text)

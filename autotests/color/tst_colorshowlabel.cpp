@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colorshowlabel_p.h"
 
 #include "testhelpers.h"
@@ -19,7 +20,10 @@ namespace {
 class DragCounter : public QObject
 {
 public:
-    explicit DragCounter(QWidget *widget) : m_widget(widget) {}
+    explicit DragCounter(QWidget *widget)
+        : m_widget(widget)
+    {
+    }
     int count()
     {
         for (QDrag *drag : m_widget->findChildren<QDrag *>()) {

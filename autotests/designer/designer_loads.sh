@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Starts Qt's own Designer with the plugin's folder on its plugin path and
 # waits until Designer reports that it loaded the plugin; a load error or
 # no load within the time allowed fails. Designer is ended by its PID.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui_widgets.h"
 
 #include <HXWidgets/framelessdialog.h>
@@ -13,22 +14,22 @@
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #ifdef HX_HAVE_DESIGNER_CORE
-#include <QtDesigner/QDesignerComponents>
-#include <QtDesigner/QDesignerContainerExtension>
-#include <QtDesigner/QDesignerFormEditorInterface>
-#include <QtDesigner/QDesignerFormWindowInterface>
-#include <QtDesigner/QDesignerFormWindowManagerInterface>
-#include <QtDesigner/QDesignerIntegration>
-#include <QtDesigner/QDesignerObjectInspectorInterface>
-#include <QtDesigner/QDesignerPropertyEditorInterface>
-#include <QtDesigner/QDesignerWidgetBoxInterface>
-#include <QtDesigner/QDesignerPropertySheetExtension>
-#include <QtDesigner/QDesignerTaskMenuExtension>
-#include <QtDesigner/QExtensionManager>
+#    include <QtDesigner/QDesignerComponents>
+#    include <QtDesigner/QDesignerContainerExtension>
+#    include <QtDesigner/QDesignerFormEditorInterface>
+#    include <QtDesigner/QDesignerFormWindowInterface>
+#    include <QtDesigner/QDesignerFormWindowManagerInterface>
+#    include <QtDesigner/QDesignerIntegration>
+#    include <QtDesigner/QDesignerObjectInspectorInterface>
+#    include <QtDesigner/QDesignerPropertyEditorInterface>
+#    include <QtDesigner/QDesignerWidgetBoxInterface>
+#    include <QtDesigner/QDesignerPropertySheetExtension>
+#    include <QtDesigner/QDesignerTaskMenuExtension>
+#    include <QtDesigner/QExtensionManager>
 #endif
 
 #ifdef HX_HAVE_UI_LOADER
-#include <QUiLoader>
+#    include <QUiLoader>
 #endif
 
 #include "testhelpers.h"
@@ -76,7 +77,8 @@ namespace {
 
 // The class name and the name attribute of the first <widget> element, and
 // the text of the first <addpagemethod> element.
-struct DomXml {
+struct DomXml
+{
     QString className;
     QString name;
     QString addPageMethod;
@@ -163,10 +165,10 @@ QDesignerCustomWidgetInterface *TestDesignerPlugin::plugin(const QString &classN
 void TestDesignerPlugin::pluginCreatesEveryWidget()
 {
     const QStringList expected = {
-        QStringLiteral("HX::Widgets::IPLineEdit"), QStringLiteral("HX::Widgets::HXPushButton"),
-        QStringLiteral("HX::Widgets::ToolButton"), QStringLiteral("HX::Widgets::ChangedNoticeLineEdit"),
+        QStringLiteral("HX::Widgets::IPLineEdit"),       QStringLiteral("HX::Widgets::HXPushButton"),
+        QStringLiteral("HX::Widgets::ToolButton"),       QStringLiteral("HX::Widgets::ChangedNoticeLineEdit"),
         QStringLiteral("HX::Widgets::StyleSheetWidget"), QStringLiteral("HX::Widgets::TitleBar"),
-        QStringLiteral("HX::Widgets::HXTabBar"), QStringLiteral("HX::Widgets::HXTabWidget"),
+        QStringLiteral("HX::Widgets::HXTabBar"),         QStringLiteral("HX::Widgets::HXTabWidget"),
     };
     QStringList offered;
     QStringList whatsThis;
@@ -239,7 +241,8 @@ void TestDesignerPlugin::ownProperties_data()
 
     for (const QString &cls : {QStringLiteral("HX::Widgets::HXTabBar"), QStringLiteral("HX::Widgets::HXTabWidget")}) {
         const QByteArray tag = cls.section(QLatin1String("::"), -1).toLatin1() + ' ';
-        QTest::newRow(tag + "tabBarType") << cls << QByteArray("tabBarType") << QVariant::fromValue(HXTabBar::eEqualWidth);
+        QTest::newRow(tag + "tabBarType")
+            << cls << QByteArray("tabBarType") << QVariant::fromValue(HXTabBar::eEqualWidth);
         QTest::newRow(tag + "tabMinWidth") << cls << QByteArray("tabMinWidth") << QVariant(80);
         QTest::newRow(tag + "tabMaxWidth") << cls << QByteArray("tabMaxWidth") << QVariant(300);
         QTest::newRow(tag + "tabsClosable") << cls << QByteArray("tabsClosable") << QVariant(true);
@@ -249,12 +252,13 @@ void TestDesignerPlugin::ownProperties_data()
         QTest::newRow(tag + "elideMode") << cls << QByteArray("elideMode") << QVariant::fromValue(Qt::ElideMiddle);
         QTest::newRow(tag + "iconSize") << cls << QByteArray("iconSize") << QVariant(QSize(24, 24));
     }
-    QTest::newRow("HXTabBar widgetColor") << QStringLiteral("HX::Widgets::HXTabBar") << QByteArray("widgetColor")
-                                          << QVariant(QColor(10, 20, 30));
+    QTest::newRow("HXTabBar widgetColor")
+        << QStringLiteral("HX::Widgets::HXTabBar") << QByteArray("widgetColor") << QVariant(QColor(10, 20, 30));
     QTest::newRow("HXTabBar expanding") << QStringLiteral("HX::Widgets::HXTabBar") << QByteArray("expanding")
                                         << QVariant(false);
-    QTest::newRow("HXTabWidget stackedWidgetColor") << QStringLiteral("HX::Widgets::HXTabWidget")
-                                                    << QByteArray("stackedWidgetColor") << QVariant(QColor(255, 0, 0));
+    QTest::newRow("HXTabWidget stackedWidgetColor")
+        << QStringLiteral("HX::Widgets::HXTabWidget") << QByteArray("stackedWidgetColor")
+        << QVariant(QColor(255, 0, 0));
 }
 
 void TestDesignerPlugin::ownProperties()
@@ -282,7 +286,8 @@ void TestDesignerPlugin::ownProperties()
 
     std::unique_ptr<QSignalSpy> notified;
     if (metaProperty.hasNotifySignal())
-        notified = std::make_unique<QSignalSpy>(widget.get(), QByteArray('2' + metaProperty.notifySignal().methodSignature()).constData());
+        notified = std::make_unique<QSignalSpy>(
+            widget.get(), QByteArray('2' + metaProperty.notifySignal().methodSignature()).constData());
     QVERIFY(widget->setProperty(property.constData(), value));
     QCOMPARE(widget->property(property.constData()), value);
     // A notify signal comes once for a change, not for the same value again.

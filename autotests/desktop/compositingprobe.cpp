@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Started by tst_compositing on a display of its choosing: prints the
 // compositor watch's answer on that display and ends. With --own-argv NAME
 // it hands QApplication an argv of its own that names the display with
@@ -22,7 +23,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     out << "compositing=" << (watch && watch->isCompositing() ? 1 : 0) << '\n';
     const QScreen *screen = QGuiApplication::primaryScreen();
-    out << "screen=" << (screen ? screen->geometry().width() : 0) << 'x'
-        << (screen ? screen->geometry().height() : 0) << '\n';
+    out << "screen=" << (screen ? screen->geometry().width() : 0) << 'x' << (screen ? screen->geometry().height() : 0)
+        << '\n';
     return 0;
 }

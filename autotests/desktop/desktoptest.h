@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_DESKTOPTEST_H
 #define HXWIDGETS_DESKTOPTEST_H
 
@@ -98,8 +99,8 @@ inline QPoint drag(const QPoint &from, const QPoint &delta, int steps = 8)
 inline bool click(const QPoint &global, int count = 1)
 {
     return pointerTo(global)
-        && xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
-                QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+           && xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
+                   QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
 }
 
 inline bool key(const QString &keys)
@@ -134,7 +135,8 @@ inline QRect serverGeometry(const QWidget *window)
 // One property of a window as xprop prints it, or a null string.
 inline QString serverProperty(const QWidget *window, const QString &property)
 {
-    return run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()), property}).trimmed();
+    return run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()), property})
+        .trimmed();
 }
 
 // Whether the window manager manages the window at all: an override-redirect
@@ -153,7 +155,8 @@ inline QImage outputShot()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), pointerDisplay());
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    process.start(QStringLiteral("import"),
+                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     if (!process.waitForStarted(10000))
         return QImage();
     if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000))
@@ -183,25 +186,25 @@ inline QRect boxOf(const QImage &image, QRgb colour)
 
 // In initTestCase(): skips the whole program where run-on-server.sh could not
 // start its server, and checks that the program really runs on \a platform.
-#define DESKTOP_REQUIRE_PLATFORM(platform)                                                              \
-    do {                                                                                                \
-        if (qEnvironmentVariableIsSet("HX_DESKTOP_MISSING"))                                            \
+#define DESKTOP_REQUIRE_PLATFORM(platform)                                                                     \
+    do {                                                                                                       \
+        if (qEnvironmentVariableIsSet("HX_DESKTOP_MISSING"))                                                   \
             QSKIP(qPrintable(QStringLiteral("not installed: ") + qEnvironmentVariable("HX_DESKTOP_MISSING"))); \
-        QCOMPARE(QGuiApplication::platformName(), QStringLiteral(platform));                            \
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral(platform));                                   \
     } while (false)
 
 // QTRY_COMPARE counts its timeout in polls, and a poll that runs a tool
 // takes a while: these wait at most \a ms of wall time (10 s by default),
 // then compare once more for the message.
-#define DESKTOP_TRY_COMPARE(actual, expected)                                                           \
-    do {                                                                                                \
-        (void)QTest::qWaitFor([&] { return (actual) == (expected); }, 10000);                           \
-        QCOMPARE(actual, expected);                                                                     \
+#define DESKTOP_TRY_COMPARE(actual, expected)                                 \
+    do {                                                                      \
+        (void)QTest::qWaitFor([&] { return (actual) == (expected); }, 10000); \
+        QCOMPARE(actual, expected);                                           \
     } while (false)
-#define DESKTOP_TRY_VERIFY(condition)                                                                   \
-    do {                                                                                                \
-        (void)QTest::qWaitFor([&] { return bool(condition); }, 10000);                                  \
-        QVERIFY(condition);                                                                             \
+#define DESKTOP_TRY_VERIFY(condition)                                  \
+    do {                                                               \
+        (void)QTest::qWaitFor([&] { return bool(condition); }, 10000); \
+        QVERIFY(condition);                                            \
     } while (false)
 
 #endif // HXWIDGETS_DESKTOPTEST_H

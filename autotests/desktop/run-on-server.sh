@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs one test program on a real display server that this script starts and
 # ends itself:
 #

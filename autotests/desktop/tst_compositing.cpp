@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frameless windows' painting on a real X server (run-on-server.sh x11:
 // Xvfb with openbox), with and without a compositing manager, read back from
 // the screen itself; CTest runs it at the scale factors 1 and 2, and once on
@@ -87,9 +88,11 @@ QImage onScreen(QWidget *widget)
 {
     QApplication::processEvents();
     const QRect frame = widget->frameGeometry().adjusted(-1, -1, 1, 1);
-    const QImage image = widget->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+    const QImage image =
+        widget->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
     if (image.size() != frame.size() * ratio())
-        qWarning("the screen gave %dx%d device pixels for %dx%d", image.width(), image.height(), frame.width(), frame.height());
+        qWarning("the screen gave %dx%d device pixels for %dx%d", image.width(), image.height(), frame.width(),
+                 frame.height());
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -281,10 +284,12 @@ void tst_Compositing::onWaylandACompositorAlwaysRuns()
     // Where the compositor puts the window is its own business: the body is
     // found on its picture by its colour, inside the shadow's margin.
     QRect body;
-    QVERIFY(QTest::qWaitFor([&] {
-        body = Desktop::boxOf(Desktop::outputShot(), bodyColour.rgb());
-        return body.size() == QSize(380, 280);
-    }, 10000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            body = Desktop::boxOf(Desktop::outputShot(), bodyColour.rgb());
+            return body.size() == QSize(380, 280);
+        },
+        10000));
 }
 
 void tst_Compositing::compositorIsFollowed()
@@ -342,8 +347,9 @@ void tst_Compositing::maximisedByTheButtonTheShadowGoes()
         screen = dialog->screen()->grabWindow(0).toImage();
         const int midY = screen.height() / 2;
         const int r = ratio();
-        return opaque(screen.pixelColor(0, midY)) == lineColour && opaque(screen.pixelColor(r - 1, midY)) == lineColour
-            && opaque(screen.pixelColor(r, midY)) == bodyColour;
+        return opaque(screen.pixelColor(0, midY)) == lineColour
+               && opaque(screen.pixelColor(r - 1, midY)) == lineColour
+               && opaque(screen.pixelColor(r, midY)) == bodyColour;
     }));
 
     clickOnScreen(bar->titleButton(TitleBar::RestoreButton));
@@ -391,15 +397,17 @@ void tst_Compositing::watchAsksTheApplicationsDisplay()
 
     // Ended by its process id, like the compositor on it.
     Compositor server;
-    QVERIFY(server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                   QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                                   QStringLiteral("-screen"), QStringLiteral("0"),
-                                                   QStringLiteral("640x480x24")}));
+    QVERIFY(server.start(QStringLiteral("Xvfb"),
+                         {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("640x480x24")}));
     QByteArray number;
-    QVERIFY(QTest::qWaitFor([&] {
-        number += server.process.readAllStandardOutput();
-        return number.endsWith('\n');
-    }, 20000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            number += server.process.readAllStandardOutput();
+            return number.endsWith('\n');
+        },
+        20000));
     const QString other = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
     Compositor otherCompositor;
     QVERIFY(otherCompositor.start(QStringLiteral("xcompmgr"), {QStringLiteral("-n")}, other));
@@ -413,8 +421,10 @@ void tst_Compositing::watchAsksTheApplicationsDisplay()
              qPrintable(answer));
 #if QT_VERSION < QT_VERSION_CHECK(6, 2, 0)
     if (ownArgv)
-        QEXPECT_FAIL("", "Qt 5 shows neither its connection nor its display name through public interfaces; "
-                         "the watch knows only the process's command line and DISPLAY", Continue);
+        QEXPECT_FAIL("",
+                     "Qt 5 shows neither its connection nor its display name through public interfaces; "
+                     "the watch knows only the process's command line and DISPLAY",
+                     Continue);
 #endif
     QVERIFY2(answer.contains(composited ? QLatin1String("compositing=1") : QLatin1String("compositing=0")),
              qPrintable(answer));

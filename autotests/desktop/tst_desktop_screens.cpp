@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screen-dependent sizes on two screens of different sizes (Xephyr with
 // 1280x1024 and 1920x1200 side by side, openbox; started by
 // run-on-server.sh): they come from the screen a window is on, or its

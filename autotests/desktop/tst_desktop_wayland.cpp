@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frameless windows as Wayland clients of weston (started by
 // run-on-server.sh inside Xvfb), driven by a real pointer through the X
 // server that shows weston's output. A Wayland client does not know where
@@ -157,9 +158,12 @@ void tst_DesktopWayland::maximiseAndRestore_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("how"); // "button" or "double-click"
-    QTest::newRow("dialog, button") << "dialog" << "button";
-    QTest::newRow("main window, button") << "window" << "button";
-    QTest::newRow("main window, double-click") << "window" << "double-click";
+    QTest::newRow("dialog, button") << "dialog"
+                                    << "button";
+    QTest::newRow("main window, button") << "window"
+                                         << "button";
+    QTest::newRow("main window, double-click") << "window"
+                                               << "double-click";
 }
 
 void tst_DesktopWayland::maximiseAndRestore()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frameless windows under a real X11 window manager (openbox on Xvfb, started
 // by run-on-server.sh), driven by a real pointer and keyboard (xdotool).
 
@@ -62,7 +63,8 @@ bool showAt(QWidget *window, const QRect &geometry)
     if (!QTest::qWaitForWindowExposed(window))
         return false;
     // Placed and focused by the window manager, and Qt told so.
-    return QTest::qWaitFor([&] { return window->isActiveWindow() && !Desktop::serverGeometry(window).isNull(); }, 10000);
+    return QTest::qWaitFor([&] { return window->isActiveWindow() && !Desktop::serverGeometry(window).isNull(); },
+                           10000);
 }
 
 // A point in the title area that no child takes the mouse at: the title label.
@@ -82,8 +84,8 @@ QPoint titlePoint(QWidget *window, TitleBar *bar)
 // the drag is lost: only the edges that move.
 QMargins trailingMargins(const QMargins &grown, const QPoint &first)
 {
-    return QMargins(grown.left() ? first.x() : 0, grown.top() ? first.y() : 0,
-                    grown.right() ? -first.x() : 0, grown.bottom() ? -first.y() : 0);
+    return QMargins(grown.left() ? first.x() : 0, grown.top() ? first.y() : 0, grown.right() ? -first.x() : 0,
+                    grown.bottom() ? -first.y() : 0);
 }
 
 bool barShows(TitleBar *bar, bool maximised)
@@ -118,8 +120,9 @@ void tst_DesktopX11::initTestCase()
 {
     DESKTOP_REQUIRE_PLATFORM("xcb");
     // The window manager is there and speaks EWMH.
-    QVERIFY(!Desktop::run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                 .isNull());
+    QVERIFY(
+        !Desktop::run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+             .isNull());
 }
 
 void tst_DesktopX11::titleDragMoves_data()
@@ -207,11 +210,16 @@ void tst_DesktopX11::maximiseAndRestore_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("how"); // "button", "double-click" or "window manager" (Super+Up)
 
-    QTest::newRow("dialog, button") << "dialog" << "button";
-    QTest::newRow("dialog, window manager") << "dialog" << "window manager";
-    QTest::newRow("main window, button") << "window" << "button";
-    QTest::newRow("main window, double-click") << "window" << "double-click";
-    QTest::newRow("main window, window manager") << "window" << "window manager";
+    QTest::newRow("dialog, button") << "dialog"
+                                    << "button";
+    QTest::newRow("dialog, window manager") << "dialog"
+                                            << "window manager";
+    QTest::newRow("main window, button") << "window"
+                                         << "button";
+    QTest::newRow("main window, double-click") << "window"
+                                               << "double-click";
+    QTest::newRow("main window, window manager") << "window"
+                                                 << "window manager";
 }
 
 void tst_DesktopX11::maximiseAndRestore()
@@ -305,10 +313,12 @@ void tst_DesktopX11::dialogIsManagedAndStackedWithItsParent()
     // Transient for its parent: the window manager keeps it above the parent
     // (and only above it), on the parent's workspace.
     const QString transientFor = Desktop::serverProperty(&dialog, QStringLiteral("WM_TRANSIENT_FOR"));
-    QVERIFY2(transientFor.contains(QStringLiteral("0x") + QString::number(parent.winId(), 16)), qPrintable(transientFor));
+    QVERIFY2(transientFor.contains(QStringLiteral("0x") + QString::number(parent.winId(), 16)),
+             qPrintable(transientFor));
     // Managed: the window manager lists it among its clients.
-    DESKTOP_TRY_VERIFY(Desktop::run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")})
-                    .contains(QStringLiteral("0x") + QString::number(dialog.winId(), 16)));
+    DESKTOP_TRY_VERIFY(
+        Desktop::run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")})
+            .contains(QStringLiteral("0x") + QString::number(dialog.winId(), 16)));
 }
 
 void tst_DesktopX11::clickIntoDialogEditorTakesTheKeys()
@@ -367,7 +377,8 @@ namespace {
 // first; -1 when it is not listed.
 int stackingIndex(const QWidget *window)
 {
-    const QString list = Desktop::run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    const QString list = Desktop::run(QStringLiteral("xprop"),
+                                      {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
     const QString id = QStringLiteral("0x") + QString::number(window->winId(), 16);
     const QStringList ids = list.mid(list.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (int i = 0; i < ids.size(); ++i) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framelessdialog.h"
 #include "framelessmessagebox.h"
 #include "titlebar.h"
@@ -22,10 +23,7 @@ namespace {
 class Dialog : public FramelessDialog
 {
 public:
-    explicit Dialog(bool shadow)
-    {
-        m_shadowBorder = shadow;
-    }
+    explicit Dialog(bool shadow) { m_shadowBorder = shadow; }
 };
 
 using BoxOperation = std::function<void(FramelessMessageBox &)>;
@@ -143,7 +141,8 @@ void tst_DialogsBadInput::messageBoxArguments_data()
     // The box starts with OK (default) and Cancel (escape).
     QTest::newRow("add null button") << BoxOperation([](FramelessMessageBox &b) {
         b.addButton(nullptr, QMessageBox::AcceptRole);
-    }) << okCancel << "OK" << "Cancel";
+    }) << okCancel << "OK"
+                                     << "Cancel";
     // Refused as the button box refuses it, and left where it was.
     QTest::newRow("add with no valid role") << BoxOperation([](FramelessMessageBox &b) {
         auto *button = new QPushButton(QStringLiteral("stray"), &b);
@@ -152,11 +151,13 @@ void tst_DialogsBadInput::messageBoxArguments_data()
         QCOMPARE(b.buttonRole(button), QMessageBox::InvalidRole);
         QCOMPARE(button->parentWidget(), &b);
         QCOMPARE(b.addButton(QStringLiteral("text"), QMessageBox::InvalidRole), nullptr);
-    }) << okCancel << "OK" << "Cancel";
+    }) << okCancel << "OK"
+                                            << "Cancel";
     QTest::newRow("add an unknown standard button") << BoxOperation([](FramelessMessageBox &b) {
         QCOMPARE(b.addButton(QMessageBox::StandardButton(0x7)), nullptr);
         QCOMPARE(b.addButton(QMessageBox::StandardButton(-1)), nullptr);
-    }) << okCancel << "OK" << "Cancel";
+    }) << okCancel << "OK"
+                                                    << "Cancel";
     // A stranger keeps its parent.
     QTest::newRow("remove null and strangers") << BoxOperation([](FramelessMessageBox &b) {
         QWidget elsewhere;
@@ -164,7 +165,8 @@ void tst_DialogsBadInput::messageBoxArguments_data()
         b.removeButton(nullptr);
         b.removeButton(stranger);
         QCOMPARE(stranger->parentWidget(), &elsewhere);
-    }) << okCancel << "OK" << "Cancel";
+    }) << okCancel << "OK"
+                                               << "Cancel";
     QTest::newRow("queries with null and strangers") << BoxOperation([](FramelessMessageBox &b) {
         QPushButton stranger;
         QCOMPARE(b.buttonRole(nullptr), QMessageBox::InvalidRole);
@@ -174,39 +176,45 @@ void tst_DialogsBadInput::messageBoxArguments_data()
         QCOMPARE(b.button(QMessageBox::NoButton), nullptr);
         QCOMPARE(b.button(QMessageBox::StandardButton(0x7)), nullptr);
         QCOMPARE(b.button(QMessageBox::Save), nullptr);
-    }) << okCancel << "OK" << "Cancel";
+    }) << okCancel << "OK"
+                                                     << "Cancel";
     QTest::newRow("default: null, stranger, absent") << BoxOperation([](FramelessMessageBox &b) {
         QPushButton stranger;
         b.setDefaultButton(static_cast<QPushButton *>(nullptr));
         b.setDefaultButton(&stranger);
         b.setDefaultButton(QMessageBox::Save);
         b.setDefaultButton(QMessageBox::StandardButton(0x7));
-    }) << okCancel << "OK" << "Cancel";
+    }) << okCancel << "OK"
+                                                     << "Cancel";
     QTest::newRow("escape: null, stranger, absent") << BoxOperation([](FramelessMessageBox &b) {
         QPushButton stranger;
         b.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
         b.setEscapeButton(&stranger);
         b.setEscapeButton(QMessageBox::Save);
-    }) << okCancel << "OK" << "Cancel";
+    }) << okCancel << "OK"
+                                                    << "Cancel";
     QTest::newRow("check box: null, then one, then null") << BoxOperation([](FramelessMessageBox &b) {
         b.setCheckBox(nullptr);
         QCOMPARE(b.checkBox(), nullptr);
         b.setCheckBox(new QCheckBox(QStringLiteral("again")));
         b.setCheckBox(nullptr);
         QCOMPARE(b.checkBox(), nullptr);
-    }) << okCancel << "OK" << "Cancel";
+    }) << okCancel << "OK"
+                                                          << "Cancel";
     QTest::newRow("unknown icon and text format") << BoxOperation([](FramelessMessageBox &b) {
         b.setIcon(QMessageBox::Icon(99));
         b.setIcon(QMessageBox::Icon(-1));
         b.setTextFormat(Qt::TextFormat(99));
         b.setIconPixmap(QPixmap());
         QVERIFY(b.iconPixmap().isNull());
-    }) << okCancel << "OK" << "Cancel";
+    }) << okCancel << "OK"
+                                                  << "Cancel";
     // Set explicitly, no buttons stay no buttons: no OK is added at show,
     // and without an escape button Escape does nothing.
-    QTest::newRow("no standard buttons at all") << BoxOperation([](FramelessMessageBox &b) {
-        b.setStandardButtons(QMessageBox::StandardButtons(0x7));
-    }) << "" << "" << "";
+    QTest::newRow("no standard buttons at all")
+        << BoxOperation([](FramelessMessageBox &b) { b.setStandardButtons(QMessageBox::StandardButtons(0x7)); }) << ""
+        << ""
+        << "";
 }
 
 // Null, unknown and foreign arguments are ignored or answered with null,

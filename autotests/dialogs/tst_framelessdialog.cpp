@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framelessdialog.h"
 #include "compositorwatch_p.h"
 #include "framelesshelper.h"
@@ -125,7 +126,7 @@ QVector<QPair<QPoint, QPoint>> edgeWalks(const QImage &image)
     const int w = image.width();
     const int h = image.height();
     return {
-        {{0, h / 2}, {1, 0}},     {{w - 1, h / 2}, {-1, 0}}, {{w / 2, 0}, {0, 1}},
+        {{0, h / 2}, {1, 0}},      {{w - 1, h / 2}, {-1, 0}}, {{w / 2, 0}, {0, 1}},
         {{w / 2, h - 1}, {0, -1}}, {{0, 0}, {1, 1}},          {{w - 1, h - 1}, {-1, -1}},
     };
 }
@@ -140,10 +141,10 @@ void verifySolidBorder(const QImage &image, int line)
         const QVector<QColor> pixels = pixelsInward(image, walk.first, walk.second, line + 2);
         for (int i = 0; i < line + 2; ++i) {
             const QColor expected = i < line ? lineColour : body;
-            QVERIFY2(pixels.at(i) == expected,
-                     qPrintable(QStringLiteral("pixel %1 in from %2: %3, expected %4")
-                                    .arg(i).arg(at(walk.first), pixels.at(i).name(QColor::HexArgb),
-                                               expected.name(QColor::HexArgb))));
+            QVERIFY2(pixels.at(i) == expected, qPrintable(QStringLiteral("pixel %1 in from %2: %3, expected %4")
+                                                              .arg(i)
+                                                              .arg(at(walk.first), pixels.at(i).name(QColor::HexArgb),
+                                                                   expected.name(QColor::HexArgb))));
         }
     }
 }
@@ -161,11 +162,15 @@ void verifyShadow(const QImage &image, int rings)
         for (int i = 1; i < rings; ++i) {
             QVERIFY2(pixels.at(i).alpha() > pixels.at(i - 1).alpha(),
                      qPrintable(QStringLiteral("ring %1 in from %2 has alpha %3, the one outside it %4")
-                                    .arg(i).arg(where).arg(pixels.at(i).alpha()).arg(pixels.at(i - 1).alpha())));
+                                    .arg(i)
+                                    .arg(where)
+                                    .arg(pixels.at(i).alpha())
+                                    .arg(pixels.at(i - 1).alpha())));
             QVERIFY2(qRgb(pixels.at(i).red(), pixels.at(i).green(), pixels.at(i).blue()) == qRgb(0, 0, 0),
                      qPrintable(where));
         }
-        QVERIFY2(pixels.at(rings) == body, qPrintable(where + QStringLiteral(": ") + pixels.at(rings).name(QColor::HexArgb)));
+        QVERIFY2(pixels.at(rings) == body,
+                 qPrintable(where + QStringLiteral(": ") + pixels.at(rings).name(QColor::HexArgb)));
     }
 }
 
@@ -175,7 +180,8 @@ bool uniformMargins(const QLayout *layout, int margin)
 }
 
 // A shown dialog with one of each kind of text and editor, in a group.
-struct TextsDialog {
+struct TextsDialog
+{
     ProbeDialog dialog;
     QLabel *label = new QLabel(QStringLiteral("A label with some words"));
     QLabel *sheetLabel = new QLabel(QStringLiteral("A label with its own small sheet"));
@@ -231,7 +237,8 @@ struct TextsDialog {
         option.initFrom(group);
         option.text = group->title();
         option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        return inDialog(group, group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group));
+        return inDialog(
+            group, group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group));
     }
 };
 
@@ -567,14 +574,18 @@ void tst_FramelessDialog::shadowBorderPixels()
     const int alphas[10] = {150, 100, 79, 63, 50, 38, 27, 17, 8, 0};
     for (int step = 0; step < 10; ++step) {
         const QPoint samples[] = {
-            {9 - step, midY}, {w - 10 + step, midY}, {midX, 9 - step}, {midX, h - 10 + step},
-            {9 - step, 9 - step}, {w - 10 + step, h - 10 + step},
+            {9 - step, midY},      {w - 10 + step, midY}, {midX, 9 - step},
+            {midX, h - 10 + step}, {9 - step, 9 - step},  {w - 10 + step, h - 10 + step},
         };
         for (const QPoint &p : samples) {
             const QColor c = image.pixelColor(p);
             QVERIFY2(c.alpha() == alphas[step],
                      qPrintable(QStringLiteral("ring %1 at (%2, %3): alpha %4, expected %5")
-                                    .arg(10 - step).arg(p.x()).arg(p.y()).arg(c.alpha()).arg(alphas[step])));
+                                    .arg(10 - step)
+                                    .arg(p.x())
+                                    .arg(p.y())
+                                    .arg(c.alpha())
+                                    .arg(alphas[step])));
             if (c.alpha() > 0)
                 QCOMPARE(qRgb(c.red(), c.green(), c.blue()), qRgb(0, 0, 0));
         }
@@ -591,7 +602,8 @@ void tst_FramelessDialog::solidBorderPixels()
     const QColor body(69, 69, 69, 255);
     QCOMPARE(FramelessDialog::m_defaultBorderColor, line);
 
-    const QPoint edge[] = {{0, 150}, {w - 1, 150}, {200, 0}, {200, h - 1}, {0, 0}, {w - 1, h - 1}, {w - 1, 0}, {0, h - 1}};
+    const QPoint edge[] = {{0, 150}, {w - 1, 150},   {200, 0},   {200, h - 1},
+                           {0, 0},   {w - 1, h - 1}, {w - 1, 0}, {0, h - 1}};
     for (const QPoint &p : edge)
         QVERIFY2(image.pixelColor(p) == line, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
     const QPoint inside[] = {{1, 150}, {w - 2, 150}, {200, 1}, {200, h - 2}, {1, 1}, {w - 2, h - 2}};
@@ -742,16 +754,14 @@ void tst_FramelessDialog::resizesByItsBordersOnlyWhenResizable_data()
     QTest::addColumn<QRect>("expected"); // frame geometry after the drag
     // Frame from (100, 100) to (499, 399). The right and bottom edges follow
     // the mouse, the left and top ones go where it is.
-    QTest::newRow("bottom right corner") << true << QPoint(398, 298) << QPoint(50, 40)
-                                         << QRect(QPoint(100, 100), QPoint(548, 438));
+    QTest::newRow("bottom right corner")
+        << true << QPoint(398, 298) << QPoint(50, 40) << QRect(QPoint(100, 100), QPoint(548, 438));
     QTest::newRow("right edge") << true << QPoint(399, 150) << QPoint(-60, 30)
                                 << QRect(QPoint(100, 100), QPoint(439, 399));
     QTest::newRow("left edge") << true << QPoint(1, 150) << QPoint(-30, 0)
                                << QRect(QPoint(71, 100), QPoint(499, 399));
-    QTest::newRow("top edge") << true << QPoint(200, 0) << QPoint(0, 25)
-                              << QRect(QPoint(100, 125), QPoint(499, 399));
-    QTest::newRow("not resizable") << false << QPoint(398, 298) << QPoint(50, 40)
-                                   << QRect(100, 100, 400, 300);
+    QTest::newRow("top edge") << true << QPoint(200, 0) << QPoint(0, 25) << QRect(QPoint(100, 125), QPoint(499, 399));
+    QTest::newRow("not resizable") << false << QPoint(398, 298) << QPoint(50, 40) << QRect(100, 100, 400, 300);
 }
 
 void tst_FramelessDialog::resizesByItsBordersOnlyWhenResizable()
@@ -769,19 +779,18 @@ void tst_FramelessDialog::resizesByItsBordersOnlyWhenResizable()
 
 void tst_FramelessDialog::rubberBandsPreviewTheDrag_data()
 {
-    QTest::addColumn<QString>("band");    // "move" or "resize": which band the dialog turns on
+    QTest::addColumn<QString>("band"); // "move" or "resize": which band the dialog turns on
     QTest::addColumn<bool>("resizable");
-    QTest::addColumn<QString>("from");    // "title" (the title label's centre) or "corner"
+    QTest::addColumn<QString>("from"); // "title" (the title label's centre) or "corner"
     QTest::addColumn<bool>("bandShown");
-    QTest::addColumn<QRect>("expected");  // frame geometry after the release
+    QTest::addColumn<QRect>("expected"); // frame geometry after the release
 
     const QPoint delta(40, 30);
     QTest::newRow("move band") << "move" << false << "title" << true << QRect(100, 100, 400, 300).translated(delta);
-    QTest::newRow("resize band") << "resize" << true << "corner" << true
-                                 << QRect(QPoint(100, 100), QPoint(538, 428));
+    QTest::newRow("resize band") << "resize" << true << "corner" << true << QRect(QPoint(100, 100), QPoint(538, 428));
     // Not resizable: nothing to preview, and nothing changes.
-    QTest::newRow("resize band, not resizable") << "resize" << false << "corner" << false
-                                                << QRect(100, 100, 400, 300);
+    QTest::newRow("resize band, not resizable")
+        << "resize" << false << "corner" << false << QRect(100, 100, 400, 300);
 }
 
 void tst_FramelessDialog::rubberBandsPreviewTheDrag()
@@ -805,8 +814,8 @@ void tst_FramelessDialog::rubberBandsPreviewTheDrag()
     QCOMPARE(start, QRect(100, 100, 400, 300));
     TitleBar *bar = dialog->titleBar();
     const QPoint pressAt = from == QLatin1String("title")
-        ? bar->mapTo(dialog.get(), bar->titleLabel()->geometry().center())
-        : QPoint(398, 298);
+                               ? bar->mapTo(dialog.get(), bar->titleLabel()->geometry().center())
+                               : QPoint(398, 298);
     const QPoint delta(40, 30);
 
     QWindow *handle = dialog->windowHandle();
@@ -1059,13 +1068,14 @@ void tst_FramelessDialog::placedAtShow_data()
 {
     QTest::addColumn<QRect>("parentFrame"); // null: no parent
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QPoint>("movedTo");    // set before show; null: not moved
-    QTest::addColumn<QString>("expected");  // "screen centre", "parent centre", "inside", "as moved"
+    QTest::addColumn<QPoint>("movedTo");   // set before show; null: not moved
+    QTest::addColumn<QString>("expected"); // "screen centre", "parent centre", "inside", "as moved"
 
     QTest::newRow("no parent") << QRect() << QSize(300, 200) << QPoint() << "screen centre";
     QTest::newRow("over its parent") << QRect(100, 120, 600, 500) << QSize(300, 200) << QPoint() << "parent centre";
     QTest::newRow("parent near the edge") << QRect(-200, -150, 400, 300) << QSize(300, 200) << QPoint() << "inside";
-    QTest::newRow("moved by the application") << QRect(100, 120, 600, 500) << QSize(300, 200) << QPoint(37, 41) << "as moved";
+    QTest::newRow("moved by the application")
+        << QRect(100, 120, 600, 500) << QSize(300, 200) << QPoint(37, 41) << "as moved";
 }
 
 void tst_FramelessDialog::placedAtShow()
@@ -1184,7 +1194,8 @@ void tst_FramelessDialog::textsReadOnTheBodyWithoutTheme()
 void tst_FramelessDialog::textsFollowABodyColourOfTheApplication_data()
 {
     QTest::addColumn<QColor>("body");
-    for (const char *name : {"#454545", "#f4f5f7", "#808080", "#767676", "#5a5a5a", "#000000", "#ffffff", "#3576c0", "#e67007"})
+    for (const char *name :
+         {"#454545", "#f4f5f7", "#808080", "#767676", "#5a5a5a", "#000000", "#ffffff", "#3576c0", "#e67007"})
         QTest::newRow(name) << QColor(QLatin1String(name));
 }
 
@@ -1204,7 +1215,8 @@ void tst_FramelessDialog::textsFollowABodyColourOfTheApplication()
         const QRect area = devicePixels(f.textArea(QLatin1String(which)), pixmap.devicePixelRatio());
         QVERIFY(TestHelpers::contrastRatio(image.pixelColor(area.topLeft()), body) < 1.2);
         const double contrast = TestHelpers::strongestContrast(image, area, body);
-        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(which)).arg(contrast)));
+        QVERIFY2(contrast >= 4.5,
+                 qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(which)).arg(contrast)));
     }
 }
 
@@ -1221,13 +1233,15 @@ void tst_FramelessDialog::editorsAndButtonsKeepTheStylesLook()
                                          QPalette::ButtonText, QPalette::Window}) {
             if (w == f.button && (role == QPalette::Window || role == QPalette::WindowText))
                 continue;
-            QVERIFY2(w->palette().color(role) == expected.color(role),
-                     qPrintable(QStringLiteral("%1, role %2").arg(QLatin1String(w->metaObject()->className())).arg(role)));
+            QVERIFY2(
+                w->palette().color(role) == expected.color(role),
+                qPrintable(QStringLiteral("%1, role %2").arg(QLatin1String(w->metaObject()->className())).arg(role)));
         }
     }
     // A window text that no longer reads on white would hide the arrows.
     QVERIFY(TestHelpers::contrastRatio(f.spin->palette().color(QPalette::WindowText),
-                                       f.spin->palette().color(QPalette::Base)) >= 4.5);
+                                       f.spin->palette().color(QPalette::Base))
+            >= 4.5);
 }
 
 void tst_FramelessDialog::styleSheetOrPaletteOfTheApplicationWins_data()
@@ -1285,7 +1299,8 @@ void tst_FramelessDialog::styleSheetOrPaletteOfTheApplicationWins()
     if (how == QLatin1String("dialog palette"))
         return; // the application's own palette on the dialog stays
     QTRY_VERIFY(TestHelpers::contrastRatio(f.label->palette().color(QPalette::WindowText),
-                                           FramelessDialog::m_defaultBackgroundColor) >= 4.5);
+                                           FramelessDialog::m_defaultBackgroundColor)
+                >= 4.5);
 }
 
 void tst_FramelessDialog::titlesArePlainText_data()

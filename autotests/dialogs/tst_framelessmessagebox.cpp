@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framelessmessagebox.h"
 #include "framelessmessagebox_p.h"
 
@@ -43,7 +44,8 @@ Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 namespace {
 
 // Sets the screen width that message boxes size themselves for, for one scope.
-struct ScreenWidth {
+struct ScreenWidth
+{
     explicit ScreenWidth(int width) { FramelessMessageBoxPrivate::screenWidthOverride = width; }
     ~ScreenWidth() { FramelessMessageBoxPrivate::screenWidthOverride = 0; }
 };
@@ -51,7 +53,8 @@ struct ScreenWidth {
 using TestHelpers::onModal;
 
 // Plays a desktop without a compositor for as long as it lives.
-struct CompositorOff {
+struct CompositorOff
+{
     CompositorOff() { HX::Widgets::CompositorWatch::instance()->setCompositing(false); }
     ~CompositorOff() { HX::Widgets::CompositorWatch::instance()->setCompositing(true); }
     Q_DISABLE_COPY(CompositorOff)
@@ -85,7 +88,8 @@ QGridLayout *contentGrid(FramelessMessageBox &box)
     return nullptr;
 }
 
-struct Cell {
+struct Cell
+{
     int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
     Qt::Alignment alignment;
     bool operator==(const Cell &o) const
@@ -98,7 +102,10 @@ struct Cell {
 char *toString(const Cell &c)
 {
     return QTest::toString(QStringLiteral("row %1 col %2 span %3x%4 align 0x%5")
-                               .arg(c.row).arg(c.column).arg(c.rowSpan).arg(c.columnSpan)
+                               .arg(c.row)
+                               .arg(c.column)
+                               .arg(c.rowSpan)
+                               .arg(c.columnSpan)
                                .arg(int(c.alignment), 0, 16));
 }
 
@@ -141,19 +148,26 @@ QMessageBox::StandardButton runStatic(int family, QMessageBox::Icon icon, QMessa
     const QString text = QStringLiteral("Text");
     if (family == 4) {
         switch (icon) {
-        case QMessageBox::Critical: return FramelessMessageBox::critical(nullptr, title, text, buttons, defaultButton);
-        case QMessageBox::Warning: return FramelessMessageBox::warning(nullptr, title, text, buttons, defaultButton);
-        case QMessageBox::Question: return FramelessMessageBox::question(nullptr, title, text, buttons, defaultButton);
-        default: return FramelessMessageBox::information(nullptr, title, text, buttons, defaultButton);
+        case QMessageBox::Critical:
+            return FramelessMessageBox::critical(nullptr, title, text, buttons, defaultButton);
+        case QMessageBox::Warning:
+            return FramelessMessageBox::warning(nullptr, title, text, buttons, defaultButton);
+        case QMessageBox::Question:
+            return FramelessMessageBox::question(nullptr, title, text, buttons, defaultButton);
+        default:
+            return FramelessMessageBox::information(nullptr, title, text, buttons, defaultButton);
         }
     }
     switch (icon) {
     case QMessageBox::Critical:
-        return FramelessMessageBox::critical(nullptr, title, text, property, true, buttons, defaultButton, closeVisible);
+        return FramelessMessageBox::critical(nullptr, title, text, property, true, buttons, defaultButton,
+                                             closeVisible);
     case QMessageBox::Warning:
-        return FramelessMessageBox::warning(nullptr, title, text, property, true, buttons, defaultButton, closeVisible);
+        return FramelessMessageBox::warning(nullptr, title, text, property, true, buttons, defaultButton,
+                                            closeVisible);
     case QMessageBox::Question:
-        return FramelessMessageBox::question(nullptr, title, text, property, true, buttons, defaultButton, closeVisible);
+        return FramelessMessageBox::question(nullptr, title, text, property, true, buttons, defaultButton,
+                                             closeVisible);
     default:
         return FramelessMessageBox::information(nullptr, title, text, property, true, buttons, defaultButton,
                                                 closeVisible);
@@ -161,14 +175,26 @@ QMessageBox::StandardButton runStatic(int family, QMessageBox::Icon icon, QMessa
 }
 
 // One way of adding a button, applied alike to our box and to QMessageBox.
-struct ButtonPlan {
+struct ButtonPlan
+{
     QMessageBox::StandardButton standard = QMessageBox::NoButton;
     QString text;
     QMessageBox::ButtonRole role = QMessageBox::InvalidRole;
 };
 
-ButtonPlan std_(QMessageBox::StandardButton b) { ButtonPlan s; s.standard = b; return s; }
-ButtonPlan custom(const QString &text, QMessageBox::ButtonRole role) { ButtonPlan s; s.text = text; s.role = role; return s; }
+ButtonPlan std_(QMessageBox::StandardButton b)
+{
+    ButtonPlan s;
+    s.standard = b;
+    return s;
+}
+ButtonPlan custom(const QString &text, QMessageBox::ButtonRole role)
+{
+    ButtonPlan s;
+    s.text = text;
+    s.role = role;
+    return s;
+}
 
 template<typename Box>
 QList<QAbstractButton *> addButtons(Box &box, const QList<ButtonPlan> &plans)
@@ -306,20 +332,20 @@ void tst_FramelessMessageBox::staticFunctionsAnswerAsTheUserChose_data()
             << family << QMessageBox::Question << yesNo << QMessageBox::NoButton << Steps{KeyY}
             << QMessageBox::NoButton << true << QMessageBox::Yes;
         QTest::newRow(f + "question yes|no default No, Return")
-            << family << QMessageBox::Question << yesNo << QMessageBox::No << Steps{Return}
-            << QMessageBox::No << true << QMessageBox::No;
+            << family << QMessageBox::Question << yesNo << QMessageBox::No << Steps{Return} << QMessageBox::No << true
+            << QMessageBox::No;
         QTest::newRow(f + "warning save|discard|cancel, Return saves")
-            << family << QMessageBox::Warning << sdc << QMessageBox::NoButton << Steps{Return}
-            << QMessageBox::Save << true << QMessageBox::Save;
+            << family << QMessageBox::Warning << sdc << QMessageBox::NoButton << Steps{Return} << QMessageBox::Save
+            << true << QMessageBox::Save;
         QTest::newRow(f + "warning save|discard|cancel, escape cancels")
-            << family << QMessageBox::Warning << sdc << QMessageBox::NoButton << Steps{Escape}
-            << QMessageBox::Save << true << QMessageBox::Cancel;
+            << family << QMessageBox::Warning << sdc << QMessageBox::NoButton << Steps{Escape} << QMessageBox::Save
+            << true << QMessageBox::Cancel;
         QTest::newRow(f + "warning save|discard|cancel, window close cancels")
             << family << QMessageBox::Warning << sdc << QMessageBox::NoButton << Steps{CloseWindow}
             << QMessageBox::Save << true << QMessageBox::Cancel;
         QTest::newRow(f + "warning save|discard|cancel default Discard")
-            << family << QMessageBox::Warning << sdc << QMessageBox::Discard << Steps{Return}
-            << QMessageBox::Discard << true << QMessageBox::Discard;
+            << family << QMessageBox::Warning << sdc << QMessageBox::Discard << Steps{Return} << QMessageBox::Discard
+            << true << QMessageBox::Discard;
         QTest::newRow(f + "information ok, escape is Ok")
             << family << QMessageBox::Information << QMessageBox::StandardButtons(QMessageBox::Ok)
             << QMessageBox::NoButton << Steps{Escape} << QMessageBox::Ok << true << QMessageBox::Ok;
@@ -329,8 +355,7 @@ void tst_FramelessMessageBox::staticFunctionsAnswerAsTheUserChose_data()
         // Neither button rejects nor says no: no way out but a button.
         QTest::newRow(f + "yes|yes to all refuses escape and close")
             << family << QMessageBox::Question << yesAll << QMessageBox::NoButton
-            << Steps{Escape, CloseWindow, Escape, ClickYes} << QMessageBox::NoButton << false
-            << QMessageBox::Yes;
+            << Steps{Escape, CloseWindow, Escape, ClickYes} << QMessageBox::NoButton << false << QMessageBox::Yes;
     }
 }
 
@@ -364,18 +389,34 @@ void tst_FramelessMessageBox::staticFunctionsAnswerAsTheUserChose()
         seenProperty = box->property("isTestBox");
         for (int step : steps) {
             switch (step) {
-            case Escape: pressKey(box, Qt::Key_Escape); break;
-            case Return: pressKey(box, Qt::Key_Return); break;
-            case KeyY: pressKey(box, Qt::Key_Y); break;
-            case CloseWindow: box->close(); break;
+            case Escape:
+                pressKey(box, Qt::Key_Escape);
+                break;
+            case Return:
+                pressKey(box, Qt::Key_Return);
+                break;
+            case KeyY:
+                pressKey(box, Qt::Key_Y);
+                break;
+            case CloseWindow:
+                box->close();
+                break;
             case ClickTitleClose:
                 if (QAbstractButton *close = box->findChild<TitleBar *>()->titleButton(4))
                     clickButton(close);
                 break;
-            case ClickYes: clickButton(box->button(QMessageBox::Yes)); break;
-            case ClickNo: clickButton(box->button(QMessageBox::No)); break;
-            case ClickSave: clickButton(box->button(QMessageBox::Save)); break;
-            case ClickDiscard: clickButton(box->button(QMessageBox::Discard)); break;
+            case ClickYes:
+                clickButton(box->button(QMessageBox::Yes));
+                break;
+            case ClickNo:
+                clickButton(box->button(QMessageBox::No));
+                break;
+            case ClickSave:
+                clickButton(box->button(QMessageBox::Save));
+                break;
+            case ClickDiscard:
+                clickButton(box->button(QMessageBox::Discard));
+                break;
             }
             // A mnemonic clicks through animateClick(100); every other step
             // acts at once. Wait until the box is gone, or long enough to be
@@ -418,9 +459,9 @@ void tst_FramelessMessageBox::staticPropertyNameIsOptional()
         pressKey(modal, Qt::Key_Escape);
     });
     const char *property = name.isNull() ? nullptr : name.constData();
-    const QMessageBox::StandardButton result =
-        runStatic(8, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton, property,
-                  closeVisible);
+    const QMessageBox::StandardButton result = runStatic(8, QMessageBox::Warning,
+                                                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton,
+                                                         property, closeVisible);
     QCOMPARE(result, QMessageBox::Cancel);
     QCOMPARE(seenClose, closeVisible);
     if (name.isEmpty()) {
@@ -441,11 +482,17 @@ void tst_FramelessMessageBox::staticsMatchQMessageBox_data()
     QTest::addColumn<QMessageBox::StandardButton>("defaultButton");
     QTest::addColumn<int>("key");
 
-    struct Row { const char *name; QMessageBox::StandardButtons buttons; QMessageBox::StandardButton def; };
+    struct Row
+    {
+        const char *name;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton def;
+    };
     const Row rows[] = {
         {"yes|no", QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton},
         {"yes|no default yes", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
-        {"save|discard|cancel", QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton},
+        {"save|discard|cancel", QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+         QMessageBox::NoButton},
         {"ok", QMessageBox::Ok, QMessageBox::NoButton},
         {"ok|cancel", QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton},
         {"abort|retry|ignore", QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::NoButton},
@@ -454,7 +501,8 @@ void tst_FramelessMessageBox::staticsMatchQMessageBox_data()
         {"help|apply|reset", QMessageBox::Help | QMessageBox::Apply | QMessageBox::Reset, QMessageBox::NoButton},
         {"yes|yes to all", QMessageBox::Yes | QMessageBox::YesToAll, QMessageBox::NoButton},
         {"no|no to all", QMessageBox::No | QMessageBox::NoToAll, QMessageBox::NoButton},
-        {"open|save all|discard", QMessageBox::Open | QMessageBox::SaveAll | QMessageBox::Discard, QMessageBox::NoButton},
+        {"open|save all|discard", QMessageBox::Open | QMessageBox::SaveAll | QMessageBox::Discard,
+         QMessageBox::NoButton},
     };
     for (const Row &row : rows) {
         QTest::newRow(QByteArray(row.name) + ", escape") << row.buttons << row.def << int(Qt::Key_Escape);
@@ -470,7 +518,11 @@ void tst_FramelessMessageBox::staticsMatchQMessageBox()
     QFETCH(QMessageBox::StandardButton, defaultButton);
     QFETCH(int, key);
 
-    struct Seen { QString defaultButton; bool keyEndedIt = false; };
+    struct Seen
+    {
+        QString defaultButton;
+        bool keyEndedIt = false;
+    };
     auto drive = [key](Seen *seen) {
         onModal([key, seen](QWidget *modal) {
             QPushButton *def = nullptr;
@@ -495,11 +547,11 @@ void tst_FramelessMessageBox::staticsMatchQMessageBox()
 
     Seen ours, qts;
     drive(&ours);
-    const QMessageBox::StandardButton ourResult =
-        FramelessMessageBox::question(nullptr, QStringLiteral("T"), QStringLiteral("X"), buttons, defaultButton);
+    const QMessageBox::StandardButton ourResult = FramelessMessageBox::question(
+        nullptr, QStringLiteral("T"), QStringLiteral("X"), buttons, defaultButton);
     drive(&qts);
-    const QMessageBox::StandardButton qtResult =
-        QMessageBox::question(nullptr, QStringLiteral("T"), QStringLiteral("X"), buttons, defaultButton);
+    const QMessageBox::StandardButton qtResult = QMessageBox::question(nullptr, QStringLiteral("T"),
+                                                                       QStringLiteral("X"), buttons, defaultButton);
 
     QCOMPARE(ours.defaultButton, qts.defaultButton);
     QCOMPARE(ours.keyEndedIt, qts.keyEndedIt);
@@ -509,9 +561,9 @@ void tst_FramelessMessageBox::staticsMatchQMessageBox()
 void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox_data()
 {
     QTest::addColumn<ButtonPlans>("plans");
-    QTest::addColumn<int>("escapeIndex");  // setEscapeButton on this added button, -1 for none
-    QTest::addColumn<int>("clickIndex");   // -1: press Escape; -2: close the window; else click this added button
-    QTest::addColumn<bool>("detailed");    // the box also has a detailed text
+    QTest::addColumn<int>("escapeIndex"); // setEscapeButton on this added button, -1 for none
+    QTest::addColumn<int>("clickIndex");  // -1: press Escape; -2: close the window; else click this added button
+    QTest::addColumn<bool>("detailed");   // the box also has a detailed text
 
     const ButtonPlans cancelAmongCustom{custom("A", QMessageBox::AcceptRole), std_(QMessageBox::Cancel),
                                         custom("B", QMessageBox::RejectRole)};
@@ -547,21 +599,27 @@ void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox_data()
 
     // accepted() and rejected() follow the clicked button's role, whatever
     // the result code: a custom button's index 0 or 1 is no dialog code.
-    const ButtonPlans saveDiscard{custom("Save", QMessageBox::AcceptRole), custom("Discard", QMessageBox::RejectRole)};
-    const ButtonPlans everyRole{custom("Accept", QMessageBox::AcceptRole), custom("Reject", QMessageBox::RejectRole),
-                                custom("Destroy", QMessageBox::DestructiveRole), custom("Act", QMessageBox::ActionRole),
-                                custom("Help", QMessageBox::HelpRole), custom("Yes", QMessageBox::YesRole),
-                                custom("No", QMessageBox::NoRole), custom("Reset", QMessageBox::ResetRole),
+    const ButtonPlans saveDiscard{custom("Save", QMessageBox::AcceptRole),
+                                  custom("Discard", QMessageBox::RejectRole)};
+    const ButtonPlans everyRole{custom("Accept", QMessageBox::AcceptRole),
+                                custom("Reject", QMessageBox::RejectRole),
+                                custom("Destroy", QMessageBox::DestructiveRole),
+                                custom("Act", QMessageBox::ActionRole),
+                                custom("Help", QMessageBox::HelpRole),
+                                custom("Yes", QMessageBox::YesRole),
+                                custom("No", QMessageBox::NoRole),
+                                custom("Reset", QMessageBox::ResetRole),
                                 custom("Apply", QMessageBox::ApplyRole)};
     const ButtonPlans rejectFirst{custom("Reject", QMessageBox::RejectRole), custom("Act", QMessageBox::ActionRole),
                                   custom("Accept", QMessageBox::AcceptRole)};
     const ButtonPlans actionFirst{custom("Act", QMessageBox::ActionRole), custom("Help", QMessageBox::HelpRole)};
-    const ButtonPlans standards{std_(QMessageBox::Ok), std_(QMessageBox::Save), std_(QMessageBox::Open),
-                                std_(QMessageBox::Yes), std_(QMessageBox::No), std_(QMessageBox::Cancel),
-                                std_(QMessageBox::Close), std_(QMessageBox::Discard), std_(QMessageBox::Help),
-                                std_(QMessageBox::Apply), std_(QMessageBox::Reset), std_(QMessageBox::Abort),
-                                std_(QMessageBox::Retry), std_(QMessageBox::Ignore), std_(QMessageBox::YesToAll),
-                                std_(QMessageBox::NoToAll), std_(QMessageBox::SaveAll), std_(QMessageBox::RestoreDefaults)};
+    const ButtonPlans standards{
+        std_(QMessageBox::Ok),      std_(QMessageBox::Save),    std_(QMessageBox::Open),
+        std_(QMessageBox::Yes),     std_(QMessageBox::No),      std_(QMessageBox::Cancel),
+        std_(QMessageBox::Close),   std_(QMessageBox::Discard), std_(QMessageBox::Help),
+        std_(QMessageBox::Apply),   std_(QMessageBox::Reset),   std_(QMessageBox::Abort),
+        std_(QMessageBox::Retry),   std_(QMessageBox::Ignore),  std_(QMessageBox::YesToAll),
+        std_(QMessageBox::NoToAll), std_(QMessageBox::SaveAll), std_(QMessageBox::RestoreDefaults)};
     QTest::newRow("signals: discard after save") << saveDiscard << -1 << 1 << false;
     QTest::newRow("signals: save") << saveDiscard << -1 << 0 << false;
     for (int i = 0; i < everyRole.size(); ++i)
@@ -599,7 +657,8 @@ void tst_FramelessMessageBox::escapeAndResultCodesMatchQMessageBox()
     QFETCH(int, clickIndex);
     QFETCH(bool, detailed);
 
-    struct Outcome {
+    struct Outcome
+    {
         int result = -100;
         int clickedIndex = -100;
         QString clickedStandard;
@@ -693,7 +752,8 @@ void tst_FramelessMessageBox::standardButtonTexts()
     // setStandardButtons leaves the button box's texts alone.
     FramelessMessageBox viaSet;
     viaSet.setStandardButtons(which);
-    QCOMPARE(viaSet.button(which)->text(), QDialogButtonBox(QDialogButtonBox::StandardButton(which)).buttons().first()->text());
+    QCOMPARE(viaSet.button(which)->text(),
+             QDialogButtonBox(QDialogButtonBox::StandardButton(which)).buttons().first()->text());
 }
 
 // ---------------------------------------------------------------------------
@@ -711,12 +771,13 @@ void tst_FramelessMessageBox::copyPutsWholeMessageOnClipboard_data()
         << "More words" << QString()
         << s + "Box title\n" + s + "Main <b>text</b>\n" + s + "More words\n" + s + "OK   \n" + s;
     // The button box lists its buttons by role: the accepting OK before the details' action role.
-    QTest::newRow("with details")
-        << QString() << "line 1\nline 2"
-        << s + "Box title\n" + s + "Main <b>text</b>\n" + s + "OK   Show Details...   \n" + s + "line 1\nline 2\n" + s;
-    QTest::newRow("everything")
-        << "Info" << "D"
-        << s + "Box title\n" + s + "Main <b>text</b>\n" + s + "Info\n" + s + "OK   Show Details...   \n" + s + "D\n" + s;
+    QTest::newRow("with details") << QString() << "line 1\nline 2"
+                                  << s + "Box title\n" + s + "Main <b>text</b>\n" + s + "OK   Show Details...   \n"
+                                         + s + "line 1\nline 2\n" + s;
+    QTest::newRow("everything") << "Info"
+                                << "D"
+                                << s + "Box title\n" + s + "Main <b>text</b>\n" + s + "Info\n" + s
+                                       + "OK   Show Details...   \n" + s + "D\n" + s;
 }
 
 void tst_FramelessMessageBox::copyPutsWholeMessageOnClipboard()
@@ -773,7 +834,8 @@ void tst_FramelessMessageBox::copyWithDetailsShownCopiesSelectionOnly()
     clickButton(box.findChild<DetailButton *>());
     QTRY_VERIFY(!details->isVisible());
     pressKey(&box, Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("alpha beta gamma\n---------------------------\n")));
+    QVERIFY(QGuiApplication::clipboard()->text().endsWith(
+        QStringLiteral("alpha beta gamma\n---------------------------\n")));
     QVERIFY(box.isVisible());
 }
 
@@ -874,7 +936,8 @@ void tst_FramelessMessageBox::longContentStaysWithinHardLimit()
 void tst_FramelessMessageBox::titleWidensBox()
 {
     const ScreenWidth width(1920);
-    const QString title = QStringLiteral("A fairly long window title that is wider than four hundred pixels for sure");
+    const QString title = QStringLiteral(
+        "A fairly long window title that is wider than four hundred pixels for sure");
     const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 50;
     QVERIFY2(titleWidth > 400 && titleWidth < 1000, qPrintable(QString::number(titleWidth)));
 
@@ -989,7 +1052,8 @@ void tst_FramelessMessageBox::detailsGrowBoxAndNeverShrinkIt()
     clickButton(button);
     QTRY_VERIFY(details->isVisible());
     QCOMPARE(button->text(), QStringLiteral("Hide Details..."));
-    QVERIFY2(box.height() > before.height(), qPrintable(QStringLiteral("%1 -> %2").arg(before.height()).arg(box.height())));
+    QVERIFY2(box.height() > before.height(),
+             qPrintable(QStringLiteral("%1 -> %2").arg(before.height()).arg(box.height())));
     // The editor is neither squeezed nor clipped.
     QCOMPARE(details->textEdit()->height(), 100);
     QVERIFY(box.rect().contains(QRect(details->mapTo(&box, QPoint(0, 0)), details->size())));
@@ -1077,8 +1141,9 @@ void tst_FramelessMessageBox::layoutPlacesParts_data()
     QTest::addColumn<bool>("withDetails");
     for (int mask = 0; mask < 16; ++mask) {
         const bool icon = mask & 1, info = mask & 2, check = mask & 4, details = mask & 8;
-        QTest::newRow(qPrintable(QStringLiteral("%1icon %2info %3check %4details")
-                                     .arg(icon ? "" : "no ", info ? "" : "no ", check ? "" : "no ", details ? "" : "no ")))
+        QTest::newRow(
+            qPrintable(QStringLiteral("%1icon %2info %3check %4details")
+                           .arg(icon ? "" : "no ", info ? "" : "no ", check ? "" : "no ", details ? "" : "no ")))
             << icon << info << check << details;
     }
 }
@@ -1223,7 +1288,8 @@ void tst_FramelessMessageBox::iconAndPixmap()
     QCOMPARE(box.icon(), QMessageBox::Warning);
     // The style's own warning icon at the style's message box icon size.
     const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    const QPixmap expected = box.style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box).pixmap(QSize(size, size));
+    const QPixmap expected =
+        box.style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box).pixmap(QSize(size, size));
     QVERIFY(!expected.isNull());
     QCOMPARE(box.iconPixmap().toImage(), expected.toImage());
     QVERIFY(!pixmapLabel->isHidden());
@@ -1246,7 +1312,10 @@ namespace {
 class MarkedStyle : public QProxyStyle
 {
 public:
-    MarkedStyle() : QProxyStyle(QStringLiteral("fusion")) {}
+    MarkedStyle()
+        : QProxyStyle(QStringLiteral("fusion"))
+    {
+    }
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
     {
         if (which != SP_MessageBoxWarning)
@@ -1310,7 +1379,8 @@ void tst_FramelessMessageBox::propertiesGoThroughMetaObject()
     QVERIFY(box.setProperty("textFormat", QVariant::fromValue(Qt::PlainText)));
     QVERIFY(box.setProperty("standardButtons",
                             QVariant::fromValue(QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No))));
-    QVERIFY(box.setProperty("textInteractionFlags", QVariant::fromValue(Qt::TextInteractionFlags(Qt::NoTextInteraction))));
+    QVERIFY(box.setProperty("textInteractionFlags",
+                            QVariant::fromValue(Qt::TextInteractionFlags(Qt::NoTextInteraction))));
     QCOMPARE(box.text(), QStringLiteral("Main"));
     QCOMPARE(box.informativeText(), QStringLiteral("Info"));
     QCOMPARE(box.detailedText(), QStringLiteral("Details"));
@@ -1405,7 +1475,9 @@ void tst_FramelessMessageBox::checkBoxSitsBelowTheTexts()
         const QRect labelRect(label->mapTo(&box, QPoint(0, 0)), label->size());
         QVERIFY2(labelRect.bottom() < checkRect.top(),
                  qPrintable(QStringLiteral("%1 ends at %2, the check box starts at %3")
-                                .arg(name).arg(labelRect.bottom()).arg(checkRect.top())));
+                                .arg(name)
+                                .arg(labelRect.bottom())
+                                .arg(checkRect.top())));
     }
     const QWidget *bottomBar = box.findChild<QDialogButtonBox *>()->parentWidget();
     QVERIFY(checkRect.bottom() < bottomBar->mapTo(&box, QPoint(0, 0)).y());
@@ -1482,7 +1554,7 @@ void tst_FramelessMessageBox::defaultAndEscapeRefuseForeignButtons()
     box.setEscapeButton(&stranger);
     QCOMPARE(box.defaultButton(), ok);
     QCOMPARE(box.escapeButton(), ok);
-    box.setDefaultButton(QMessageBox::Save);   // not in the box
+    box.setDefaultButton(QMessageBox::Save); // not in the box
     box.setEscapeButton(QMessageBox::Save);
     QCOMPARE(box.defaultButton(), ok);
     QCOMPARE(box.escapeButton(), ok);
@@ -1554,9 +1626,9 @@ void tst_FramelessMessageBox::buttonsDeletedWhileShownAreNotClicked()
     QVERIFY(box.isVisible());
 
     box.hide();
-    box.show();  // Cancel is resolved now
+    box.show(); // Cancel is resolved now
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::YesToAll);  // deletes Cancel
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::YesToAll); // deletes Cancel
     pressKey(&box, Qt::Key_Escape);
     box.close();
     QVERIFY(box.isVisible());
@@ -1566,7 +1638,8 @@ void tst_FramelessMessageBox::buttonsDeletedWhileShownAreNotClicked()
 void tst_FramelessMessageBox::setWindowModalityReplacesFlags()
 {
     QWidget parent;
-    FramelessMessageBox box(QMessageBox::Information, QStringLiteral("T"), QStringLiteral("X"), QMessageBox::Ok, &parent);
+    FramelessMessageBox box(QMessageBox::Information, QStringLiteral("T"), QStringLiteral("X"), QMessageBox::Ok,
+                            &parent);
     QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
     QPushButton *ok = qobject_cast<QPushButton *>(box.button(QMessageBox::Ok));
     box.setDefaultButton(ok);
@@ -1574,7 +1647,8 @@ void tst_FramelessMessageBox::setWindowModalityReplacesFlags()
     // Qt adds its default title hints to a bare window type; the frameless hint is gone.
     box.setWindowModality(Qt::WindowModal);
     QCOMPARE(box.windowType(), Qt::Sheet);
-    QVERIFY(!(box.windowFlags() & (Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::MSWindowsFixedSizeDialogHint)));
+    QVERIFY(!(box.windowFlags()
+              & (Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::MSWindowsFixedSizeDialogHint)));
     QCOMPARE(box.windowModality(), Qt::WindowModal);
     QCOMPARE(box.parentWidget(), &parent);
     QVERIFY(ok->isDefault());
@@ -1603,7 +1677,7 @@ void tst_FramelessMessageBox::openConnectsOnce()
     FramelessMessageBox box;
     QPushButton *ok = box.addButton(QMessageBox::Ok);
     if (pointerMember)
-        box.open(this, SLOT(onButtonClicked(QAbstractButton*)));
+        box.open(this, SLOT(onButtonClicked(QAbstractButton *)));
     else
         box.open(this, SLOT(onFinished(int)));
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -1688,30 +1762,37 @@ void tst_FramelessMessageBox::showSendsAccessibilityAlert()
     }
     QAccessible::setActive(false);
     QAccessible::installUpdateHandler(previous);
-
 }
 
 void tst_FramelessMessageBox::aboutQtShowsQtsOwnTexts()
 {
-    struct Seen { QString title, text, info; QSize logo; int buttons = 0; QString cls; };
+    struct Seen
+    {
+        QString title, text, info;
+        QSize logo;
+        int buttons = 0;
+        QString cls;
+    };
     auto capture = [](Seen *seen, const char *className) {
-        onModal([seen](QWidget *modal) {
-            seen->cls = QString::fromLatin1(modal->metaObject()->className());
-            if (auto *ours = qobject_cast<FramelessMessageBox *>(modal)) {
-                seen->title = ours->windowTitle();
-                seen->text = ours->text();
-                seen->info = ours->informativeText();
-                seen->logo = ours->iconPixmap().size();
-                seen->buttons = ours->buttons().size();
-            } else if (auto *qts = qobject_cast<QMessageBox *>(modal)) {
-                seen->title = qts->windowTitle();
-                seen->text = qts->text();
-                seen->info = qts->informativeText();
-                seen->logo = qts->iconPixmap().size();
-                seen->buttons = qts->buttons().size();
-            }
-            pressKey(modal, Qt::Key_Escape);
-        }, className);
+        onModal(
+            [seen](QWidget *modal) {
+                seen->cls = QString::fromLatin1(modal->metaObject()->className());
+                if (auto *ours = qobject_cast<FramelessMessageBox *>(modal)) {
+                    seen->title = ours->windowTitle();
+                    seen->text = ours->text();
+                    seen->info = ours->informativeText();
+                    seen->logo = ours->iconPixmap().size();
+                    seen->buttons = ours->buttons().size();
+                } else if (auto *qts = qobject_cast<QMessageBox *>(modal)) {
+                    seen->title = qts->windowTitle();
+                    seen->text = qts->text();
+                    seen->info = qts->informativeText();
+                    seen->logo = qts->iconPixmap().size();
+                    seen->buttons = qts->buttons().size();
+                }
+                pressKey(modal, Qt::Key_Escape);
+            },
+            className);
     };
     Seen ours, qts;
     capture(&ours, "HX::Widgets::FramelessMessageBox");

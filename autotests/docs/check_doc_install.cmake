@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DBUILD_DIR=... -DPREFIX=... -DDOC_DIR=... -DWITH_QCH=YES|NO -P check_doc_install.cmake
 # Installs the doc component alone into PREFIX and checks that it holds the
 # HTML pages and, when one is made, the Qt help file, and nothing else.

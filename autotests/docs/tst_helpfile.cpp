@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt help file made by the docs target, read as Qt Assistant and Qt
 // Creator read it: through Qt's help library, from a collection of its own.
 #include <QDir>
@@ -17,8 +18,8 @@ namespace {
 QStringList exportedClasses()
 {
     QStringList names;
-    const QRegularExpression token(QStringLiteral(
-        R"(namespace\s+(\w+)\s*\{|class\s+HXWIDGETS_EXPORT\s+(\w+)[^;]*?\{|\}\s*//\s*namespace)"));
+    const QRegularExpression token(
+        QStringLiteral(R"(namespace\s+(\w+)\s*\{|class\s+HXWIDGETS_EXPORT\s+(\w+)[^;]*?\{|\}\s*//\s*namespace)"));
     for (const QString &header : QStringLiteral(HX_PUBLIC_HEADERS).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
         QFile file(header);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -130,8 +131,10 @@ void tst_HelpFile::memberIdentifiers()
     QFETCH(QString, identifier);
     const QList<QHelpLink> links = m_engine->documentsForIdentifier(identifier);
     QVERIFY(!links.isEmpty());
-    const QString page = QStringLiteral("class") + identifier.section(QStringLiteral("::"), 0, -2)
-                             .replace(QStringLiteral("::"), QStringLiteral("_1_1")) + QStringLiteral(".html");
+    const QString page = QStringLiteral("class")
+                         + identifier.section(QStringLiteral("::"), 0, -2)
+                               .replace(QStringLiteral("::"), QStringLiteral("_1_1"))
+                         + QStringLiteral(".html");
     for (const QHelpLink &link : links) {
         QCOMPARE(link.url.fileName(), page);
         QVERIFY(!link.url.fragment().isEmpty());
@@ -164,8 +167,8 @@ void tst_HelpFile::imagesAreInside()
     for (const QString &file : qAsConst(m_files)) {
         if (!file.endsWith(QLatin1String(".html")))
             continue;
-        const QString html = QString::fromUtf8(m_engine->fileData(
-            QUrl(QStringLiteral("qthelp://%1/hxwidgets/%2").arg(m_namespace, file))));
+        const QString html = QString::fromUtf8(
+            m_engine->fileData(QUrl(QStringLiteral("qthelp://%1/hxwidgets/%2").arg(m_namespace, file))));
         auto it = image.globalMatch(html);
         while (it.hasNext()) {
             const QString src = it.next().captured(1);

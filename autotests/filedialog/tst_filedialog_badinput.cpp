@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framelessfiledialog_p.h"
 #include "limitedfiledialog.h"
 
@@ -91,8 +92,8 @@ void tst_FileDialogBadInput::candidatePathsOfAnyShape_data()
     QTest::newRow("a NUL below the root") << QStringLiteral("%R/x") + QChar(0) << false;
     QTest::newRow("100000 characters below") << QStringLiteral("%R/") + QString(100000, QLatin1Char('y')) << false;
     QTest::newRow("a name of 255 bytes below") << QStringLiteral("%R/") + QString(255, QLatin1Char('y')) << true;
-    QTest::newRow("ten thousand parts climbing out") << QStringLiteral("%R") + QStringLiteral("/..").repeated(10000)
-                                                     << false;
+    QTest::newRow("ten thousand parts climbing out")
+        << QStringLiteral("%R") + QStringLiteral("/..").repeated(10000) << false;
     QTest::newRow("ten thousand parts staying inside")
         << QStringLiteral("%R") + QStringLiteral("/sub/..").repeated(10000) + QStringLiteral("/x") << true;
     QTest::newRow("a link loop below the root") << "%R/a/x" << false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framelessfiledialog_p.h"
 #include "titlebar.h"
 
@@ -157,7 +158,8 @@ void tst_FramelessFileDialog::initTestCase()
 void tst_FramelessFileDialog::embedsTheFileDialog()
 {
     Tree tree;
-    FramelessFileDialog dialog(nullptr, QStringLiteral("Choose"), tree.path("folder"), QStringLiteral("Text (*.txt)"));
+    FramelessFileDialog dialog(nullptr, QStringLiteral("Choose"), tree.path("folder"),
+                               QStringLiteral("Text (*.txt)"));
     dialog.show();
     QFileDialog *fileDialog = embedded(&dialog);
     QVERIFY(!fileDialog->isWindow());
@@ -244,7 +246,8 @@ void tst_FramelessFileDialog::finishMessagesAreOffByDefault()
         shown = log.lines();
     }
     QCOMPARE(quiet, QStringList());
-    QCOMPARE(shown, QStringList{QString::number(QtDebugMsg) + QStringLiteral(" hx.widgets.filedialog FileDialog::slot_accepted")});
+    QCOMPARE(shown, QStringList{QString::number(QtDebugMsg)
+                                + QStringLiteral(" hx.widgets.filedialog FileDialog::slot_accepted")});
 }
 
 void tst_FramelessFileDialog::secondRunShowsTheFileDialogAgain()
@@ -279,7 +282,8 @@ void tst_FramelessFileDialog::relaysTheFileDialogSignals_data()
     QTest::newRow("directoryUrlEntered") << QByteArray("directoryUrlEntered(QUrl)") << QVariant(url);
     QTest::newRow("fileSelected") << QByteArray("fileSelected(QString)") << QVariant(path);
     QTest::newRow("filesSelected") << QByteArray("filesSelected(QStringList)") << QVariant(QStringList{path, path});
-    QTest::newRow("filterSelected") << QByteArray("filterSelected(QString)") << QVariant(QStringLiteral("Text (*.txt)"));
+    QTest::newRow("filterSelected") << QByteArray("filterSelected(QString)")
+                                    << QVariant(QStringLiteral("Text (*.txt)"));
     QTest::newRow("urlSelected") << QByteArray("urlSelected(QUrl)") << QVariant(url);
     QTest::newRow("urlsSelected") << QByteArray("urlsSelected(QList<QUrl>)") << QVariant::fromValue(QList<QUrl>{url});
 }
@@ -392,13 +396,20 @@ void tst_FramelessFileDialog::workingDirectory_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("a folder") << "folder" << "folder";
-    QTest::newRow("a folder, untidy") << "folder/sub/../" << "folder";
-    QTest::newRow("a file") << "folder/a.txt" << "folder";
-    QTest::newRow("a missing entry in a folder") << "folder/new.txt" << "folder";
-    QTest::newRow("an entry of a missing folder") << "nowhere/new.txt" << "current";
-    QTest::newRow("empty") << "" << "current";
-    QTest::newRow("not a local file") << "ftp://host/dir/" << "itself";
+    QTest::newRow("a folder") << "folder"
+                              << "folder";
+    QTest::newRow("a folder, untidy") << "folder/sub/../"
+                                      << "folder";
+    QTest::newRow("a file") << "folder/a.txt"
+                            << "folder";
+    QTest::newRow("a missing entry in a folder") << "folder/new.txt"
+                                                 << "folder";
+    QTest::newRow("an entry of a missing folder") << "nowhere/new.txt"
+                                                  << "current";
+    QTest::newRow("empty") << ""
+                           << "current";
+    QTest::newRow("not a local file") << "ftp://host/dir/"
+                                      << "itself";
 }
 
 namespace {
@@ -434,11 +445,16 @@ void tst_FramelessFileDialog::initialSelection_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("a file") << "folder/a.txt" << "a.txt";
-    QTest::newRow("a missing file") << "folder/new.txt" << "new.txt";
-    QTest::newRow("a folder") << "folder/sub" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("not a local file") << "ftp://host/dir/a%20b.txt" << "a b.txt";
+    QTest::newRow("a file") << "folder/a.txt"
+                            << "a.txt";
+    QTest::newRow("a missing file") << "folder/new.txt"
+                                    << "new.txt";
+    QTest::newRow("a folder") << "folder/sub"
+                              << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("not a local file") << "ftp://host/dir/a%20b.txt"
+                                      << "a b.txt";
 }
 
 void tst_FramelessFileDialog::initialSelection()
@@ -550,18 +566,18 @@ void tst_FramelessFileDialog::staticsRunAndDeleteTheDialog_data()
     QTest::newRow("open file names") << int(OpenFileNames) << "folder" << none << "\"b.txt\" \"a.txt\""
                                      << QStringList{"folder/b.txt", "folder/a.txt"} << QFileDialog::ExistingFiles
                                      << open << false << "";
-    QTest::newRow("open file name, preselected") << int(OpenFileName) << "folder/a.txt" << none << ""
-                                                 << QStringList{"folder/a.txt"} << QFileDialog::ExistingFile << open
-                                                 << false << "a.txt";
-    QTest::newRow("save file name, new file") << int(SaveFileName) << "folder/new.txt" << none << ""
-                                              << QStringList{"folder/new.txt"} << QFileDialog::AnyFile << save
-                                              << false << "new.txt";
-    QTest::newRow("existing directory, folders only") << int(ExistingDirectory) << "folder" << dirsOnly << "sub"
-                                                      << QStringList{"folder/sub"} << QFileDialog::Directory << open
-                                                      << true << "";
-    QTest::newRow("existing directory, files shown") << int(ExistingDirectory) << "folder" << none << "sub"
-                                                     << QStringList{"folder/sub"} << QFileDialog::Directory << open
-                                                     << false << "";
+    QTest::newRow("open file name, preselected")
+        << int(OpenFileName) << "folder/a.txt" << none << "" << QStringList{"folder/a.txt"}
+        << QFileDialog::ExistingFile << open << false << "a.txt";
+    QTest::newRow("save file name, new file")
+        << int(SaveFileName) << "folder/new.txt" << none << "" << QStringList{"folder/new.txt"}
+        << QFileDialog::AnyFile << save << false << "new.txt";
+    QTest::newRow("existing directory, folders only")
+        << int(ExistingDirectory) << "folder" << dirsOnly << "sub" << QStringList{"folder/sub"}
+        << QFileDialog::Directory << open << true << "";
+    QTest::newRow("existing directory, files shown")
+        << int(ExistingDirectory) << "folder" << none << "sub" << QStringList{"folder/sub"} << QFileDialog::Directory
+        << open << false << "";
     QTest::newRow("open file urls") << int(OpenFileUrls) << "folder" << none << "\"a.txt\" \"b.txt\""
                                     << QStringList{"folder/a.txt", "folder/b.txt"} << QFileDialog::ExistingFiles
                                     << open << false << "";
@@ -569,9 +585,9 @@ void tst_FramelessFileDialog::staticsRunAndDeleteTheDialog_data()
                                    << QFileDialog::ExistingFile << open << false << "";
     QTest::newRow("save file url") << int(SaveFileUrl) << "folder" << none << "c.txt" << QStringList{"folder/c.txt"}
                                    << QFileDialog::AnyFile << save << false << "";
-    QTest::newRow("existing directory url") << int(ExistingDirectoryUrl) << "folder/sub" << dirsOnly << ""
-                                            << QStringList{"folder/sub"} << QFileDialog::Directory << open << true
-                                            << "";
+    QTest::newRow("existing directory url")
+        << int(ExistingDirectoryUrl) << "folder/sub" << dirsOnly << "" << QStringList{"folder/sub"}
+        << QFileDialog::Directory << open << true << "";
 }
 
 void tst_FramelessFileDialog::staticsRunAndDeleteTheDialog()
@@ -606,8 +622,8 @@ void tst_FramelessFileDialog::staticsRunAndDeleteTheDialog()
     QCOMPARE(seen.preselected, preselected);
     const bool byUrl = which >= OpenFileUrls;
     QCOMPARE(seen.schemes, byUrl ? urlSchemes : QStringList{QStringLiteral("file")});
-    QCOMPARE(seen.directory, QFileInfo(tree.path(start)).isDir() ? tree.path(start)
-                                                                 : QFileInfo(tree.path(start)).absolutePath());
+    QCOMPARE(seen.directory,
+             QFileInfo(tree.path(start)).isDir() ? tree.path(start) : QFileInfo(tree.path(start)).absolutePath());
     // The dialog is gone once its result is read.
     QVERIFY(parent.findChildren<FramelessFileDialog *>().isEmpty());
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "limitedfiledialog.h"
 
 #include "testhelpers.h"
@@ -74,7 +75,7 @@ struct Tree
     QString base;
 };
 
-template <typename T>
+template<typename T>
 T *child(QWidget *dialog, const char *name)
 {
     auto *w = dialog->findChild<T *>(QLatin1String(name));
@@ -89,7 +90,7 @@ QPushButton *acceptButton(QWidget *dialog)
 }
 
 std::unique_ptr<LimitedFileDialog> dialogAtRoot(const Tree &tree,
-                                               QFileDialog::FileMode mode = QFileDialog::ExistingFile)
+                                                QFileDialog::FileMode mode = QFileDialog::ExistingFile)
 {
     auto dialog = std::make_unique<LimitedFileDialog>(nullptr, QStringLiteral("Pick"), tree.path("data"));
     dialog->setFileMode(mode);
@@ -192,7 +193,7 @@ QString kernelPlace(const QString &path, const QString &base)
 bool strictlyBelow(const QString &path, const QString &dir)
 {
     return !dir.isEmpty() && path.size() > dir.size() && path.startsWith(dir)
-        && (dir == QLatin1String("/") || path.at(dir.size()) == QLatin1Char('/'));
+           && (dir == QLatin1String("/") || path.at(dir.size()) == QLatin1Char('/'));
 }
 
 // realpath(3) of an existing folder, or empty.
@@ -245,78 +246,202 @@ void tst_LimitedFileDialog::pathFits_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("fits");
 
-    QTest::newRow("below the root") << "%B/data" << "" << "%B/data/x" << true;
-    QTest::newRow("deep below the root") << "%B/data" << "" << "%B/data/sub/inner/y" << true;
-    QTest::newRow("the root itself") << "%B/data" << "" << "%B/data" << false;
-    QTest::newRow("the root with a trailing slash") << "%B/data" << "" << "%B/data/" << false;
-    QTest::newRow("sibling sharing the prefix") << "%B/data" << "" << "%B/database/x.txt" << false;
-    QTest::newRow("sibling itself") << "%B/data" << "" << "%B/database" << false;
-    QTest::newRow("parent of the root") << "%B/data" << "" << "%B" << false;
-    QTest::newRow("dot-dot out") << "%B/data" << "" << "%B/data/../outside/secret.txt" << false;
-    QTest::newRow("dot-dot into the sibling") << "%B/data" << "" << "%B/data/../database/x.txt" << false;
-    QTest::newRow("dot-dot back to the root") << "%B/data" << "" << "%B/data/sub/.." << false;
-    QTest::newRow("dot-dot staying inside") << "%B/data" << "" << "%B/data/sub/../file.txt" << true;
-    QTest::newRow("dot-dot above the file system root") << "%B/data" << "" << "/../../%B/data/x" << true;
+    QTest::newRow("below the root") << "%B/data"
+                                    << ""
+                                    << "%B/data/x" << true;
+    QTest::newRow("deep below the root") << "%B/data"
+                                         << ""
+                                         << "%B/data/sub/inner/y" << true;
+    QTest::newRow("the root itself") << "%B/data"
+                                     << ""
+                                     << "%B/data" << false;
+    QTest::newRow("the root with a trailing slash") << "%B/data"
+                                                    << ""
+                                                    << "%B/data/" << false;
+    QTest::newRow("sibling sharing the prefix") << "%B/data"
+                                                << ""
+                                                << "%B/database/x.txt" << false;
+    QTest::newRow("sibling itself") << "%B/data"
+                                    << ""
+                                    << "%B/database" << false;
+    QTest::newRow("parent of the root") << "%B/data"
+                                        << ""
+                                        << "%B" << false;
+    QTest::newRow("dot-dot out") << "%B/data"
+                                 << ""
+                                 << "%B/data/../outside/secret.txt" << false;
+    QTest::newRow("dot-dot into the sibling") << "%B/data"
+                                              << ""
+                                              << "%B/data/../database/x.txt" << false;
+    QTest::newRow("dot-dot back to the root") << "%B/data"
+                                              << ""
+                                              << "%B/data/sub/.." << false;
+    QTest::newRow("dot-dot staying inside") << "%B/data"
+                                            << ""
+                                            << "%B/data/sub/../file.txt" << true;
+    QTest::newRow("dot-dot above the file system root") << "%B/data"
+                                                        << ""
+                                                        << "/../../%B/data/x" << true;
     // On Linux a backslash is part of a name, not a separator.
-    QTest::newRow("backslashes name no folder") << "%B/data" << "" << "%B\\data\\sub\\file.txt" << false;
-    QTest::newRow("backslash name that is a link out") << "%B/data" << "" << "%B/data/f\\y" << false;
-    QTest::newRow("file behind a backslash link out") << "%B/data" << "" << "%B/data/f\\y/secret.txt" << false;
-    QTest::newRow("new file behind a backslash link out") << "%B/data" << "" << "%B/data/f\\y/new.txt" << false;
-    QTest::newRow("backslash in a plain file name") << "%B/data" << "" << "%B/data/a\\b.txt" << true;
-    QTest::newRow("backslash in a new file name") << "%B/data" << "" << "%B/data/c\\d.txt" << true;
+    QTest::newRow("backslashes name no folder") << "%B/data"
+                                                << ""
+                                                << "%B\\data\\sub\\file.txt" << false;
+    QTest::newRow("backslash name that is a link out") << "%B/data"
+                                                       << ""
+                                                       << "%B/data/f\\y" << false;
+    QTest::newRow("file behind a backslash link out") << "%B/data"
+                                                      << ""
+                                                      << "%B/data/f\\y/secret.txt" << false;
+    QTest::newRow("new file behind a backslash link out") << "%B/data"
+                                                          << ""
+                                                          << "%B/data/f\\y/new.txt" << false;
+    QTest::newRow("backslash in a plain file name") << "%B/data"
+                                                    << ""
+                                                    << "%B/data/a\\b.txt" << true;
+    QTest::newRow("backslash in a new file name") << "%B/data"
+                                                  << ""
+                                                  << "%B/data/c\\d.txt" << true;
     // A link whose target climbs out of another link's target.
-    QTest::newRow("link through a link") << "%B/data" << "" << "%B/data/L" << false;
-    QTest::newRow("file through a link through a link") << "%B/data" << "" << "%B/data/L/secret.txt" << false;
-    QTest::newRow("new file through a link through a link") << "%B/data" << "" << "%B/data/L/new.txt" << false;
-    QTest::newRow("relative link to a folder outside") << "%B/data" << "" << "%B/data/s" << false;
-    QTest::newRow("dot-dot after a relative link") << "%B/data" << "" << "%B/data/s/../secret.txt" << false;
-    QTest::newRow("link with dot-dot staying inside") << "%B/data" << "" << "%B/data/within/x" << true;
-    QTest::newRow("link loop") << "%B/data" << "" << "%B/data/loop" << false;
-    QTest::newRow("below a link loop") << "%B/data" << "" << "%B/data/loop/x" << false;
-    QTest::newRow("a file taken as a folder") << "%B/data" << "" << "%B/data/file.txt/x" << false;
-    QTest::newRow("dot-dot after a missing folder") << "%B/data" << "" << "%B/data/new/../file.txt" << false;
-    QTest::newRow("backslashes climbing out") << "%B/data" << "" << "%B/data\\..\\outside" << false;
-    QTest::newRow("doubled slashes inside") << "%B/data" << "" << "%B//data//sub" << true;
-    QTest::newRow("doubled slashes outside") << "%B/data" << "" << "%B//database//x.txt" << false;
-    QTest::newRow("link to a folder outside") << "%B/data" << "" << "%B/data/out" << false;
-    QTest::newRow("file behind a link outside") << "%B/data" << "" << "%B/data/out/secret.txt" << false;
-    QTest::newRow("new file behind a link outside") << "%B/data" << "" << "%B/data/out/new.txt" << false;
-    QTest::newRow("link to a file outside") << "%B/data" << "" << "%B/data/outfile" << false;
-    QTest::newRow("dangling link outside") << "%B/data" << "" << "%B/data/dangling" << false;
-    QTest::newRow("link then dot-dot leaving") << "%B/data" << "" << "%B/data/out/../database/x.txt" << false;
-    QTest::newRow("link then dot-dot coming back") << "%B/data" << "" << "%B/data/out/../data/sub" << true;
-    QTest::newRow("link inside the root") << "%B/data" << "" << "%B/data/inlink/file.txt" << true;
-    QTest::newRow("path reaching the root through a link") << "%B/data" << "" << "%B/rootlink/sub" << true;
-    QTest::newRow("relative path") << "%B/data" << "" << "data/x" << false;
-    QTest::newRow("empty path") << "%B/data" << "" << "" << false;
-    QTest::newRow("root given with a trailing slash") << "%B/data/" << "" << "%B/data/x" << true;
-    QTest::newRow("root given with a trailing slash, itself") << "%B/data/" << "" << "%B/data" << false;
-    QTest::newRow("root given with dot-dot") << "%B/data/sub/.." << "" << "%B/data/x" << true;
-    QTest::newRow("root given with dot-dot, sibling") << "%B/data/sub/.." << "" << "%B/database/x.txt" << false;
+    QTest::newRow("link through a link") << "%B/data"
+                                         << ""
+                                         << "%B/data/L" << false;
+    QTest::newRow("file through a link through a link") << "%B/data"
+                                                        << ""
+                                                        << "%B/data/L/secret.txt" << false;
+    QTest::newRow("new file through a link through a link") << "%B/data"
+                                                            << ""
+                                                            << "%B/data/L/new.txt" << false;
+    QTest::newRow("relative link to a folder outside") << "%B/data"
+                                                       << ""
+                                                       << "%B/data/s" << false;
+    QTest::newRow("dot-dot after a relative link") << "%B/data"
+                                                   << ""
+                                                   << "%B/data/s/../secret.txt" << false;
+    QTest::newRow("link with dot-dot staying inside") << "%B/data"
+                                                      << ""
+                                                      << "%B/data/within/x" << true;
+    QTest::newRow("link loop") << "%B/data"
+                               << ""
+                               << "%B/data/loop" << false;
+    QTest::newRow("below a link loop") << "%B/data"
+                                       << ""
+                                       << "%B/data/loop/x" << false;
+    QTest::newRow("a file taken as a folder") << "%B/data"
+                                              << ""
+                                              << "%B/data/file.txt/x" << false;
+    QTest::newRow("dot-dot after a missing folder") << "%B/data"
+                                                    << ""
+                                                    << "%B/data/new/../file.txt" << false;
+    QTest::newRow("backslashes climbing out") << "%B/data"
+                                              << ""
+                                              << "%B/data\\..\\outside" << false;
+    QTest::newRow("doubled slashes inside") << "%B/data"
+                                            << ""
+                                            << "%B//data//sub" << true;
+    QTest::newRow("doubled slashes outside") << "%B/data"
+                                             << ""
+                                             << "%B//database//x.txt" << false;
+    QTest::newRow("link to a folder outside") << "%B/data"
+                                              << ""
+                                              << "%B/data/out" << false;
+    QTest::newRow("file behind a link outside") << "%B/data"
+                                                << ""
+                                                << "%B/data/out/secret.txt" << false;
+    QTest::newRow("new file behind a link outside") << "%B/data"
+                                                    << ""
+                                                    << "%B/data/out/new.txt" << false;
+    QTest::newRow("link to a file outside") << "%B/data"
+                                            << ""
+                                            << "%B/data/outfile" << false;
+    QTest::newRow("dangling link outside") << "%B/data"
+                                           << ""
+                                           << "%B/data/dangling" << false;
+    QTest::newRow("link then dot-dot leaving") << "%B/data"
+                                               << ""
+                                               << "%B/data/out/../database/x.txt" << false;
+    QTest::newRow("link then dot-dot coming back") << "%B/data"
+                                                   << ""
+                                                   << "%B/data/out/../data/sub" << true;
+    QTest::newRow("link inside the root") << "%B/data"
+                                          << ""
+                                          << "%B/data/inlink/file.txt" << true;
+    QTest::newRow("path reaching the root through a link") << "%B/data"
+                                                           << ""
+                                                           << "%B/rootlink/sub" << true;
+    QTest::newRow("relative path") << "%B/data"
+                                   << ""
+                                   << "data/x" << false;
+    QTest::newRow("empty path") << "%B/data"
+                                << ""
+                                << "" << false;
+    QTest::newRow("root given with a trailing slash") << "%B/data/"
+                                                      << ""
+                                                      << "%B/data/x" << true;
+    QTest::newRow("root given with a trailing slash, itself") << "%B/data/"
+                                                              << ""
+                                                              << "%B/data" << false;
+    QTest::newRow("root given with dot-dot") << "%B/data/sub/.."
+                                             << ""
+                                             << "%B/data/x" << true;
+    QTest::newRow("root given with dot-dot, sibling") << "%B/data/sub/.."
+                                                      << ""
+                                                      << "%B/database/x.txt" << false;
     // ".." after a link climbs from the link's target, in a root as anywhere.
-    QTest::newRow("root given with dot-dot after a link") << "%B/data/s/.." << "" << "%B/outside/secret.txt" << true;
-    QTest::newRow("root given with dot-dot after a link, not as written") << "%B/data/s/.." << ""
-                                                                         << "%B/data/file.txt" << false;
-    QTest::newRow("second root given with dot-dot after a link") << "%B/database" << "%B/data/s/.."
-                                                                << "%B/outside/secret.txt" << true;
-    QTest::newRow("second root given with dot-dot after a link, not as written")
-        << "%B/database" << "%B/data/s/.." << "%B/data/file.txt" << false;
-    QTest::newRow("root given with backslashes names no folder") << "%B\\data" << "" << "%B/data/x" << false;
-    QTest::newRow("root given through a link") << "%B/rootlink" << "" << "%B/data/x" << true;
-    QTest::newRow("below the second root") << "%B/data" << "%B/database" << "%B/database/x.txt" << true;
-    QTest::newRow("the second root itself") << "%B/data" << "%B/database" << "%B/database" << false;
-    QTest::newRow("outside both roots") << "%B/data" << "%B/database" << "%B/outside/secret.txt" << false;
-    QTest::newRow("missing second root is ignored") << "%B/data" << "%B/nowhere" << "%B/nowhere/x" << false;
-    QTest::newRow("file system root") << "/" << "" << "/x" << true;
-    QTest::newRow("file system root itself") << "/" << "" << "/" << false;
-    QTest::newRow("root never set: anything") << "-" << "" << "%B/outside/secret.txt" << true;
+    QTest::newRow("root given with dot-dot after a link") << "%B/data/s/.."
+                                                          << ""
+                                                          << "%B/outside/secret.txt" << true;
+    QTest::newRow("root given with dot-dot after a link, not as written") << "%B/data/s/.."
+                                                                          << ""
+                                                                          << "%B/data/file.txt" << false;
+    QTest::newRow("second root given with dot-dot after a link") << "%B/database"
+                                                                 << "%B/data/s/.."
+                                                                 << "%B/outside/secret.txt" << true;
+    QTest::newRow("second root given with dot-dot after a link, not as written") << "%B/database"
+                                                                                 << "%B/data/s/.."
+                                                                                 << "%B/data/file.txt" << false;
+    QTest::newRow("root given with backslashes names no folder") << "%B\\data"
+                                                                 << ""
+                                                                 << "%B/data/x" << false;
+    QTest::newRow("root given through a link") << "%B/rootlink"
+                                               << ""
+                                               << "%B/data/x" << true;
+    QTest::newRow("below the second root") << "%B/data"
+                                           << "%B/database"
+                                           << "%B/database/x.txt" << true;
+    QTest::newRow("the second root itself") << "%B/data"
+                                            << "%B/database"
+                                            << "%B/database" << false;
+    QTest::newRow("outside both roots") << "%B/data"
+                                        << "%B/database"
+                                        << "%B/outside/secret.txt" << false;
+    QTest::newRow("missing second root is ignored") << "%B/data"
+                                                    << "%B/nowhere"
+                                                    << "%B/nowhere/x" << false;
+    QTest::newRow("file system root") << "/"
+                                      << ""
+                                      << "/x" << true;
+    QTest::newRow("file system root itself") << "/"
+                                             << ""
+                                             << "/" << false;
+    QTest::newRow("root never set: anything") << "-"
+                                              << ""
+                                              << "%B/outside/secret.txt" << true;
     // An unusable root refuses everything rather than lifting the confinement.
-    QTest::newRow("empty root: nothing") << "" << "" << "%B/outside/secret.txt" << false;
-    QTest::newRow("missing root: nothing") << "%B/nowhere" << "" << "%B/outside/secret.txt" << false;
-    QTest::newRow("missing root: not even below it") << "%B/nowhere" << "" << "%B/nowhere/x" << false;
-    QTest::newRow("root that is a file: nothing") << "%B/data/file.txt" << "" << "%B/data/file.txt/x" << false;
-    QTest::newRow("missing root, usable second root") << "%B/nowhere" << "%B/database" << "%B/database/x.txt"
-                                                      << false;
+    QTest::newRow("empty root: nothing") << ""
+                                         << ""
+                                         << "%B/outside/secret.txt" << false;
+    QTest::newRow("missing root: nothing") << "%B/nowhere"
+                                           << ""
+                                           << "%B/outside/secret.txt" << false;
+    QTest::newRow("missing root: not even below it") << "%B/nowhere"
+                                                     << ""
+                                                     << "%B/nowhere/x" << false;
+    QTest::newRow("root that is a file: nothing") << "%B/data/file.txt"
+                                                  << ""
+                                                  << "%B/data/file.txt/x" << false;
+    QTest::newRow("missing root, usable second root") << "%B/nowhere"
+                                                      << "%B/database"
+                                                      << "%B/database/x.txt" << false;
 }
 
 void tst_LimitedFileDialog::pathFits()
@@ -782,7 +907,7 @@ void tst_LimitedFileDialog::saveCheckedAgainAfterReplaceQuestion()
         QVERIFY(asked);
 
         const QVector<qsizetype> counts{accepted.count(), fileSelected.count(), filesSelected.count(),
-                                  urlSelected.count(), urlsSelected.count()};
+                                        urlSelected.count(), urlsSelected.count()};
         if (!limited) {
             // What Qt's own dialog announces for a replaced file.
             QCOMPARE(accepted.count(), 1);
@@ -797,7 +922,8 @@ void tst_LimitedFileDialog::saveCheckedAgainAfterReplaceQuestion()
                     parts << QString::number(n);
                 return parts.join(QLatin1Char(' '));
             };
-            QVERIFY2(counts == qtCounts, qPrintable(text(counts) + QStringLiteral(" against Qt's ") + text(qtCounts)));
+            QVERIFY2(counts == qtCounts,
+                     qPrintable(text(counts) + QStringLiteral(" against Qt's ") + text(qtCounts)));
         }
         QCOMPARE(dialog->isVisible(), limited && swap);
         if (!fileSelected.isEmpty())
@@ -833,7 +959,8 @@ void tst_LimitedFileDialog::openFileNamesReturnsFirst()
 {
     Tree tree;
     whenFileDialogShows([](QFileDialog *dialog) {
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("\"a.txt\" \"b.txt\""));
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            ->setText(QStringLiteral("\"a.txt\" \"b.txt\""));
         QTest::mouseClick(acceptButton(dialog), Qt::LeftButton);
     });
     const QString chosen = LimitedFileDialog::getOpenFileNamesFromDlg(

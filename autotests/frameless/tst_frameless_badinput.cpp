@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framelesshelper.h"
 #include "framelesswindow.h"
 #include "titlebar.h"

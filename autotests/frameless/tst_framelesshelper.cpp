@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framelesshelper.h"
 #include "framelesshelper_p.h"
 
@@ -62,8 +63,7 @@ void press(QWidget *widget, const QPoint &global, Qt::MouseButton button = Qt::L
 
 void release(QWidget *widget, const QPoint &global, Qt::MouseButton button = Qt::LeftButton)
 {
-    QMouseEvent e(QEvent::MouseButtonRelease, toLocal(widget, global), global, button, Qt::NoButton,
-                  Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseButtonRelease, toLocal(widget, global), global, button, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &e);
 }
 
@@ -94,14 +94,22 @@ QList<QRubberBand *> rubberBands()
 QString zoneText(const EdgeZone &z)
 {
     QStringList parts;
-    if (z.left) parts << "left";
-    if (z.right) parts << "right";
-    if (z.top) parts << "top";
-    if (z.bottom) parts << "bottom";
-    if (z.topLeft) parts << "topLeft";
-    if (z.topRight) parts << "topRight";
-    if (z.bottomLeft) parts << "bottomLeft";
-    if (z.bottomRight) parts << "bottomRight";
+    if (z.left)
+        parts << "left";
+    if (z.right)
+        parts << "right";
+    if (z.top)
+        parts << "top";
+    if (z.bottom)
+        parts << "bottom";
+    if (z.topLeft)
+        parts << "topLeft";
+    if (z.topRight)
+        parts << "topRight";
+    if (z.bottomLeft)
+        parts << "bottomLeft";
+    if (z.bottomRight)
+        parts << "bottomRight";
     return parts.join(' ');
 }
 
@@ -205,8 +213,8 @@ void tst_FramelessHelper::edgeZone_data()
     QTest::newRow("tiny, away from it") << tiny << 5u << QPoint(20, 20) << "";
     QTest::newRow("huge border") << frame << 0xffffffffu << QPoint(250, 150)
                                  << "left right top bottom topLeft topRight bottomLeft bottomRight";
-    QTest::newRow("huge border, left of frame") << frame << 0xffffffffu << QPoint(99, 150)
-                                                << "right top bottom topRight bottomRight";
+    QTest::newRow("huge border, left of frame")
+        << frame << 0xffffffffu << QPoint(99, 150) << "right top bottom topRight bottomRight";
 }
 
 void tst_FramelessHelper::edgeZone()
@@ -231,17 +239,22 @@ void tst_FramelessHelper::hoverCursor_data()
     const int none = Qt::ArrowCursor;
     for (bool viaHover : {true, false}) {
         const QByteArray via = viaHover ? "hover: " : "move: ";
-        QTest::newRow(via + "top left") << viaHover << QPoint(250, 150) << QPoint(100, 100) << int(Qt::SizeFDiagCursor);
-        QTest::newRow(via + "bottom right outside") << viaHover << QPoint(250, 150) << QPoint(400, 300) << int(Qt::SizeFDiagCursor);
-        QTest::newRow(via + "top right") << viaHover << QPoint(250, 150) << QPoint(399, 100) << int(Qt::SizeBDiagCursor);
-        QTest::newRow(via + "bottom left") << viaHover << QPoint(250, 150) << QPoint(102, 298) << int(Qt::SizeBDiagCursor);
+        QTest::newRow(via + "top left") << viaHover << QPoint(250, 150) << QPoint(100, 100)
+                                        << int(Qt::SizeFDiagCursor);
+        QTest::newRow(via + "bottom right outside")
+            << viaHover << QPoint(250, 150) << QPoint(400, 300) << int(Qt::SizeFDiagCursor);
+        QTest::newRow(via + "top right")
+            << viaHover << QPoint(250, 150) << QPoint(399, 100) << int(Qt::SizeBDiagCursor);
+        QTest::newRow(via + "bottom left")
+            << viaHover << QPoint(250, 150) << QPoint(102, 298) << int(Qt::SizeBDiagCursor);
         QTest::newRow(via + "left") << viaHover << QPoint(250, 150) << QPoint(103, 200) << int(Qt::SizeHorCursor);
         QTest::newRow(via + "right") << viaHover << QPoint(250, 150) << QPoint(396, 200) << int(Qt::SizeHorCursor);
         QTest::newRow(via + "top") << viaHover << QPoint(250, 150) << QPoint(250, 101) << int(Qt::SizeVerCursor);
         QTest::newRow(via + "bottom") << viaHover << QPoint(250, 150) << QPoint(250, 300) << int(Qt::SizeVerCursor);
         QTest::newRow(via + "inside after corner") << viaHover << QPoint(100, 100) << QPoint(250, 150) << none;
         QTest::newRow(via + "just past band after band") << viaHover << QPoint(105, 150) << QPoint(106, 150) << none;
-        QTest::newRow(via + "corner after edge") << viaHover << QPoint(250, 100) << QPoint(100, 100) << int(Qt::SizeFDiagCursor);
+        QTest::newRow(via + "corner after edge")
+            << viaHover << QPoint(250, 100) << QPoint(100, 100) << int(Qt::SizeFDiagCursor);
     }
 }
 
@@ -340,49 +353,84 @@ void tst_FramelessHelper::pressMoveRelease_data()
     const QSize noMin(0, 0);
     const int left = Qt::LeftButton;
     // Away from the bands: the title area is local y 0 to 39.
-    QTest::newRow("title drag moves") << frame << noMin << 5u << true << true << left << QPoint(150, 20) << QPoint(30, 40) << frame.translated(30, 40);
-    QTest::newRow("last title row moves") << frame << noMin << 5u << true << true << left << QPoint(150, 39) << QPoint(-30, 10) << frame.translated(-30, 10);
-    QTest::newRow("first row below title stays") << frame << noMin << 5u << true << true << left << QPoint(150, 40) << QPoint(30, 40) << frame;
-    QTest::newRow("x does not matter in title") << frame << noMin << 5u << true << true << left << QPoint(7, 30) << QPoint(5, 5) << frame.translated(5, 5);
-    QTest::newRow("not movable") << frame << noMin << 5u << false << true << left << QPoint(150, 20) << QPoint(30, 40) << frame;
-    QTest::newRow("right button in title") << frame << noMin << 5u << true << true << int(Qt::RightButton) << QPoint(150, 20) << QPoint(30, 40) << frame;
-    QTest::newRow("middle button on band") << frame << noMin << 5u << true << true << int(Qt::MiddleButton) << QPoint(298, 100) << QPoint(30, 0) << frame;
+    QTest::newRow("title drag moves") << frame << noMin << 5u << true << true << left << QPoint(150, 20)
+                                      << QPoint(30, 40) << frame.translated(30, 40);
+    QTest::newRow("last title row moves") << frame << noMin << 5u << true << true << left << QPoint(150, 39)
+                                          << QPoint(-30, 10) << frame.translated(-30, 10);
+    QTest::newRow("first row below title stays")
+        << frame << noMin << 5u << true << true << left << QPoint(150, 40) << QPoint(30, 40) << frame;
+    QTest::newRow("x does not matter in title")
+        << frame << noMin << 5u << true << true << left << QPoint(7, 30) << QPoint(5, 5) << frame.translated(5, 5);
+    QTest::newRow("not movable") << frame << noMin << 5u << false << true << left << QPoint(150, 20) << QPoint(30, 40)
+                                 << frame;
+    QTest::newRow("right button in title")
+        << frame << noMin << 5u << true << true << int(Qt::RightButton) << QPoint(150, 20) << QPoint(30, 40) << frame;
+    QTest::newRow("middle button on band") << frame << noMin << 5u << true << true << int(Qt::MiddleButton)
+                                           << QPoint(298, 100) << QPoint(30, 0) << frame;
 
     // Border bands resize: the dragged edge follows the cursor.
-    QTest::newRow("right edge") << frame << noMin << 5u << true << true << left << QPoint(299, 100) << QPoint(20, 0) << QRect(100, 100, 320, 200);
-    QTest::newRow("right band inside: edge jumps to cursor") << frame << noMin << 5u << true << true << left << QPoint(295, 100) << QPoint(20, 0) << QRect(100, 100, 316, 200);
-    QTest::newRow("left edge") << frame << noMin << 5u << true << true << left << QPoint(0, 100) << QPoint(-20, 7) << QRect(80, 100, 320, 200);
-    QTest::newRow("bottom edge") << frame << noMin << 5u << true << true << left << QPoint(150, 199) << QPoint(9, 25) << QRect(100, 100, 300, 225);
-    QTest::newRow("bottom band outside the frame") << frame << noMin << 5u << true << true << left << QPoint(150, 200) << QPoint(0, 25) << QRect(100, 100, 300, 226);
-    QTest::newRow("top edge in title resizes") << frame << noMin << 5u << true << true << left << QPoint(150, 0) << QPoint(0, -20) << QRect(100, 80, 300, 220);
-    QTest::newRow("top edge in title moves when not resizable") << frame << noMin << 5u << true << false << left << QPoint(150, 2) << QPoint(0, -20) << frame.translated(0, -20);
-    QTest::newRow("band below title, not resizable") << frame << noMin << 5u << true << false << left << QPoint(297, 100) << QPoint(20, 0) << frame;
-    QTest::newRow("top left corner") << frame << noMin << 5u << true << true << left << QPoint(0, 0) << QPoint(-10, -15) << QRect(90, 85, 310, 215);
-    QTest::newRow("top right corner") << frame << noMin << 5u << true << true << left << QPoint(299, 0) << QPoint(10, -15) << QRect(100, 85, 310, 215);
-    QTest::newRow("bottom left corner") << frame << noMin << 5u << true << true << left << QPoint(0, 199) << QPoint(-10, 15) << QRect(90, 100, 310, 215);
-    QTest::newRow("bottom right corner") << frame << noMin << 5u << true << true << left << QPoint(299, 199) << QPoint(10, 15) << QRect(100, 100, 310, 215);
-    QTest::newRow("bottom right corner shrinks") << frame << noMin << 5u << true << true << left << QPoint(299, 199) << QPoint(-100, -50) << QRect(100, 100, 200, 150);
+    QTest::newRow("right edge") << frame << noMin << 5u << true << true << left << QPoint(299, 100) << QPoint(20, 0)
+                                << QRect(100, 100, 320, 200);
+    QTest::newRow("right band inside: edge jumps to cursor")
+        << frame << noMin << 5u << true << true << left << QPoint(295, 100) << QPoint(20, 0)
+        << QRect(100, 100, 316, 200);
+    QTest::newRow("left edge") << frame << noMin << 5u << true << true << left << QPoint(0, 100) << QPoint(-20, 7)
+                               << QRect(80, 100, 320, 200);
+    QTest::newRow("bottom edge") << frame << noMin << 5u << true << true << left << QPoint(150, 199) << QPoint(9, 25)
+                                 << QRect(100, 100, 300, 225);
+    QTest::newRow("bottom band outside the frame") << frame << noMin << 5u << true << true << left << QPoint(150, 200)
+                                                   << QPoint(0, 25) << QRect(100, 100, 300, 226);
+    QTest::newRow("top edge in title resizes") << frame << noMin << 5u << true << true << left << QPoint(150, 0)
+                                               << QPoint(0, -20) << QRect(100, 80, 300, 220);
+    QTest::newRow("top edge in title moves when not resizable")
+        << frame << noMin << 5u << true << false << left << QPoint(150, 2) << QPoint(0, -20)
+        << frame.translated(0, -20);
+    QTest::newRow("band below title, not resizable")
+        << frame << noMin << 5u << true << false << left << QPoint(297, 100) << QPoint(20, 0) << frame;
+    QTest::newRow("top left corner") << frame << noMin << 5u << true << true << left << QPoint(0, 0)
+                                     << QPoint(-10, -15) << QRect(90, 85, 310, 215);
+    QTest::newRow("top right corner") << frame << noMin << 5u << true << true << left << QPoint(299, 0)
+                                      << QPoint(10, -15) << QRect(100, 85, 310, 215);
+    QTest::newRow("bottom left corner") << frame << noMin << 5u << true << true << left << QPoint(0, 199)
+                                        << QPoint(-10, 15) << QRect(90, 100, 310, 215);
+    QTest::newRow("bottom right corner") << frame << noMin << 5u << true << true << left << QPoint(299, 199)
+                                         << QPoint(10, 15) << QRect(100, 100, 310, 215);
+    QTest::newRow("bottom right corner shrinks") << frame << noMin << 5u << true << true << left << QPoint(299, 199)
+                                                 << QPoint(-100, -50) << QRect(100, 100, 200, 150);
 
     // Minimum size: the offending edge keeps its place for that move.
     const QRect narrow(100, 100, 210, 200);
-    QTest::newRow("left edge below minimum width") << narrow << QSize(200, 0) << 5u << true << true << left << QPoint(2, 100) << QPoint(30, 0) << narrow;
-    QTest::newRow("left edge down to minimum width") << narrow << QSize(200, 0) << 5u << true << true << left << QPoint(0, 100) << QPoint(10, 0) << QRect(110, 100, 200, 200);
-    QTest::newRow("right edge below minimum width") << narrow << QSize(200, 0) << 5u << true << true << left << QPoint(208, 100) << QPoint(-30, 0) << narrow;
-    QTest::newRow("top edge below minimum height") << frame << QSize(0, 190) << 5u << true << true << left << QPoint(150, 1) << QPoint(0, 30) << frame;
-    QTest::newRow("bottom edge below minimum height") << frame << QSize(0, 190) << 5u << true << true << left << QPoint(150, 198) << QPoint(0, -30) << frame;
-    QTest::newRow("corner: width refused, height taken") << frame << QSize(290, 0) << 5u << true << true << left << QPoint(299, 199) << QPoint(-30, 10) << QRect(100, 100, 300, 210);
-    QTest::newRow("corner: top left, height refused") << frame << QSize(0, 190) << 5u << true << true << left << QPoint(0, 0) << QPoint(-10, 30) << QRect(90, 100, 310, 200);
+    QTest::newRow("left edge below minimum width")
+        << narrow << QSize(200, 0) << 5u << true << true << left << QPoint(2, 100) << QPoint(30, 0) << narrow;
+    QTest::newRow("left edge down to minimum width") << narrow << QSize(200, 0) << 5u << true << true << left
+                                                     << QPoint(0, 100) << QPoint(10, 0) << QRect(110, 100, 200, 200);
+    QTest::newRow("right edge below minimum width")
+        << narrow << QSize(200, 0) << 5u << true << true << left << QPoint(208, 100) << QPoint(-30, 0) << narrow;
+    QTest::newRow("top edge below minimum height")
+        << frame << QSize(0, 190) << 5u << true << true << left << QPoint(150, 1) << QPoint(0, 30) << frame;
+    QTest::newRow("bottom edge below minimum height")
+        << frame << QSize(0, 190) << 5u << true << true << left << QPoint(150, 198) << QPoint(0, -30) << frame;
+    QTest::newRow("corner: width refused, height taken")
+        << frame << QSize(290, 0) << 5u << true << true << left << QPoint(299, 199) << QPoint(-30, 10)
+        << QRect(100, 100, 300, 210);
+    QTest::newRow("corner: top left, height refused") << frame << QSize(0, 190) << 5u << true << true << left
+                                                      << QPoint(0, 0) << QPoint(-10, 30) << QRect(90, 100, 310, 200);
 
     // Inside out: the event is dropped.
-    QTest::newRow("left edge past right edge") << frame << noMin << 5u << true << true << left << QPoint(2, 100) << QPoint(700, 0) << frame;
-    QTest::newRow("bottom edge above top edge") << frame << noMin << 5u << true << true << left << QPoint(150, 198) << QPoint(0, -500) << frame;
+    QTest::newRow("left edge past right edge")
+        << frame << noMin << 5u << true << true << left << QPoint(2, 100) << QPoint(700, 0) << frame;
+    QTest::newRow("bottom edge above top edge")
+        << frame << noMin << 5u << true << true << left << QPoint(150, 198) << QPoint(0, -500) << frame;
 
     // Tiny widgets and bands deeper than the widget: a press anywhere lies on
     // every band, and the top left corner wins, jumping to the cursor.
     const QRect tiny(100, 100, 4, 4);
-    QTest::newRow("tiny widget") << tiny << noMin << 5u << true << true << left << QPoint(2, 2) << QPoint(-10, -10) << QRect(92, 92, 12, 12);
-    QTest::newRow("border wider than widget") << QRect(100, 100, 30, 30) << noMin << 50u << true << true << left << QPoint(15, 15) << QPoint(-5, -5) << QRect(110, 110, 20, 20);
-    QTest::newRow("tiny widget dragged inside out") << tiny << noMin << 5u << true << true << left << QPoint(2, 2) << QPoint(10, 10) << tiny;
+    QTest::newRow("tiny widget") << tiny << noMin << 5u << true << true << left << QPoint(2, 2) << QPoint(-10, -10)
+                                 << QRect(92, 92, 12, 12);
+    QTest::newRow("border wider than widget") << QRect(100, 100, 30, 30) << noMin << 50u << true << true << left
+                                              << QPoint(15, 15) << QPoint(-5, -5) << QRect(110, 110, 20, 20);
+    QTest::newRow("tiny widget dragged inside out")
+        << tiny << noMin << 5u << true << true << left << QPoint(2, 2) << QPoint(10, 10) << tiny;
 }
 
 void tst_FramelessHelper::pressMoveRelease()
@@ -460,8 +508,8 @@ void tst_FramelessHelper::swallowsMouseEventsOfServedWidgets()
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            e.reset(new QMouseEvent(eventType, local, global, Qt::MouseButton(button),
-                                    Qt::MouseButtons(button), Qt::NoModifier));
+            e.reset(new QMouseEvent(eventType, local, global, Qt::MouseButton(button), Qt::MouseButtons(button),
+                                    Qt::NoModifier));
             break;
         case QEvent::HoverMove:
         case QEvent::HoverEnter:

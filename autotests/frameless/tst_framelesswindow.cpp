@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framelesswindow.h"
 #include "titlebar.h"
 #include "toolbutton.h"
@@ -299,7 +300,8 @@ void tst_FramelessWindow::releaseOfAnyButtonEndsTheDrag()
     TestHelpers::sendMouse(window.get(), QEvent::MouseButtonPress, QPoint(300, 200), Qt::LeftButton);
     TestHelpers::sendMouse(window.get(), QEvent::MouseMove, QPoint(320, 210), Qt::LeftButton);
     QCOMPARE(window->pos(), start + QPoint(20, 10));
-    TestHelpers::sendMouse(window.get(), QEvent::MouseButtonRelease, QPoint(320, 210), Qt::MouseButton(releasedButton));
+    TestHelpers::sendMouse(window.get(), QEvent::MouseButtonRelease, QPoint(320, 210),
+                           Qt::MouseButton(releasedButton));
     for (int id = 0; id < 5; ++id)
         QVERIFY2(!bar->titleButton(id)->isChecked(), qPrintable(QString::number(id)));
 
@@ -481,9 +483,9 @@ void tst_FramelessWindow::bodyIsPaintedUnlessAStyleSheetPaintsIt_data()
     QTest::newRow("a sheet for other widgets") << QStringLiteral("QPushButton { color: red; }") << QColor() << false;
     QTest::newRow("a sheet that paints the window")
         << QStringLiteral("HX--Widgets--FramelessWindow { background: rgb(1, 2, 3); }") << QColor(1, 2, 3) << false;
-    QTest::newRow("a sheet that rounds the container")
-        << QStringLiteral("QFrame[isFramelessCentralWidget=\"true\"] { background: rgb(10, 20, 30); border-radius: 12px; }")
-        << QColor(10, 20, 30) << true;
+    QTest::newRow("a sheet that rounds the container") << QStringLiteral(
+        "QFrame[isFramelessCentralWidget=\"true\"] { background: rgb(10, 20, 30); border-radius: 12px; }")
+                                                       << QColor(10, 20, 30) << true;
 }
 
 void tst_FramelessWindow::bodyIsPaintedUnlessAStyleSheetPaintsIt()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "titlebar.h"
 #include "toolbutton.h"
 
@@ -118,10 +119,14 @@ void tst_TitleBar::buttonHooksAndToolTips_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<QString>("toolTip");
     QTest::newRow("logo") << 0 << "isTitleBarLogoButton" << QString();
-    QTest::newRow("minimise") << 1 << "isTitleBarMinButton" << "Minimize";
-    QTest::newRow("maximise") << 2 << "isTitleBarMaxButton" << "Maximization";
-    QTest::newRow("restore") << 3 << "isTitleBarRestoreButton" << "Restore";
-    QTest::newRow("close") << 4 << "isTitleBarCloseButton" << "Close";
+    QTest::newRow("minimise") << 1 << "isTitleBarMinButton"
+                              << "Minimize";
+    QTest::newRow("maximise") << 2 << "isTitleBarMaxButton"
+                              << "Maximization";
+    QTest::newRow("restore") << 3 << "isTitleBarRestoreButton"
+                             << "Restore";
+    QTest::newRow("close") << 4 << "isTitleBarCloseButton"
+                           << "Close";
 }
 
 void tst_TitleBar::buttonHooksAndToolTips()
@@ -220,7 +225,7 @@ void tst_TitleBar::maximiseRestorePair_data()
     QTest::addColumn<QString>("step");        // "max", "normal" (setMaximized) or "switch"
     QTest::addColumn<bool>("maxVisible");
     QTest::addColumn<bool>("restoreVisible");
-    QTest::addColumn<QString>("signal");      // the one signal emitted, if any
+    QTest::addColumn<QString>("signal"); // the one signal emitted, if any
 
     QTest::newRow("set maximised") << -1 << false << "max" << false << true << "";
     QTest::newRow("set normal") << -1 << true << "normal" << true << false << "";
@@ -309,12 +314,18 @@ void tst_TitleBar::closeCheckCanVeto()
     int firstCalls = 0;
     int secondCalls = 0;
 
-    bar->appendCloseEvent([&firstCalls] { ++firstCalls; return false; });
+    bar->appendCloseEvent([&firstCalls] {
+        ++firstCalls;
+        return false;
+    });
     QTest::mouseClick(bar->titleButton(4), Qt::LeftButton);
     QCOMPARE(firstCalls, 1);
     QCOMPARE(closed.count(), 0);
 
-    bar->appendCloseEvent([&secondCalls] { ++secondCalls; return true; });
+    bar->appendCloseEvent([&secondCalls] {
+        ++secondCalls;
+        return true;
+    });
     QTest::mouseClick(bar->titleButton(4), Qt::LeftButton);
     QCOMPARE(firstCalls, 1);
     QCOMPARE(secondCalls, 1);
@@ -393,8 +404,7 @@ void tst_TitleBar::extensionInsertIndex()
     QTRY_VERIFY(added->isVisible());
     QApplication::processEvents();
 
-    std::sort(buttons.begin(), buttons.end(),
-              [](QToolButton *l, QToolButton *r) { return l->x() < r->x(); });
+    std::sort(buttons.begin(), buttons.end(), [](QToolButton *l, QToolButton *r) { return l->x() < r->x(); });
     QCOMPARE(buttons.indexOf(added), expectedPosition);
     QVERIFY(buttons.last()->geometry().right() < bar->titleButton(1)->geometry().left());
 }
@@ -679,9 +689,14 @@ void tst_TitleBar::standardGlyphWithoutStyleSheet()
     }
     QVERIFY2(!drawn.isEmpty(), "no glyph drawn");
     const qreal scale = ratio / sourceRatio;
-    QVERIFY2(qAbs(drawn.width() - opaque.width() * scale) <= ratio && qAbs(drawn.height() - opaque.height() * scale) <= ratio,
+    QVERIFY2(qAbs(drawn.width() - opaque.width() * scale) <= ratio
+                 && qAbs(drawn.height() - opaque.height() * scale) <= ratio,
              qPrintable(QStringLiteral("glyph %1x%2 device pixels for %3x%4 at %5")
-                            .arg(drawn.width()).arg(drawn.height()).arg(opaque.width()).arg(opaque.height()).arg(scale)));
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(opaque.width())
+                            .arg(opaque.height())
+                            .arg(scale)));
     // Centred in the button.
     const QPoint centre = QRect(QPoint(0, 0), image.size()).center();
     QVERIFY(qAbs(drawn.center().x() - centre.x()) <= 1 + ratio && qAbs(drawn.center().y() - centre.y()) <= 1 + ratio);
@@ -706,7 +721,8 @@ void tst_TitleBar::standardGlyphWithoutStyleSheet()
         for (int x = drawn.left(); x <= drawn.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
             const bool known = std::any_of(allowed.cbegin(), allowed.cend(), [&c](const QColor &a) {
-                return qAbs(a.red() - c.red()) <= 2 && qAbs(a.green() - c.green()) <= 2 && qAbs(a.blue() - c.blue()) <= 2;
+                return qAbs(a.red() - c.red()) <= 2 && qAbs(a.green() - c.green()) <= 2
+                       && qAbs(a.blue() - c.blue()) <= 2;
             });
             stray += known ? 0 : 1;
         }

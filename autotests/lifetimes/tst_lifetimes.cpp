@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colordialog.h"
 #include "framelessdialog.h"
 #include "framelesshelper.h"
@@ -32,7 +33,7 @@
 using namespace HX::Widgets;
 
 #ifndef HX_LIFETIME_ROUNDS
-#define HX_LIFETIME_ROUNDS 200
+#    define HX_LIFETIME_ROUNDS 200
 #endif
 
 namespace {
@@ -176,9 +177,9 @@ bool showThisRound(int round)
 // The same source builds three programs; the tests of destruction in use run
 // in one of them.
 #if defined(HX_LIFETIME_PART_colordialog) || defined(HX_LIFETIME_PART_filedialog)
-#define onlyInTheWindowsPart() QSKIP("run by tst_lifetimes")
+#    define onlyInTheWindowsPart() QSKIP("run by tst_lifetimes")
 #else
-#define onlyInTheWindowsPart() (void)0
+#    define onlyInTheWindowsPart() (void)0
 #endif
 
 Q_DECLARE_METATYPE(Round)
@@ -267,8 +268,8 @@ void tst_Lifetimes::servedWidgetDestroyedDuringDrag()
     QMouseEvent press2(QEvent::MouseButtonPress, QPoint(150, 10), nextTitle, Qt::LeftButton, Qt::LeftButton,
                        Qt::NoModifier);
     QApplication::sendEvent(&next, &press2);
-    QMouseEvent move2(QEvent::MouseMove, QPoint(170, 30), nextTitle + QPoint(20, 20), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move2(QEvent::MouseMove, QPoint(170, 30), nextTitle + QPoint(20, 20), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(&next, &move2);
     QMouseEvent release2(QEvent::MouseButtonRelease, QPoint(170, 30), nextTitle + QPoint(20, 20), Qt::LeftButton,
                          Qt::NoButton, Qt::NoModifier);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_TESTHELPERS_H
 #define HXWIDGETS_TESTHELPERS_H
 
@@ -27,7 +28,10 @@ namespace TestHelpers {
 class MarkingTranslator : public QTranslator
 {
 public:
-    explicit MarkingTranslator(const char *context) : m_context(context) {}
+    explicit MarkingTranslator(const char *context)
+        : m_context(context)
+    {
+    }
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
@@ -49,14 +53,30 @@ inline void typeScript(const QString &script)
         QWidget *target = QApplication::focusWidget();
         QVERIFY(target);
         switch (c.unicode()) {
-        case '<': QTest::keyClick(target, Qt::Key_Left); break;
-        case '>': QTest::keyClick(target, Qt::Key_Right); break;
-        case '#': QTest::keyClick(target, Qt::Key_Backspace); break;
-        case '^': QTest::keyClick(target, Qt::Key_Home); break;
-        case '$': QTest::keyClick(target, Qt::Key_End); break;
-        case '\n': QTest::keyClick(target, Qt::Key_Return); break;
-        case '\t': QTest::keyClick(target, Qt::Key_Tab); break;
-        default: QTest::keyClick(target, c.toLatin1()); break;
+        case '<':
+            QTest::keyClick(target, Qt::Key_Left);
+            break;
+        case '>':
+            QTest::keyClick(target, Qt::Key_Right);
+            break;
+        case '#':
+            QTest::keyClick(target, Qt::Key_Backspace);
+            break;
+        case '^':
+            QTest::keyClick(target, Qt::Key_Home);
+            break;
+        case '$':
+            QTest::keyClick(target, Qt::Key_End);
+            break;
+        case '\n':
+            QTest::keyClick(target, Qt::Key_Return);
+            break;
+        case '\t':
+            QTest::keyClick(target, Qt::Key_Tab);
+            break;
+        default:
+            QTest::keyClick(target, c.toLatin1());
+            break;
         }
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hxtabbar.h"
 
 #include <QtTest>
@@ -18,7 +19,8 @@ QLabel *areaLabel(const QString &text)
 }
 
 // A shown bar with three tabs and a widget in each area.
-struct Fixture {
+struct Fixture
+{
     HXTabBar bar;
     QLabel *left = areaLabel(QStringLiteral("L"));
     QLabel *centre = areaLabel(QStringLiteral("C"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hxtabwidget.h"
 #include "hxtabbar.h"
 
@@ -29,7 +30,8 @@ QWidget *page(const QString &name)
     return w;
 }
 
-struct Fixture {
+struct Fixture
+{
     HXTabWidget tabs;
     QStringList misaligned; // what currentChanged() receivers saw go wrong
 
@@ -45,7 +47,9 @@ struct Fixture {
             QWidget *shown = tabs.getStackWidget()->currentWidget();
             const QString tab = tabs.tabText(index);
             if (index >= 0 && (!shown || shown->objectName() != tab || tabs.currentWidget() != shown))
-                misaligned << QStringLiteral("tab %1 (%2) with page %3").arg(index).arg(tab, shown ? shown->objectName() : QStringLiteral("none"));
+                misaligned << QStringLiteral("tab %1 (%2) with page %3")
+                                  .arg(index)
+                                  .arg(tab, shown ? shown->objectName() : QStringLiteral("none"));
         });
     }
 
@@ -96,10 +100,22 @@ void dragTab(QTabBar *bar, int from, int to)
 }
 
 // The same calls on QTabWidget and on ours, so that one script runs on both.
-int tabsCurrent(QTabWidget &t) { return t.currentIndex(); }
-int tabsCurrent(HXTabWidget &t) { return t.currentIndex(); }
-QWidget *tabsStrip(QTabWidget &t) { return t.tabBar(); }
-QWidget *tabsStrip(HXTabWidget &t) { return t.getTabBar()->getTabBar(); }
+int tabsCurrent(QTabWidget &t)
+{
+    return t.currentIndex();
+}
+int tabsCurrent(HXTabWidget &t)
+{
+    return t.currentIndex();
+}
+QWidget *tabsStrip(QTabWidget &t)
+{
+    return t.tabBar();
+}
+QWidget *tabsStrip(HXTabWidget &t)
+{
+    return t.getTabBar()->getTabBar();
+}
 
 // Line edit n on page n, under tab "Tn"; \a disabled tabs are disabled.
 template<typename Tabs>
@@ -203,14 +219,18 @@ void tst_HXTabWidget::pagesFollowTheTabs_data()
     QTest::newRow("remove the current") << 1 << "remove" << 1 << 0 << QStringList{"P0", "P2", "P3"} << "P2";
     QTest::newRow("remove the current last") << 3 << "remove" << 3 << 0 << QStringList{"P0", "P1", "P2"} << "P2";
     QTest::newRow("remove after the current") << 1 << "remove" << 3 << 0 << QStringList{"P0", "P1", "P2"} << "P1";
-    QTest::newRow("remove a tab that is not there") << 1 << "remove" << 7 << 0 << QStringList{"P0", "P1", "P2", "P3"} << "P1";
+    QTest::newRow("remove a tab that is not there")
+        << 1 << "remove" << 7 << 0 << QStringList{"P0", "P1", "P2", "P3"} << "P1";
     QTest::newRow("close before the current") << 2 << "close" << 0 << 0 << QStringList{"P1", "P2", "P3"} << "P2";
     QTest::newRow("close the current") << 2 << "close" << 2 << 0 << QStringList{"P0", "P1", "P3"} << "P3";
     QTest::newRow("close after the current") << 0 << "close" << 3 << 0 << QStringList{"P0", "P1", "P2"} << "P0";
-    QTest::newRow("insert before the current") << 1 << "insert" << 1 << 0 << QStringList{"P0", "new", "P1", "P2", "P3"} << "P3";
-    QTest::newRow("insert at the end") << 1 << "insert" << 4 << 0 << QStringList{"P0", "P1", "P2", "P3", "new"} << "new";
+    QTest::newRow("insert before the current")
+        << 1 << "insert" << 1 << 0 << QStringList{"P0", "new", "P1", "P2", "P3"} << "P3";
+    QTest::newRow("insert at the end") << 1 << "insert" << 4 << 0 << QStringList{"P0", "P1", "P2", "P3", "new"}
+                                       << "new";
     QTest::newRow("move the current forward") << 0 << "move" << 0 << 2 << QStringList{"P1", "P2", "P0", "P3"} << "P0";
-    QTest::newRow("move a tab over the current") << 2 << "move" << 3 << 0 << QStringList{"P3", "P0", "P1", "P2"} << "P2";
+    QTest::newRow("move a tab over the current")
+        << 2 << "move" << 3 << 0 << QStringList{"P3", "P0", "P1", "P2"} << "P2";
     QTest::newRow("move behind the current") << 1 << "move" << 2 << 3 << QStringList{"P0", "P1", "P3", "P2"} << "P1";
     QTest::newRow("drag the current forward") << 0 << "drag" << 0 << 2 << QStringList{"P1", "P2", "P0", "P3"} << "P0";
     QTest::newRow("drag a tab back") << 1 << "drag" << 3 << 1 << QStringList{"P0", "P3", "P1", "P2"} << "P3";
@@ -324,10 +344,14 @@ void tst_HXTabWidget::pageAreaColour_data()
     QTest::addColumn<QColor>("color");
     QTest::addColumn<QString>("when");
     QTest::addColumn<QString>("styleSheet");
-    QTest::newRow("default white") << QColor() << "" << ".QWidget{background-color:#ffffff;}";
-    QTest::newRow("red before the pages") << QColor(255, 0, 0) << "before pages" << ".QWidget{background-color:#ff0000;}";
-    QTest::newRow("red after the pages") << QColor(255, 0, 0) << "after pages" << ".QWidget{background-color:#ff0000;}";
-    QTest::newRow("teal once shown") << QColor(0x20, 0x80, 0x90) << "after show" << ".QWidget{background-color:#208090;}";
+    QTest::newRow("default white") << QColor() << ""
+                                   << ".QWidget{background-color:#ffffff;}";
+    QTest::newRow("red before the pages") << QColor(255, 0, 0) << "before pages"
+                                          << ".QWidget{background-color:#ff0000;}";
+    QTest::newRow("red after the pages") << QColor(255, 0, 0) << "after pages"
+                                         << ".QWidget{background-color:#ff0000;}";
+    QTest::newRow("teal once shown") << QColor(0x20, 0x80, 0x90) << "after show"
+                                     << ".QWidget{background-color:#208090;}";
 }
 
 void tst_HXTabWidget::pageAreaColour()
@@ -536,7 +560,10 @@ void tst_HXTabWidget::disabledTabDisablesItsPage()
         tabs.setTabEnabled(1, false);
         seen << QStringLiteral("current %1").arg(tabs.currentIndex());
         for (int i = 0; i < tabs.count(); ++i)
-            seen << QStringLiteral("tab %1 %2 page %3").arg(i).arg(tabs.isTabEnabled(i)).arg(tabs.widget(i)->isEnabled());
+            seen << QStringLiteral("tab %1 %2 page %3")
+                        .arg(i)
+                        .arg(tabs.isTabEnabled(i))
+                        .arg(tabs.widget(i)->isEnabled());
         tabs.setTabEnabled(1, true);
         seen << QStringLiteral("again %1 %2").arg(tabs.isTabEnabled(1)).arg(tabs.widget(1)->isEnabled());
         tabs.setTabEnabled(7, false); // out of range: nothing happens
@@ -555,16 +582,23 @@ void tst_HXTabWidget::ctrlTabMovesAsInQTabWidget_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("disabled");
     QTest::addColumn<int>("start");
-    QTest::addColumn<QString>("keys");   // n: Ctrl+Tab, p: Ctrl+Shift+Tab
-    QTest::addColumn<QString>("focus");  // "page", "strip" or "outside"
+    QTest::addColumn<QString>("keys");  // n: Ctrl+Tab, p: Ctrl+Shift+Tab
+    QTest::addColumn<QString>("focus"); // "page", "strip" or "outside"
 
-    QTest::newRow("forward, wraps, skips disabled") << 5 << QList<int>{1, 4} << 0 << "nnnnn" << "page";
-    QTest::newRow("backward, wraps, skips disabled") << 5 << QList<int>{1, 4} << 0 << "ppppp" << "page";
-    QTest::newRow("both ways") << 4 << QList<int>{} << 2 << "nnppp" << "page";
-    QTest::newRow("from the strip") << 4 << QList<int>{2} << 3 << "nnp" << "strip";
-    QTest::newRow("only one enabled") << 3 << QList<int>{0, 2} << 1 << "np" << "page";
-    QTest::newRow("single tab") << 1 << QList<int>{} << 0 << "np" << "page";
-    QTest::newRow("focus outside") << 3 << QList<int>{} << 0 << "nnp" << "outside";
+    QTest::newRow("forward, wraps, skips disabled") << 5 << QList<int>{1, 4} << 0 << "nnnnn"
+                                                    << "page";
+    QTest::newRow("backward, wraps, skips disabled") << 5 << QList<int>{1, 4} << 0 << "ppppp"
+                                                     << "page";
+    QTest::newRow("both ways") << 4 << QList<int>{} << 2 << "nnppp"
+                               << "page";
+    QTest::newRow("from the strip") << 4 << QList<int>{2} << 3 << "nnp"
+                                    << "strip";
+    QTest::newRow("only one enabled") << 3 << QList<int>{0, 2} << 1 << "np"
+                                      << "page";
+    QTest::newRow("single tab") << 1 << QList<int>{} << 0 << "np"
+                                << "page";
+    QTest::newRow("focus outside") << 3 << QList<int>{} << 0 << "nnp"
+                                   << "outside";
 }
 
 // Ctrl+PageDown and Ctrl+PageUp, which QTabWidget leaves alone, go where
@@ -592,7 +626,8 @@ void tst_HXTabWidget::ctrlTabMovesAsInQTabWidget()
             return steps << QStringLiteral("not exposed");
         window.activateWindow();
         QWidget *target = focus == QLatin1String("outside") ? outside
-                          : focus == QLatin1String("strip") ? tabsStrip(tabs) : edits.at(start);
+                          : focus == QLatin1String("strip") ? tabsStrip(tabs)
+                                                            : edits.at(start);
         target->setFocus();
         for (const QChar key : keys) {
             QWidget *receiver = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
@@ -603,8 +638,10 @@ void tst_HXTabWidget::ctrlTabMovesAsInQTabWidget()
             else
                 QTest::keyClick(receiver, Qt::Key_PageUp, Qt::ControlModifier);
             QWidget *now = QApplication::focusWidget();
-            steps << QStringLiteral("%1 focus %2").arg(tabsCurrent(tabs)).arg(
-                now == outside ? QStringLiteral("outside") : QString::number(edits.indexOf(qobject_cast<QLineEdit *>(now))));
+            steps << QStringLiteral("%1 focus %2")
+                         .arg(tabsCurrent(tabs))
+                         .arg(now == outside ? QStringLiteral("outside")
+                                             : QString::number(edits.indexOf(qobject_cast<QLineEdit *>(now))));
         }
         tabs.setParent(nullptr);
         return steps;
@@ -702,7 +739,8 @@ void tst_HXTabWidget::propertiesReachTheBarAndStack()
     QCOMPARE(f.tabs.getTabBar()->getTabBarType(), TabBarRd::eEqualWidth);
     QCOMPARE(f.strip()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(f.tabs.property("tabBarType").value<HXTabBar::TabBarType>(), HXTabBar::eEqualWidth);
-    const QMetaProperty typeProperty = f.tabs.metaObject()->property(f.tabs.metaObject()->indexOfProperty("tabBarType"));
+    const QMetaProperty typeProperty = f.tabs.metaObject()->property(
+        f.tabs.metaObject()->indexOfProperty("tabBarType"));
     QVERIFY(typeProperty.isEnumType());
     QCOMPARE(QByteArray(typeProperty.enumerator().valueToKey(HXTabBar::eEqualWidth)), QByteArray("eEqualWidth"));
 
@@ -728,11 +766,11 @@ void tst_HXTabWidget::propertiesReachTheBarAndStack()
 
 void tst_HXTabWidget::addPageAsForms_data()
 {
-    QTest::addColumn<int>("pendingIndex");  // set before the pages, -1 for none
-    QTest::addColumn<int>("insertAt");      // the third page's place, -1 to append
+    QTest::addColumn<int>("pendingIndex"); // set before the pages, -1 for none
+    QTest::addColumn<int>("insertAt");     // the third page's place, -1 to append
     QTest::addColumn<QStringList>("tabs");
-    QTest::addColumn<QString>("current");   // the current page's name
-    QTest::addColumn<int>("changes");       // currentChanged() while the pages come
+    QTest::addColumn<QString>("current"); // the current page's name
+    QTest::addColumn<int>("changes");     // currentChanged() while the pages come
 
     QTest::newRow("appended") << -1 << -1 << QStringList{"One", "Two", "P2"} << "P0" << 1;
     QTest::newRow("index set before the pages") << 1 << -1 << QStringList{"One", "Two", "P2"} << "P1" << 2;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tabbarrd.h"
 
 #include <QtTest>

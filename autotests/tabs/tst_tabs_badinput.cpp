@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hxtabbar.h"
 #include "hxtabwidget.h"
 #include "tabbarrd.h"
@@ -39,7 +40,7 @@ struct ThreeTabs
         }
         QWidget *current = tabs.currentWidget();
         return parts.join(QLatin1Char(' ')) + QStringLiteral(" current ") + QString::number(tabs.currentIndex())
-            + QLatin1Char('/') + (current ? current->objectName() : QStringLiteral("-"));
+               + QLatin1Char('/') + (current ? current->objectName() : QStringLiteral("-"));
     }
 };
 
@@ -82,37 +83,31 @@ void tst_TabsBadInput::tabWidgetOperations_data()
             << Operation([index](ThreeTabs &t) { t.tabs.setTabData(index, 7); }) << unchanged;
         // Past either end, the page and its tab are both appended, and the
         // new last tab becomes current as after any insertion.
-        QTest::newRow("insertTab " + i)
-            << Operation([index](ThreeTabs &t) {
-                   auto *page = new QLabel;
-                   page->setObjectName(QStringLiteral("d"));
-                   t.tabs.insertTab(index, page, QStringLiteral("d"));
-               })
-            << QStringLiteral("a/a b/b c/c d/d current 3/d");
+        QTest::newRow("insertTab " + i) << Operation([index](ThreeTabs &t) {
+            auto *page = new QLabel;
+            page->setObjectName(QStringLiteral("d"));
+            t.tabs.insertTab(index, page, QStringLiteral("d"));
+        }) << QStringLiteral("a/a b/b c/c d/d current 3/d");
     }
     QTest::newRow("addTab without a page")
         << Operation([](ThreeTabs &t) { QCOMPARE(t.tabs.addTab(nullptr, QStringLiteral("x")), -1); }) << unchanged;
     QTest::newRow("insertTab without a page")
         << Operation([](ThreeTabs &t) { QCOMPARE(t.tabs.insertTab(0, nullptr, QStringLiteral("x")), -1); })
         << unchanged;
-    QTest::newRow("setCurrentWidget null") << Operation([](ThreeTabs &t) { t.tabs.setCurrentWidget(nullptr); })
-                                           << unchanged;
-    QTest::newRow("setCurrentWidget of a stranger")
-        << Operation([](ThreeTabs &t) {
-               QLabel stranger;
-               t.tabs.setCurrentWidget(&stranger);
-           })
-        << unchanged;
+    QTest::newRow("setCurrentWidget null")
+        << Operation([](ThreeTabs &t) { t.tabs.setCurrentWidget(nullptr); }) << unchanged;
+    QTest::newRow("setCurrentWidget of a stranger") << Operation([](ThreeTabs &t) {
+        QLabel stranger;
+        t.tabs.setCurrentWidget(&stranger);
+    }) << unchanged;
     // The stack moves a page it holds already to the end; its old tab goes.
     QTest::newRow("the same page added twice")
         << Operation([](ThreeTabs &t) { t.tabs.addTab(t.pages[0], QStringLiteral("again")); })
         << QStringLiteral("b/b c/c again/a current 2/a");
-    QTest::newRow("every tab removed, then more removals")
-        << Operation([](ThreeTabs &t) {
-               for (int i = 0; i < 5; ++i)
-                   t.tabs.removeTab(0);
-           })
-        << QStringLiteral(" current -1/-");
+    QTest::newRow("every tab removed, then more removals") << Operation([](ThreeTabs &t) {
+        for (int i = 0; i < 5; ++i)
+            t.tabs.removeTab(0);
+    }) << QStringLiteral(" current -1/-");
 }
 
 // Each operation with an index, a page or a widget that is not there either

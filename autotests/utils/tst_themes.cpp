@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's two themes, read from its resources: they parse, and each
 // of the hooks the library's widgets carry gets a look of its own from each
 // theme (so a misspelt selector shows up as an unstyled sample).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "translationloader.h"
 
 #include "colordialog.h"
@@ -40,7 +41,8 @@ bool hasHan(const QString &text)
     return false;
 }
 
-struct Message {
+struct Message
+{
     QString context;
     QString source;
     QString translation;
@@ -177,21 +179,25 @@ void tst_TranslationLoader::everyTextIsTranslated()
         lupdate.start(QStringLiteral(HX_LUPDATE), {QStringLiteral("-silent"), QStringLiteral("-locations"),
                                                    QStringLiteral("none"), QStringLiteral("-recursive"),
                                                    QStringLiteral(HX_SOURCE_DIR "/src"), QStringLiteral("-ts"), ts});
-        QVERIFY2(lupdate.waitForFinished(60000) && lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
+        QVERIFY2(lupdate.waitForFinished(60000) && lupdate.exitCode() == 0,
+                 lupdate.readAllStandardError().constData());
         texts = readTs(ts);
         QVERIFY(texts.size() > 30);
     }
 
     QTranslator translator;
-    QVERIFY(translator.load(TranslationLoader::resourceDirectory() + QStringLiteral("/hxwidgets_") + name + QStringLiteral(".qm")));
-    const QList<Message> catalogue = readTs(QStringLiteral(HX_SOURCE_DIR "/translations/hxwidgets_") + name + QStringLiteral(".ts"));
+    QVERIFY(translator.load(TranslationLoader::resourceDirectory() + QStringLiteral("/hxwidgets_") + name
+                            + QStringLiteral(".qm")));
+    const QList<Message> catalogue = readTs(QStringLiteral(HX_SOURCE_DIR "/translations/hxwidgets_") + name
+                                            + QStringLiteral(".ts"));
     const bool hanWritten = name == QLatin1String("zh_CN") || name == QLatin1String("ja");
     QStringList missing;
     for (const Message &text : texts) {
         auto entry = std::find_if(catalogue.cbegin(), catalogue.cend(), [&text](const Message &m) {
             return m.context == text.context && m.source == text.source;
         });
-        const QString translated = translator.translate(text.context.toUtf8().constData(), text.source.toUtf8().constData());
+        const QString translated = translator.translate(text.context.toUtf8().constData(),
+                                                        text.source.toUtf8().constData());
         const QString where = text.context + QStringLiteral(" \"") + text.source + QLatin1Char('"');
         if (entry == catalogue.cend() || entry->unfinished || entry->translation.isEmpty())
             missing << where + QStringLiteral(" unfinished in the .ts");
@@ -208,7 +214,8 @@ void tst_TranslationLoader::everyTextIsTranslated()
         const bool used = std::any_of(texts.cbegin(), texts.cend(), [&m](const Message &t) {
             return t.context == m.context && t.source == m.source;
         });
-        QVERIFY2(used, qPrintable(m.context + QStringLiteral(" \"") + m.source + QStringLiteral("\" vanished from the sources")));
+        QVERIFY2(used, qPrintable(m.context + QStringLiteral(" \"") + m.source
+                                  + QStringLiteral("\" vanished from the sources")));
     }
 }
 
@@ -221,19 +228,25 @@ void tst_TranslationLoader::install_data()
 
     QTest::newRow("zh_CN") << QLocale("zh_CN") << true << QString::fromUtf8("最小化")
                            << QString::fromUtf8("基本颜色");
-    QTest::newRow("en") << QLocale("en") << true << "Minimize" << "Basic colors";
-    QTest::newRow("en_GB falls back to en") << QLocale("en_GB") << true << "Minimize" << "Basic colors";
-    QTest::newRow("fr_FR falls back to fr") << QLocale("fr_FR") << true << QString::fromUtf8("Réduire")
-                                            << "Couleurs de base";
-    QTest::newRow("de") << QLocale("de_DE") << true << "Minimieren" << "Grundfarben";
+    QTest::newRow("en") << QLocale("en") << true << "Minimize"
+                        << "Basic colors";
+    QTest::newRow("en_GB falls back to en") << QLocale("en_GB") << true << "Minimize"
+                                            << "Basic colors";
+    QTest::newRow("fr_FR falls back to fr")
+        << QLocale("fr_FR") << true << QString::fromUtf8("Réduire") << "Couleurs de base";
+    QTest::newRow("de") << QLocale("de_DE") << true << "Minimieren"
+                        << "Grundfarben";
     QTest::newRow("es") << QLocale("es_ES") << true << "Minimizar" << QString::fromUtf8("Colores básicos");
     QTest::newRow("ja") << QLocale("ja_JP") << true << QString::fromUtf8("最小化") << QString::fromUtf8("基本色");
     QTest::newRow("ru") << QLocale("ru_RU") << true << QString::fromUtf8("Свернуть")
                         << QString::fromUtf8("Основные цвета");
     // No catalogue of its own: English, not the colour dialog's Chinese.
-    QTest::newRow("it: English") << QLocale("it_IT") << true << "Minimize" << "Basic colors";
-    QTest::newRow("zh_TW: English") << QLocale("zh_TW") << true << "Minimize" << "Basic colors";
-    QTest::newRow("C: English") << QLocale::c() << true << "Minimize" << "Basic colors";
+    QTest::newRow("it: English") << QLocale("it_IT") << true << "Minimize"
+                                 << "Basic colors";
+    QTest::newRow("zh_TW: English") << QLocale("zh_TW") << true << "Minimize"
+                                    << "Basic colors";
+    QTest::newRow("C: English") << QLocale::c() << true << "Minimize"
+                                << "Basic colors";
 }
 
 void tst_TranslationLoader::install()
@@ -284,7 +297,8 @@ void tst_TranslationLoader::installFromDirectory()
     QVERIFY(TranslationLoader::install(QLocale("zh_CN"), dir.path()));
     QCOMPARE(titleBarText("Restore"), QString::fromUtf8("还原"));
     // The English one, once there, stands in for a missing language.
-    QVERIFY(QFile::copy(TranslationLoader::resourceDirectory() + "/hxwidgets_en.qm", dir.filePath("hxwidgets_en.qm")));
+    QVERIFY(
+        QFile::copy(TranslationLoader::resourceDirectory() + "/hxwidgets_en.qm", dir.filePath("hxwidgets_en.qm")));
     QVERIFY(TranslationLoader::install(QLocale("de"), dir.path()));
     QCOMPARE(QCoreApplication::translate("HX::Widgets::ColorDialog", "基本颜色"), QStringLiteral("Basic colors"));
 }
@@ -345,8 +359,8 @@ void tst_TranslationLoader::colorDialogInEnglish()
         if (!label->text().isEmpty())
             captions << label->text();
     }
-    for (const char *caption : {"Basic colors", "Custom colors", "H:", "S:", "V:", "R:", "G:", "B:",
-                                "Alpha:", "HTML:"})
+    for (const char *caption :
+         {"Basic colors", "Custom colors", "H:", "S:", "V:", "R:", "G:", "B:", "Alpha:", "HTML:"})
         QVERIFY2(captions.contains(QLatin1String(caption)), caption);
 
     QVERIFY(buttonWithText(&dialog, "OK"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the widget box icons of the Designer plugin, as 32 x 32 PNGs into the
 // folder given (run by hand when an icon changes; the PNGs are committed):
 //   g++ -fPIC make-icons.cpp $(pkg-config --cflags --libs Qt5Gui) -o make-icons && ./make-icons .
@@ -104,10 +105,10 @@ void titleBar(QPainter &p)
     p.setBrush(accent);
     p.drawEllipse(QPointF(5.5, 9.6), 1.8, 1.8); // the logo
     p.setPen(QPen(Qt::white, 1.2));
-    p.drawLine(QPointF(17, 10.5), QPointF(19.5, 10.5));                 // minimise
+    p.drawLine(QPointF(17, 10.5), QPointF(19.5, 10.5)); // minimise
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(21.5, 8, 2.8, 2.8));                              // maximise
-    p.drawLine(QPointF(26, 8), QPointF(28.5, 10.8));                    // close
+    p.drawRect(QRectF(21.5, 8, 2.8, 2.8));           // maximise
+    p.drawLine(QPointF(26, 8), QPointF(28.5, 10.8)); // close
     p.drawLine(QPointF(28.5, 8), QPointF(26, 10.8));
 }
 
@@ -157,7 +158,8 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    const struct {
+    const struct
+    {
         const char *file;
         std::function<void(QPainter &)> draw;
     } icons[] = {

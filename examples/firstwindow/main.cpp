@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A first application: a frameless main window whose button asks a question
 // in a frameless message box.
 #include <HXWidgets/framelessmessagebox.h>
@@ -29,8 +30,8 @@ int main(int argc, char *argv[])
 
     //! [messagebox]
     QObject::connect(quit, &QPushButton::clicked, &window, [&window] {
-        const auto answer = HX::Widgets::FramelessMessageBox::question(
-            &window, QStringLiteral("Quit"), QStringLiteral("Close the window?"));
+        const auto answer = HX::Widgets::FramelessMessageBox::question(&window, QStringLiteral("Quit"),
+                                                                       QStringLiteral("Close the window?"));
         if (answer == QMessageBox::Yes)
             window.close();
     });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gallery.h"
 
 #include <HXWidgets/framelessdialog.h>
@@ -66,7 +67,8 @@ bool saveShot(QWidget *widget, const QString &dir, const QString &name)
 namespace {
 
 // The dialog body colours in force before the gallery changed them.
-struct DialogColours {
+struct DialogColours
+{
     QColor background = HX::Widgets::FramelessDialog::m_defaultBackgroundColor;
     QColor border = HX::Widgets::FramelessDialog::m_defaultBorderColor;
 };
@@ -168,7 +170,7 @@ void markPage(QWidget *page)
 QStringList languages()
 {
     return {QStringLiteral("none"), QStringLiteral("en"), QStringLiteral("zh_CN"), QStringLiteral("de"),
-            QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("ja"), QStringLiteral("ru")};
+            QStringLiteral("fr"),   QStringLiteral("es"), QStringLiteral("ja"),    QStringLiteral("ru")};
 }
 
 bool applyLanguage(const QString &language)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXGALLERY_GALLERY_H
 #define HXGALLERY_GALLERY_H
 
@@ -11,7 +12,7 @@ namespace HX {
 namespace Widgets {
 class TitleBar;
 }
-}
+} // namespace HX
 #include <vector>
 
 // A gallery page registers itself from its own source file:
@@ -23,15 +24,17 @@ class TitleBar;
 // Gallery::saveShot() for each; the page itself is always rendered.
 namespace Gallery {
 
-struct Page {
-    QString id;       // file name of the page's screenshot: <id>.png
-    QString title;    // shown in the page list
-    int order = 0;    // pages are listed by ascending order
+struct Page
+{
+    QString id;    // file name of the page's screenshot: <id>.png
+    QString title; // shown in the page list
+    int order = 0; // pages are listed by ascending order
     std::function<QWidget *()> create;
     std::function<void(QWidget *page, const QString &dir)> shots;
 };
 
-struct Registration {
+struct Registration
+{
     explicit Registration(const Page &page);
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hxwidgets gallery: every widget of the library live, one page per
 // subsystem, with a theme and a language switch. With --screenshot DIR it
 // renders the gallery window to DIR/gallery.png and every page to
@@ -25,7 +26,8 @@
 
 namespace {
 
-struct Choice {
+struct Choice
+{
     QString id;
     QString label;
 };
@@ -162,9 +164,9 @@ int main(int argc, char **argv)
     QCommandLineOption themeOption(QStringLiteral("theme"),
                                    QStringLiteral("Look to start with: %1.").arg(choiceIds(themeChoices)),
                                    QStringLiteral("theme"), QStringLiteral("light"));
-    QCommandLineOption languageOption(QStringLiteral("language"),
-                                      QStringLiteral("Translation to start with: %1.").arg(choiceIds(languageChoices)),
-                                      QStringLiteral("language"), QStringLiteral("none"));
+    QCommandLineOption languageOption(
+        QStringLiteral("language"), QStringLiteral("Translation to start with: %1.").arg(choiceIds(languageChoices)),
+        QStringLiteral("language"), QStringLiteral("none"));
     QCommandLineOption stylesOption(QStringLiteral("styles"),
                                     QStringLiteral("Folder of per-subsystem *.qss sheets for the theme \"sheets\"."),
                                     QStringLiteral("dir"), QStringLiteral(HX_GALLERY_STYLES_DIR));
@@ -180,7 +182,8 @@ int main(int argc, char **argv)
         return 2;
     }
     if (!Gallery::applyLanguage(language)) {
-        QTextStream(stderr) << "unknown language " << language << "; choose " << choiceIds(languageChoices) << Qt::endl;
+        QTextStream(stderr) << "unknown language " << language << "; choose " << choiceIds(languageChoices)
+                            << Qt::endl;
         return 2;
     }
 

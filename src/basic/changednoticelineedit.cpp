@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "changednoticelineedit.h"
 
 namespace HX {

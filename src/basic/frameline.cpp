@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frameline.h"
 
 #include <QFrame>
@@ -32,10 +33,8 @@ FrameLine::FrameLine(QObject *parent)
 
 FrameLine::~FrameLine() = default;
 
-QFrame *FrameLine::createHorizontalLine(const QString &propertyName, QWidget *parent,
-                                        const unsigned &thickness,
-                                        const unsigned &acrossMargin,
-                                        const unsigned &alongMargin)
+QFrame *FrameLine::createHorizontalLine(const QString &propertyName, QWidget *parent, const unsigned &thickness,
+                                        const unsigned &acrossMargin, const unsigned &alongMargin)
 {
     Q_UNUSED(acrossMargin)
     Q_UNUSED(alongMargin)
@@ -45,10 +44,8 @@ QFrame *FrameLine::createHorizontalLine(const QString &propertyName, QWidget *pa
     return line;
 }
 
-QFrame *FrameLine::createVerticalLine(const QString &propertyName, QWidget *parent,
-                                      const unsigned &thickness,
-                                      const unsigned &acrossMargin,
-                                      const unsigned &alongMargin)
+QFrame *FrameLine::createVerticalLine(const QString &propertyName, QWidget *parent, const unsigned &thickness,
+                                      const unsigned &acrossMargin, const unsigned &alongMargin)
 {
     Q_UNUSED(acrossMargin)
     Q_UNUSED(alongMargin)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_FRAMELINE_H
 #define HXWIDGETS_FRAMELINE_H
 
@@ -34,16 +35,12 @@ public:
     /// frame shape: without a style sheet rule on \a propertyName it paints
     /// nothing. The two margins are accepted for interface compatibility;
     /// callers place the line in a layout of their own, so they do not show.
-    static QFrame *createHorizontalLine(const QString &propertyName, QWidget *parent,
-                                        const unsigned &thickness,
-                                        const unsigned &acrossMargin,
-                                        const unsigned &alongMargin);
+    static QFrame *createHorizontalLine(const QString &propertyName, QWidget *parent, const unsigned &thickness,
+                                        const unsigned &acrossMargin, const unsigned &alongMargin);
     /// A QFrame::VLine of fixed width \a thickness that expands vertically;
     /// it paints in the palette's foreground colour even without a style sheet.
-    static QFrame *createVerticalLine(const QString &propertyName, QWidget *parent,
-                                      const unsigned &thickness,
-                                      const unsigned &acrossMargin,
-                                      const unsigned &alongMargin);
+    static QFrame *createVerticalLine(const QString &propertyName, QWidget *parent, const unsigned &thickness,
+                                      const unsigned &acrossMargin, const unsigned &alongMargin);
 
 private:
     Q_DISABLE_COPY(FrameLine)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_HXPUSHBUTTON_H
 #define HXWIDGETS_HXPUSHBUTTON_H
 
@@ -36,7 +37,8 @@ class HXWIDGETS_EXPORT HXPushButton : public QPushButton
 {
     Q_OBJECT
     Q_PROPERTY(bool rotationEnabled READ isRotationEnabled WRITE setRotationEnabled NOTIFY rotationEnabledChanged)
-    Q_PROPERTY(bool rotationDirection READ rotationDirection WRITE setRotationDirection NOTIFY rotationDirectionChanged)
+    Q_PROPERTY(
+        bool rotationDirection READ rotationDirection WRITE setRotationDirection NOTIFY rotationDirectionChanged)
     Q_PROPERTY(QString btnText READ getBtnText WRITE setBtnText NOTIFY btnTextChanged)
 public:
     /// A button without caption, drawn upright.

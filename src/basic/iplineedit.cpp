@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "iplineedit.h"
 
 #include "hxwidgets_logging_p.h"
@@ -26,9 +27,8 @@ const char firstSegmentPattern[] = "(2[0-5]{2}|2[0-4][0-9]|1+[0-9]{1,2})";
 const char otherSegmentPattern[] = "(2[0-5]{2}|2[0-4][0-9]|1?[0-9]{1,2})";
 
 // The dots are not escaped: any single character separates the numbers.
-const char addressPattern[] =
-    "^([12]\\d?\\d?|2[0-4]\\d|25[0-5]).([1]?\\d\\d?|2[0-4]\\d|25[0-5])."
-    "([1]?\\d\\d?|2[0-4]\\d|25[0-5]).([1]?\\d\\d?|2[0-4]\\d|25[0-5])$";
+const char addressPattern[] = "^([12]\\d?\\d?|2[0-4]\\d|25[0-5]).([1]?\\d\\d?|2[0-4]\\d|25[0-5])."
+                              "([1]?\\d\\d?|2[0-4]\\d|25[0-5]).([1]?\\d\\d?|2[0-4]\\d|25[0-5])$";
 
 const char invalidAddressWarning[] =
     "void HX::Widgets::IPLineEdit::setText(const QString&) Your IP Address is Invalid!";
@@ -155,8 +155,9 @@ IPLineEdit::IPLineEdit(QWidget *parent)
             before->modified = previous.modified;
             segment->setCursorPosition(qBound(0, cursor, previous.text.size()));
         });
-        connect(segment, &QLineEdit::textChanged, segment,
-                [segment, before] { *before = {segment->text(), segment->isModified()}; });
+        connect(segment, &QLineEdit::textChanged, segment, [segment, before] {
+            *before = {segment->text(), segment->isModified()};
+        });
         // After the guard above, which may take a refused edit back.
         connect(segment, &QLineEdit::textChanged, this, &IPLineEdit::notifyAddressChange);
         connect(segment, &QLineEdit::textEdited, this, [this] {
@@ -226,7 +227,7 @@ IPLineEdit::~IPLineEdit()
 QString IPLineEdit::text() const
 {
     return d->m_lineEdits[0]->text() + QLatin1Char('.') + d->m_lineEdits[1]->text() + QLatin1Char('.')
-        + d->m_lineEdits[2]->text() + QLatin1Char('.') + d->m_lineEdits[3]->text();
+           + d->m_lineEdits[2]->text() + QLatin1Char('.') + d->m_lineEdits[3]->text();
 }
 
 void IPLineEdit::setText(const QString &text)
@@ -237,8 +238,8 @@ void IPLineEdit::setText(const QString &text)
 
     const QHostAddress address(text);
     const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts, Qt::CaseSensitive);
-    bool refused = address.isNull() || address.isMulticast()
-        || address.protocol() != QAbstractSocket::IPv4Protocol || parts.size() > 4;
+    bool refused = address.isNull() || address.isMulticast() || address.protocol() != QAbstractSocket::IPv4Protocol
+                   || parts.size() > 4;
     for (const QString &part : parts)
         refused = refused || !isAddressByte(part) || !readsAlikeAsOctal(part);
     if (refused) {
@@ -329,9 +330,9 @@ bool IPLineEdit::isTextValid(const QString &text)
     // Options that keep the meaning the pattern was written with: any
     // character for '.', Unicode digits for \d, and a match of the whole
     // string (a bare '$' would also accept a trailing newline).
-    static const QRegularExpression expression(
-        QRegularExpression::anchoredPattern(QLatin1String(addressPattern)),
-        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression expression(QRegularExpression::anchoredPattern(QLatin1String(addressPattern)),
+                                               QRegularExpression::DotMatchesEverythingOption
+                                                   | QRegularExpression::UseUnicodePropertiesOption);
     return expression.match(text).hasMatch();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_IPLINEEDIT_H
 #define HXWIDGETS_IPLINEEDIT_H
 

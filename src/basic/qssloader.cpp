@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qssloader.h"
 
 #include "hxwidgets_resources_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_QSSLOADER_H
 #define HXWIDGETS_QSSLOADER_H
 

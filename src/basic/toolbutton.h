@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_TOOLBUTTON_H
 #define HXWIDGETS_TOOLBUTTON_H
 

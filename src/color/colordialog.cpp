@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colordialog.h"
 
 #include "colorluminancepicker_p.h"
@@ -90,7 +91,8 @@ public:
         QLabel *title = m_titleBar->titleLabel();
         const int titleHeight = std::max(titleLabelHeight, title->fontMetrics().height());
         title->setFixedHeight(titleHeight);
-        m_titleBar->setFixedHeight(std::max(colorTitleBarHeight, titleHeight + colorTitleBarHeight - titleLabelHeight));
+        m_titleBar->setFixedHeight(
+            std::max(colorTitleBarHeight, titleHeight + colorTitleBarHeight - titleLabelHeight));
 
         int buttonHeight = 0;
         for (const Button &b : m_buttons) {
@@ -312,8 +314,8 @@ void ColorDialog::initUI()
         layout->addWidget(array);
         return layout;
     };
-    QVBoxLayout *basicLayout = grid(d->basicLabel, tr("基本颜色"), d->basicArray, BasicRows, BasicCols,
-                                    d->basicTable, QSize(280, 185));
+    QVBoxLayout *basicLayout = grid(d->basicLabel, tr("基本颜色"), d->basicArray, BasicRows, BasicCols, d->basicTable,
+                                    QSize(280, 185));
     QVBoxLayout *customLayout = grid(d->customLabel, tr("自定义颜色"), d->customArray, CustomRows, CustomCols,
                                      d->customTable, QSize(280, 60));
 
@@ -380,7 +382,7 @@ void ColorDialog::initBottomBtn()
 
 void ColorDialog::initConnect()
 {
-    connect(d->picker, SIGNAL(newCol(int,int)), d->strip, SLOT(setCol(int,int)));
+    connect(d->picker, SIGNAL(newCol(int, int)), d->strip, SLOT(setCol(int, int)));
     connect(d->strip, &ColorLuminancePicker::newHsv, this,
             [this](int h, int s, int v) { d->panel->setRgb(QColor::fromHsv(h, s, v).rgb()); });
     connect(d->panel, &ColorShower::newCol, this, [this](QRgb rgb) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_COLORDIALOG_H
 #define HXWIDGETS_COLORDIALOG_H
 

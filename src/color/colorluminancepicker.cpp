@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colorluminancepicker_p.h"
 
 #include "framelessdialog.h"
@@ -43,9 +44,18 @@ ColorLuminancePicker::ColorLuminancePicker(QWidget *parent)
 
 ColorLuminancePicker::~ColorLuminancePicker() = default;
 
-int ColorLuminancePicker::value() const { return d->val; }
-int ColorLuminancePicker::hue() const { return d->hue; }
-int ColorLuminancePicker::saturation() const { return d->sat; }
+int ColorLuminancePicker::value() const
+{
+    return d->val;
+}
+int ColorLuminancePicker::hue() const
+{
+    return d->hue;
+}
+int ColorLuminancePicker::saturation() const
+{
+    return d->sat;
+}
 
 QPixmap ColorLuminancePicker::stripPixmap() const
 {

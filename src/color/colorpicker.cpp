@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colorpicker_p.h"
 
 #include <QImage>
@@ -50,10 +51,22 @@ ColorPicker::ColorPicker(QWidget *parent)
 
 ColorPicker::~ColorPicker() = default;
 
-int ColorPicker::hue() const { return d->hue; }
-int ColorPicker::saturation() const { return d->sat; }
-QPixmap ColorPicker::fieldPixmap() const { return d->field; }
-bool ColorPicker::isMarkerVisible() const { return d->markerVisible; }
+int ColorPicker::hue() const
+{
+    return d->hue;
+}
+int ColorPicker::saturation() const
+{
+    return d->sat;
+}
+QPixmap ColorPicker::fieldPixmap() const
+{
+    return d->field;
+}
+bool ColorPicker::isMarkerVisible() const
+{
+    return d->markerVisible;
+}
 
 QPoint ColorPicker::markerPoint() const
 {

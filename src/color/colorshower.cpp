@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colorshower_p.h"
 
 #include "colorshowlabel_p.h"
@@ -129,11 +130,26 @@ ColorShower::ColorShower(QWidget *parent)
 
 ColorShower::~ColorShower() = default;
 
-QRgb ColorShower::currentRgb() const { return d->curRgb; }
-QColor ColorShower::currentColor() const { return d->curColor; }
-int ColorShower::currentHue() const { return d->hue; }
-int ColorShower::currentSaturation() const { return d->sat; }
-int ColorShower::currentValue() const { return d->val; }
+QRgb ColorShower::currentRgb() const
+{
+    return d->curRgb;
+}
+QColor ColorShower::currentColor() const
+{
+    return d->curColor;
+}
+int ColorShower::currentHue() const
+{
+    return d->hue;
+}
+int ColorShower::currentSaturation() const
+{
+    return d->sat;
+}
+int ColorShower::currentValue() const
+{
+    return d->val;
+}
 
 void ColorShower::setAlphaVisible(bool visible)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colorshowlabel_p.h"
 
 #include <QApplication>
@@ -40,8 +41,14 @@ ColorShowLabel::ColorShowLabel(QWidget *parent)
 
 ColorShowLabel::~ColorShowLabel() = default;
 
-QColor ColorShowLabel::color() const { return d->color; }
-void ColorShowLabel::setColor(const QColor &color) { d->color = color; }
+QColor ColorShowLabel::color() const
+{
+    return d->color;
+}
+void ColorShowLabel::setColor(const QColor &color)
+{
+    d->color = color;
+}
 
 void ColorShowLabel::mousePressEvent(QMouseEvent *event)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colorstore_p.h"
 
 #include "hxwidgets_logging_p.h"
@@ -14,11 +15,11 @@
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#    include <cerrno>
+#    include <cstring>
+#    include <fcntl.h>
+#    include <sys/stat.h>
+#    include <unistd.h>
 #endif
 
 namespace HX {
@@ -218,8 +219,9 @@ void ColorStore::read(QRgb *colours)
     QString why;
     const Found found = load(m_readPath, &bytes, &why);
     if (found == Found::Refused) {
-        warnOnce(&m_refused, QStringLiteral("the custom colour store %1 is %2; it is neither read nor replaced")
-                                 .arg(m_readPath, why));
+        warnOnce(
+            &m_refused,
+            QStringLiteral("the custom colour store %1 is %2; it is neither read nor replaced").arg(m_readPath, why));
     } else if (found == Found::Bytes && maySpellSerialisedValues(bytes)) {
         warnOnce(&m_refused, QStringLiteral("the custom colour store %1 holds values the dialog cannot keep; it is "
                                             "neither read nor replaced")

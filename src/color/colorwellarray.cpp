@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colorwellarray_p.h"
 
 #include <QPainter>

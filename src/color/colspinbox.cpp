@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colspinbox_p.h"
 
 namespace HX {

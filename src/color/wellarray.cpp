@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wellarray_p.h"
 
 #include <QKeyEvent>
@@ -16,12 +17,16 @@ const int Gap = 8;
 // The size hint never asks more than this, however many cells there are.
 const int MaxHintWidth = 640;
 const int MaxHintHeight = 480;
-}
+} // namespace
 
 class WellArrayPrivate
 {
 public:
-    WellArrayPrivate(int rows, int cols) : nRows(rows), nCols(cols) {}
+    WellArrayPrivate(int rows, int cols)
+        : nRows(rows)
+        , nCols(cols)
+    {
+    }
 
     int nRows;
     int nCols;
@@ -42,14 +47,38 @@ WellArray::WellArray(int rows, int cols, QWidget *parent)
 
 WellArray::~WellArray() = default;
 
-int WellArray::selectedColumn() const { return d->selCol; }
-int WellArray::selectedRow() const { return d->selRow; }
-int WellArray::currentRow() const { return d->curRow; }
-int WellArray::currentColumn() const { return d->curCol; }
-int WellArray::numRows() const { return d->nRows; }
-int WellArray::numCols() const { return d->nCols; }
-int WellArray::cellWidth() const { return d->cellW; }
-int WellArray::cellHeight() const { return d->cellH; }
+int WellArray::selectedColumn() const
+{
+    return d->selCol;
+}
+int WellArray::selectedRow() const
+{
+    return d->selRow;
+}
+int WellArray::currentRow() const
+{
+    return d->curRow;
+}
+int WellArray::currentColumn() const
+{
+    return d->curCol;
+}
+int WellArray::numRows() const
+{
+    return d->nRows;
+}
+int WellArray::numCols() const
+{
+    return d->nCols;
+}
+int WellArray::cellWidth() const
+{
+    return d->cellW;
+}
+int WellArray::cellHeight() const
+{
+    return d->cellH;
+}
 
 bool WellArray::isValidCell(int row, int col) const
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "detailbutton_p.h"
 
 #include "framelessmessagebox.h"
@@ -19,8 +20,7 @@ DetailButton::~DetailButton() = default;
 QString DetailButton::label(bool detailsShown)
 {
     // The texts belong to the message box that shows the button.
-    return detailsShown ? FramelessMessageBox::tr("Hide Details...")
-                        : FramelessMessageBox::tr("Show Details...");
+    return detailsShown ? FramelessMessageBox::tr("Hide Details...") : FramelessMessageBox::tr("Show Details...");
 }
 
 QSize DetailButton::sizeHint() const

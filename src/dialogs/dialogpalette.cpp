@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogpalette_p.h"
 
 #include "framelessdialog.h"

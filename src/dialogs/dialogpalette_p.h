@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // This header is not part of the hxwidgets interface: it is not installed and
 // may change from one release to the next without notice.
 #ifndef HXWIDGETS_DIALOGPALETTE_P_H
@@ -47,7 +48,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Given {
+    struct Given
+    {
         QPointer<QWidget> widget;
         QPalette palette;
     };

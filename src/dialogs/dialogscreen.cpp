@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogscreen_p.h"
 
 #include <QDialog>
@@ -124,7 +125,8 @@ bool DialogScreenRules::eventFilter(QObject *watched, QEvent *event)
         m_checkPlacement = false;
         if (m_dialog->pos() != m_placedAt && !m_dialog->isMaximized() && !m_dialog->isFullScreen()) {
             const QPoint place = m_placedAt;
-            QMetaObject::invokeMethod(m_dialog, [this, place] { m_dialog->move(place); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                m_dialog, [this, place] { m_dialog->move(place); }, Qt::QueuedConnection);
         }
     }
     if (watched == m_dialog && event->type() == QEvent::Show && !event->spontaneous()) {

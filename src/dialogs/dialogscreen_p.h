@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // This header is not part of the hxwidgets interface: it is not installed and
 // may change from one release to the next without notice.
 #ifndef HXWIDGETS_DIALOGSCREEN_P_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_FRAMELESSDIALOG_H
 #define HXWIDGETS_FRAMELESSDIALOG_H
 
@@ -239,9 +240,9 @@ protected:
     /// True: soft shadow; false: solid one-pixel border. The main layout's
     /// margins (10 or 1) are chosen from it at construction only.
     bool m_shadowBorder = true;
-    QWidget *m_contentHolder = nullptr; ///< the widget of getContentHolder(); null until its first call
-    QWidget *m_bottomBar = nullptr;     ///< the bottom bar around m_bottomLayout
-    QLayout *m_contentLayout = nullptr; ///< the layout last given to setLayout(), or null
+    QWidget *m_contentHolder = nullptr;           ///< the widget of getContentHolder(); null until its first call
+    QWidget *m_bottomBar = nullptr;               ///< the bottom bar around m_bottomLayout
+    QLayout *m_contentLayout = nullptr;           ///< the layout last given to setLayout(), or null
     FramelessHelper *m_framelessHelper = nullptr; ///< moves and resizes the dialog
 
 private:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framelessmessagebox.h"
 #include "framelessmessagebox_p.h"
 
@@ -38,7 +39,7 @@ namespace {
 // bypass-window-manager hint, which the frameless dialog passes on only
 // where windows stay managed.
 constexpr Qt::WindowFlags kBoxHints = Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowTitleHint
-    | Qt::MSWindowsFixedSizeDialogHint;
+                                      | Qt::MSWindowsFixedSizeDialogHint;
 constexpr Qt::WindowFlags kBoxHintsBypass = kBoxHints | Qt::BypassWindowManagerHint;
 
 Qt::TextInteractionFlags styleTextInteractionFlags(const QWidget *widget)
@@ -131,8 +132,8 @@ void FramelessMessageBoxPrivate::rebuildLayout()
 
     const bool hasIcon = !pixmapLabel->pixmap(Qt::ReturnByValue).isNull();
     pixmapLabel->setVisible(hasIcon);
-    grid->addItem(new QSpacerItem(hasIcon ? 7 : 15, 1, QSizePolicy::Fixed, QSizePolicy::Fixed),
-                  0, hasIcon ? 1 : 0, 2, 1);
+    grid->addItem(new QSpacerItem(hasIcon ? 7 : 15, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, hasIcon ? 1 : 0, 2,
+                  1);
     const int textColumn = hasIcon ? 2 : 1;
 
     if (infoLabel) {
@@ -342,24 +343,59 @@ void FramelessMessageBoxPrivate::retranslateButtonUi(QMessageBox::StandardButton
         return;
     QString text;
     switch (which) {
-    case QMessageBox::Ok: text = FramelessMessageBox::tr("OK"); break;
-    case QMessageBox::Save: text = FramelessMessageBox::tr("&Save"); break;
-    case QMessageBox::SaveAll: text = FramelessMessageBox::tr("Save All"); break;
-    case QMessageBox::Open: text = FramelessMessageBox::tr("Open"); break;
-    case QMessageBox::Yes: text = FramelessMessageBox::tr("&Yes"); break;
-    case QMessageBox::YesToAll: text = FramelessMessageBox::tr("Yes to &All"); break;
-    case QMessageBox::No: text = FramelessMessageBox::tr("&No"); break;
-    case QMessageBox::NoToAll: text = FramelessMessageBox::tr("N&o to All"); break;
-    case QMessageBox::Abort: text = FramelessMessageBox::tr("Abort"); break;
-    case QMessageBox::Retry: text = FramelessMessageBox::tr("Retry"); break;
-    case QMessageBox::Ignore: text = FramelessMessageBox::tr("Ignore"); break;
-    case QMessageBox::Close: text = FramelessMessageBox::tr("Close"); break;
-    case QMessageBox::Cancel: text = FramelessMessageBox::tr("&Cancel"); break;
-    case QMessageBox::Discard: text = FramelessMessageBox::tr("Discard"); break;
-    case QMessageBox::Help: text = FramelessMessageBox::tr("Help"); break;
-    case QMessageBox::Apply: text = FramelessMessageBox::tr("Apply"); break;
-    case QMessageBox::Reset: text = FramelessMessageBox::tr("Reset"); break;
-    default: return;
+    case QMessageBox::Ok:
+        text = FramelessMessageBox::tr("OK");
+        break;
+    case QMessageBox::Save:
+        text = FramelessMessageBox::tr("&Save");
+        break;
+    case QMessageBox::SaveAll:
+        text = FramelessMessageBox::tr("Save All");
+        break;
+    case QMessageBox::Open:
+        text = FramelessMessageBox::tr("Open");
+        break;
+    case QMessageBox::Yes:
+        text = FramelessMessageBox::tr("&Yes");
+        break;
+    case QMessageBox::YesToAll:
+        text = FramelessMessageBox::tr("Yes to &All");
+        break;
+    case QMessageBox::No:
+        text = FramelessMessageBox::tr("&No");
+        break;
+    case QMessageBox::NoToAll:
+        text = FramelessMessageBox::tr("N&o to All");
+        break;
+    case QMessageBox::Abort:
+        text = FramelessMessageBox::tr("Abort");
+        break;
+    case QMessageBox::Retry:
+        text = FramelessMessageBox::tr("Retry");
+        break;
+    case QMessageBox::Ignore:
+        text = FramelessMessageBox::tr("Ignore");
+        break;
+    case QMessageBox::Close:
+        text = FramelessMessageBox::tr("Close");
+        break;
+    case QMessageBox::Cancel:
+        text = FramelessMessageBox::tr("&Cancel");
+        break;
+    case QMessageBox::Discard:
+        text = FramelessMessageBox::tr("Discard");
+        break;
+    case QMessageBox::Help:
+        text = FramelessMessageBox::tr("Help");
+        break;
+    case QMessageBox::Apply:
+        text = FramelessMessageBox::tr("Apply");
+        break;
+    case QMessageBox::Reset:
+        text = FramelessMessageBox::tr("Reset");
+        break;
+    default:
+        return;
     }
     button->setText(text);
 }
@@ -457,8 +493,8 @@ void FramelessMessageBoxPrivate::resolveEscapeButton()
 QString FramelessMessageBoxPrivate::copyText() const
 {
     const QString separator = QStringLiteral("---------------------------\n");
-    QString text = separator + owner->windowTitle() + QLatin1Char('\n') + separator
-                   + textLabel->text() + QLatin1Char('\n') + separator;
+    QString text = separator + owner->windowTitle() + QLatin1Char('\n') + separator + textLabel->text()
+                   + QLatin1Char('\n') + separator;
     if (infoLabel)
         text += infoLabel->text() + QLatin1Char('\n') + separator;
     QString buttonTexts;
@@ -480,9 +516,8 @@ FramelessMessageBox::FramelessMessageBox(QWidget *parent)
     d->initContents(QString(), QString());
 }
 
-FramelessMessageBox::FramelessMessageBox(QMessageBox::Icon icon, const QString &title,
-                                         const QString &text, QMessageBox::StandardButtons buttons,
-                                         QWidget *parent, Qt::WindowFlags flags)
+FramelessMessageBox::FramelessMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons buttons, QWidget *parent, Qt::WindowFlags flags)
     : FramelessDialog(parent, flags | kBoxHintsBypass)
     , d(new FramelessMessageBoxPrivate(this))
 {
@@ -935,10 +970,12 @@ void FramelessMessageBox::changeEvent(QEvent *e)
 
 // ---------------------------------------------------------------------------
 
-QMessageBox::StandardButton FramelessMessageBoxPrivate::showQuestion(
-    QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
-    const char *propertyName, bool propertyValue, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton, bool closeButtonVisible)
+QMessageBox::StandardButton FramelessMessageBoxPrivate::showQuestion(QMessageBox::Icon icon, QWidget *parent,
+                                                                     const QString &title, const QString &text,
+                                                                     const char *propertyName, bool propertyValue,
+                                                                     QMessageBox::StandardButtons buttons,
+                                                                     QMessageBox::StandardButton defaultButton,
+                                                                     bool closeButtonVisible)
 {
     FramelessMessageBox box(icon, title, text, QMessageBox::NoButton, parent,
                             Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -967,31 +1004,28 @@ QMessageBox::StandardButton FramelessMessageBoxPrivate::showQuestion(
     return box.standardButton(box.clickedButton());
 }
 
-QMessageBox::StandardButton FramelessMessageBox::critical(QWidget *parent, const QString &title,
-                                                          const QString &text,
+QMessageBox::StandardButton FramelessMessageBox::critical(QWidget *parent, const QString &title, const QString &text,
                                                           QMessageBox::StandardButtons buttons,
                                                           QMessageBox::StandardButton defaultButton)
 {
-    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Critical, parent, title, text, nullptr,
-                                                    false, buttons, defaultButton, true);
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Critical, parent, title, text, nullptr, false,
+                                                    buttons, defaultButton, true);
 }
 
-QMessageBox::StandardButton FramelessMessageBox::warning(QWidget *parent, const QString &title,
-                                                         const QString &text,
+QMessageBox::StandardButton FramelessMessageBox::warning(QWidget *parent, const QString &title, const QString &text,
                                                          QMessageBox::StandardButtons buttons,
                                                          QMessageBox::StandardButton defaultButton)
 {
-    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Warning, parent, title, text, nullptr,
-                                                    false, buttons, defaultButton, true);
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Warning, parent, title, text, nullptr, false,
+                                                    buttons, defaultButton, true);
 }
 
-QMessageBox::StandardButton FramelessMessageBox::question(QWidget *parent, const QString &title,
-                                                          const QString &text,
+QMessageBox::StandardButton FramelessMessageBox::question(QWidget *parent, const QString &title, const QString &text,
                                                           QMessageBox::StandardButtons buttons,
                                                           QMessageBox::StandardButton defaultButton)
 {
-    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Question, parent, title, text, nullptr,
-                                                    false, buttons, defaultButton, true);
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Question, parent, title, text, nullptr, false,
+                                                    buttons, defaultButton, true);
 }
 
 QMessageBox::StandardButton FramelessMessageBox::information(QWidget *parent, const QString &title,
@@ -999,57 +1033,48 @@ QMessageBox::StandardButton FramelessMessageBox::information(QWidget *parent, co
                                                              QMessageBox::StandardButtons buttons,
                                                              QMessageBox::StandardButton defaultButton)
 {
-    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Information, parent, title, text,
-                                                    nullptr, false, buttons, defaultButton, true);
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Information, parent, title, text, nullptr, false,
+                                                    buttons, defaultButton, true);
 }
 
-QMessageBox::StandardButton FramelessMessageBox::critical(QWidget *parent, const QString &title,
-                                                          const QString &text, const char *propertyName,
-                                                          bool propertyValue,
+QMessageBox::StandardButton FramelessMessageBox::critical(QWidget *parent, const QString &title, const QString &text,
+                                                          const char *propertyName, bool propertyValue,
                                                           QMessageBox::StandardButtons buttons,
                                                           QMessageBox::StandardButton defaultButton,
                                                           bool closeButtonVisible)
 {
-    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Critical, parent, title, text,
-                                                    propertyName, propertyValue, buttons,
-                                                    defaultButton, closeButtonVisible);
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Critical, parent, title, text, propertyName,
+                                                    propertyValue, buttons, defaultButton, closeButtonVisible);
 }
 
-QMessageBox::StandardButton FramelessMessageBox::warning(QWidget *parent, const QString &title,
-                                                         const QString &text, const char *propertyName,
-                                                         bool propertyValue,
+QMessageBox::StandardButton FramelessMessageBox::warning(QWidget *parent, const QString &title, const QString &text,
+                                                         const char *propertyName, bool propertyValue,
                                                          QMessageBox::StandardButtons buttons,
                                                          QMessageBox::StandardButton defaultButton,
                                                          bool closeButtonVisible)
 {
-    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Warning, parent, title, text,
-                                                    propertyName, propertyValue, buttons,
-                                                    defaultButton, closeButtonVisible);
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Warning, parent, title, text, propertyName,
+                                                    propertyValue, buttons, defaultButton, closeButtonVisible);
 }
 
-QMessageBox::StandardButton FramelessMessageBox::question(QWidget *parent, const QString &title,
-                                                          const QString &text, const char *propertyName,
-                                                          bool propertyValue,
+QMessageBox::StandardButton FramelessMessageBox::question(QWidget *parent, const QString &title, const QString &text,
+                                                          const char *propertyName, bool propertyValue,
                                                           QMessageBox::StandardButtons buttons,
                                                           QMessageBox::StandardButton defaultButton,
                                                           bool closeButtonVisible)
 {
-    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Question, parent, title, text,
-                                                    propertyName, propertyValue, buttons,
-                                                    defaultButton, closeButtonVisible);
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Question, parent, title, text, propertyName,
+                                                    propertyValue, buttons, defaultButton, closeButtonVisible);
 }
 
 QMessageBox::StandardButton FramelessMessageBox::information(QWidget *parent, const QString &title,
-                                                             const QString &text,
-                                                             const char *propertyName,
-                                                             bool propertyValue,
-                                                             QMessageBox::StandardButtons buttons,
+                                                             const QString &text, const char *propertyName,
+                                                             bool propertyValue, QMessageBox::StandardButtons buttons,
                                                              QMessageBox::StandardButton defaultButton,
                                                              bool closeButtonVisible)
 {
-    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Information, parent, title, text,
-                                                    propertyName, propertyValue, buttons,
-                                                    defaultButton, closeButtonVisible);
+    return FramelessMessageBoxPrivate::showQuestion(QMessageBox::Information, parent, title, text, propertyName,
+                                                    propertyValue, buttons, defaultButton, closeButtonVisible);
 }
 
 void FramelessMessageBox::about(QWidget *parent, const QString &title, const QString &text)
@@ -1064,7 +1089,8 @@ void FramelessMessageBox::about(QWidget *parent, const QString &title, const QSt
 
 namespace {
 
-struct QtAboutParts {
+struct QtAboutParts
+{
     QString heading;
     QString paragraph;
     QPixmap logo;
@@ -1122,8 +1148,7 @@ void FramelessMessageBox::aboutQt(QWidget *parent, const QString &title)
         box->setText(parts.heading);
         box->setInformativeText(parts.paragraph);
     } else {
-        box->setText(tr("<h3>About Qt</h3><p>Built on Qt %1.</p>")
-                         .arg(QLatin1String(qVersion())));
+        box->setText(tr("<h3>About Qt</h3><p>Built on Qt %1.</p>").arg(QLatin1String(qVersion())));
     }
     if (!parts.logo.isNull())
         box->setIconPixmap(parts.logo);

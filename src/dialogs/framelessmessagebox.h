@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_FRAMELESSMESSAGEBOX_H
 #define HXWIDGETS_FRAMELESSMESSAGEBOX_H
 
@@ -57,8 +58,7 @@ public:
     /// \a buttons is not empty, so that a box built with NoButton still gets
     /// its automatic "OK".
     FramelessMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
-                        QMessageBox::StandardButtons buttons = QMessageBox::NoButton,
-                        QWidget *parent = nullptr,
+                        QMessageBox::StandardButtons buttons = QMessageBox::NoButton, QWidget *parent = nullptr,
                         Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     ~FramelessMessageBox() override;
 
@@ -183,47 +183,39 @@ public:
     /// null or empty) on the box for style sheets to select on, and with
     /// \a closeButtonVisible false the box's title bar has no close button.
     ///@{
-    static QMessageBox::StandardButton
-    critical(QWidget *parent, const QString &title, const QString &text,
-             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    static QMessageBox::StandardButton
-    warning(QWidget *parent, const QString &title, const QString &text,
-            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     static QMessageBox::StandardButton
     question(QWidget *parent, const QString &title, const QString &text,
              QMessageBox::StandardButtons buttons = QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No),
              QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    static QMessageBox::StandardButton
-    information(QWidget *parent, const QString &title, const QString &text,
-                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
+                                                   QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+    static QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
+                                                const char *propertyName, bool propertyValue,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                                                bool closeButtonVisible = true);
+    static QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+                                               const char *propertyName, bool propertyValue,
+                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                                               bool closeButtonVisible = true);
     static QMessageBox::StandardButton
-    critical(QWidget *parent, const QString &title, const QString &text,
-             const char *propertyName, bool propertyValue,
-             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
-             bool closeButtonVisible = true);
-    static QMessageBox::StandardButton
-    warning(QWidget *parent, const QString &title, const QString &text,
-            const char *propertyName, bool propertyValue,
-            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
-            bool closeButtonVisible = true);
-    static QMessageBox::StandardButton
-    question(QWidget *parent, const QString &title, const QString &text,
-             const char *propertyName, bool propertyValue,
+    question(QWidget *parent, const QString &title, const QString &text, const char *propertyName, bool propertyValue,
              QMessageBox::StandardButtons buttons = QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No),
-             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
-             bool closeButtonVisible = true);
-    static QMessageBox::StandardButton
-    information(QWidget *parent, const QString &title, const QString &text,
-                const char *propertyName, bool propertyValue,
-                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
-                bool closeButtonVisible = true);
+             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton, bool closeButtonVisible = true);
+    static QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
+                                                   const char *propertyName, bool propertyValue,
+                                                   QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                                                   bool closeButtonVisible = true);
     ///@}
 
     /// Shows \a text with the box's own window icon (the title bar's logo) and

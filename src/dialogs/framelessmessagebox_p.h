@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // This header is not part of the hxwidgets interface: it is not installed and
 // may change from one release to the next without notice.
 #ifndef HXWIDGETS_FRAMELESSMESSAGEBOX_P_H
@@ -29,7 +30,8 @@ class QMessageBoxDetailsText;
 
 /// The two widths a message box's sizing works with on a screen \a screenWidth
 /// pixels wide: content wider than \a soft is wrapped, nothing goes beyond \a hard.
-struct MessageBoxWidthLimits {
+struct MessageBoxWidthLimits
+{
     int soft;
     int hard;
 };
@@ -64,9 +66,8 @@ public:
     int screenWidth() const;
 
     static QPixmap standardIconPixmap(QMessageBox::Icon icon, QWidget *widget);
-    static QMessageBox::StandardButton showQuestion(QMessageBox::Icon icon, QWidget *parent,
-                                                    const QString &title, const QString &text,
-                                                    const char *propertyName, bool propertyValue,
+    static QMessageBox::StandardButton showQuestion(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                                    const QString &text, const char *propertyName, bool propertyValue,
                                                     QMessageBox::StandardButtons buttons,
                                                     QMessageBox::StandardButton defaultButton,
                                                     bool closeButtonVisible);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qmessageboxdetailstext_p.h"
 
 #include <QContextMenuEvent>

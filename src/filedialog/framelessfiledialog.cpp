@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framelessfiledialog_p.h"
 
 #include "hxwidgets_logging_p.h"
@@ -493,16 +494,16 @@ QList<QUrl> FramelessFileDialog::getOpenFileUrls(QWidget *parent, const QString 
 }
 
 QUrl FramelessFileDialog::getOpenFileUrl(QWidget *parent, const QString &caption, const QUrl &directory,
-                                         const QString &filter, QString *selectedFilter,
-                                         QFileDialog::Options options, const QStringList &supportedSchemes)
+                                         const QString &filter, QString *selectedFilter, QFileDialog::Options options,
+                                         const QStringList &supportedSchemes)
 {
     return firstOf(
         runDialog(Kind::OpenFile, parent, caption, directory, filter, selectedFilter, options, supportedSchemes));
 }
 
 QUrl FramelessFileDialog::getSaveFileUrl(QWidget *parent, const QString &caption, const QUrl &directory,
-                                         const QString &filter, QString *selectedFilter,
-                                         QFileDialog::Options options, const QStringList &supportedSchemes)
+                                         const QString &filter, QString *selectedFilter, QFileDialog::Options options,
+                                         const QStringList &supportedSchemes)
 {
     return firstOf(
         runDialog(Kind::SaveFile, parent, caption, directory, filter, selectedFilter, options, supportedSchemes));

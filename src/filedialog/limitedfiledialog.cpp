@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "limitedfiledialog.h"
 
 #include "hxwidgets_logging_p.h"
@@ -22,9 +23,9 @@
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
+#    include <cerrno>
+#    include <sys/stat.h>
+#    include <unistd.h>
 #endif
 
 namespace HX {
@@ -143,7 +144,7 @@ QString resolveLikeKernel(const QString &absolute)
 bool liesStrictlyBelow(const QString &path, const QString &dir)
 {
     return !dir.isEmpty() && path.size() > dir.size() && path.startsWith(dir)
-        && (dir.endsWith(QLatin1Char('/')) || path.at(dir.size()) == QLatin1Char('/'));
+           && (dir.endsWith(QLatin1Char('/')) || path.at(dir.size()) == QLatin1Char('/'));
 }
 
 } // namespace
@@ -158,7 +159,7 @@ public:
 
     enum Placement { Outside, AtRoot, Below };
 
-    template <typename T>
+    template<typename T>
     T *child(const char *name) const
     {
         return q->findChild<T *>(QLatin1String(name));
@@ -297,9 +298,9 @@ public:
 
     bool anyOutside(const QStringList &files) const
     {
-        return restricted()
-            && std::any_of(files.cbegin(), files.cend(),
-                           [this](const QString &file) { return placement(file) == Outside; });
+        return restricted() && std::any_of(files.cbegin(), files.cend(), [this](const QString &file) {
+                   return placement(file) == Outside;
+               });
     }
 
     LimitedFileDialog *q;
@@ -378,8 +379,8 @@ void LimitedFileDialog::setLimitedPath(const QString &path)
         return;
     d->confined = true;
     const QString resolved = path.isEmpty() || !QFileInfo(path).isDir()
-        ? QString()
-        : LimitedFileDialogPrivate::resolvedRoot(path);
+                                 ? QString()
+                                 : LimitedFileDialogPrivate::resolvedRoot(path);
     if (!resolved.isEmpty()) {
         d->root = path;
         d->rootResolved = resolved;
@@ -404,8 +405,7 @@ void LimitedFileDialog::setLimitedPath(const QString &path)
     }
     if (auto *sidebar = d->child<QWidget>("sidebar"))
         sidebar->setEnabled(false);
-    if (!d->rootResolved.isEmpty()
-        && d->placement(directory().absolutePath()) == LimitedFileDialogPrivate::Outside)
+    if (!d->rootResolved.isEmpty() && d->placement(directory().absolutePath()) == LimitedFileDialogPrivate::Outside)
         setDirectory(d->rootResolved);
     // The look-in list offers the history: the roots belong there from the
     // start, not only after the first change of directory.
@@ -499,7 +499,7 @@ bool LimitedFileDialog::isShowInComboBox(const QString &text)
         return false;
     const QString resolved = resolveLikeKernel(QDir::cleanPath(p));
     return !resolved.isEmpty()
-        && (resolved == d->rootResolved || (d->hasSecondRoot && resolved == d->secondRootResolved));
+           && (resolved == d->rootResolved || (d->hasSecondRoot && resolved == d->secondRootResolved));
 }
 
 void LimitedFileDialog::accept()
@@ -512,8 +512,8 @@ void LimitedFileDialog::accept()
     // meanwhile. What it then announces is held back until done() has
     // checked the files again.
     const bool asks = d->restricted() && acceptMode() == QFileDialog::AcceptSave
-        && !testOption(QFileDialog::DontConfirmOverwrite) && chosen.size() == 1
-        && QFileInfo(chosen.constFirst()).exists() && !QFileInfo(chosen.constFirst()).isDir();
+                      && !testOption(QFileDialog::DontConfirmOverwrite) && chosen.size() == 1
+                      && QFileInfo(chosen.constFirst()).exists() && !QFileInfo(chosen.constFirst()).isDir();
     if (!asks) {
         QFileDialog::accept();
         return;
@@ -555,8 +555,8 @@ bool LimitedFileDialog::eventFilter(QObject *watched, QEvent *event)
     // An item is opened by a double click, or by a single click where the
     // style says so.
     const bool opens = event->type() == QEvent::MouseButtonDblClick
-        || (event->type() == QEvent::MouseButtonRelease
-            && style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, this));
+                       || (event->type() == QEvent::MouseButtonRelease
+                           && style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, this));
     if (opens) {
         auto *view = qobject_cast<QAbstractItemView *>(watched->parent());
         if (view && view->viewport() == watched) {
@@ -610,7 +610,8 @@ QString LimitedFileDialog::getOpenFileNamesFromDlg(QWidget *parent, const QStrin
                                                    const QString &filter, const QString &, const QString &,
                                                    QString *selectedFilter, QFileDialog::Options options)
 {
-    const QStringList files = QFileDialog::getOpenFileNames(parent, caption, directory, filter, selectedFilter, options);
+    const QStringList files = QFileDialog::getOpenFileNames(parent, caption, directory, filter, selectedFilter,
+                                                            options);
     return files.isEmpty() ? QString() : files.constFirst();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framelesshelper.h"
 #include "framelesshelper_p.h"
 #include "qtcompat_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // This header is not part of the hxwidgets interface: it is not installed and
 // may change from one release to the next without notice.
 #ifndef HXWIDGETS_FRAMELESSHELPER_P_H
@@ -38,8 +39,7 @@ struct EdgeZone
 /// The zone of \a point in \a rect for bands \a borderWidth + 1 pixels deep.
 /// The right and bottom bands reach one pixel past the rectangle's last column
 /// and row; on a rectangle narrower than the bands opposite bands overlap.
-HXWIDGETS_AUTOTEST_EXPORT EdgeZone edgeZoneAt(const QPoint &point, const QRect &rect,
-                                              unsigned int borderWidth);
+HXWIDGETS_AUTOTEST_EXPORT EdgeZone edgeZoneAt(const QPoint &point, const QRect &rect, unsigned int borderWidth);
 
 class FramelessHelperState;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "framelesswindow.h"
 
 #include "qtcompat_p.h"
@@ -38,7 +39,7 @@ struct FramelessWindowState
 namespace {
 
 constexpr Qt::WindowFlags framelessFlags = Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
-    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+                                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
 // The window buttons sit at the right end of the title row; presses and
 // moves there belong to them, and a double-click there does not toggle.
@@ -263,8 +264,7 @@ void FramelessWindow::mouseReleaseEvent(QMouseEvent *event)
 
 void FramelessWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (inTitleRow(event->pos(), d->titleBar)
-        && !inButtonStrip(event->pos(), d->titleBar, doubleClickStripWidth)) {
+    if (inTitleRow(event->pos(), d->titleBar) && !inButtonStrip(event->pos(), d->titleBar, doubleClickStripWidth)) {
         d->titleBar->switchMaxMin();
         event->accept();
     } else {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "titlebar.h"
 
 #include "toolbutton.h"

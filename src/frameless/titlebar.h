@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_TITLEBAR_H
 #define HXWIDGETS_TITLEBAR_H
 
@@ -63,11 +64,16 @@ class HXWIDGETS_EXPORT TitleBar : public QFrame
     Q_PROPERTY(bool titleVisible READ titleVisibleRequested WRITE setTitleVisible NOTIFY titleVisibleChanged)
     Q_PROPERTY(Qt::Alignment titleAlignment READ titleAlignment WRITE setTitleAlignment)
     Q_PROPERTY(int titleHeight READ titleHeight WRITE setTitleHeight NOTIFY titleHeightChanged)
-    Q_PROPERTY(bool logoButtonVisible READ logoButtonVisible WRITE setLogoButtonVisible NOTIFY titleButtonVisibleChanged)
-    Q_PROPERTY(bool minimizeButtonVisible READ minimizeButtonVisible WRITE setMinimizeButtonVisible NOTIFY titleButtonVisibleChanged)
-    Q_PROPERTY(bool maximizeButtonVisible READ maximizeButtonVisible WRITE setMaximizeButtonVisible NOTIFY titleButtonVisibleChanged)
-    Q_PROPERTY(bool restoreButtonVisible READ restoreButtonVisible WRITE setRestoreButtonVisible NOTIFY titleButtonVisibleChanged)
-    Q_PROPERTY(bool closeButtonVisible READ closeButtonVisible WRITE setCloseButtonVisible NOTIFY titleButtonVisibleChanged)
+    Q_PROPERTY(
+        bool logoButtonVisible READ logoButtonVisible WRITE setLogoButtonVisible NOTIFY titleButtonVisibleChanged)
+    Q_PROPERTY(bool minimizeButtonVisible READ minimizeButtonVisible WRITE setMinimizeButtonVisible NOTIFY
+                   titleButtonVisibleChanged)
+    Q_PROPERTY(bool maximizeButtonVisible READ maximizeButtonVisible WRITE setMaximizeButtonVisible NOTIFY
+                   titleButtonVisibleChanged)
+    Q_PROPERTY(bool restoreButtonVisible READ restoreButtonVisible WRITE setRestoreButtonVisible NOTIFY
+                   titleButtonVisibleChanged)
+    Q_PROPERTY(
+        bool closeButtonVisible READ closeButtonVisible WRITE setCloseButtonVisible NOTIFY titleButtonVisibleChanged)
 public:
     /// Names of the title-button identifiers; the functions taking
     /// `const int &` accept these as well as plain ints.

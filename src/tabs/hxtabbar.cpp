@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hxtabbar.h"
 
 #include <QHBoxLayout>
@@ -285,39 +286,138 @@ QSize HXTabBar::minimumSizeHint() const
     return QWidget::minimumSizeHint();
 }
 
-void HXTabBar::removeTab(int index) { d->m_tabBar->removeTab(index); }
-void HXTabBar::moveTab(int from, int to) { d->m_tabBar->moveTab(from, to); }
-bool HXTabBar::isTabEnabled(int index) const { return d->m_tabBar->isTabEnabled(index); }
-void HXTabBar::setTabEnabled(int index, bool enabled) { d->m_tabBar->setTabEnabled(index, enabled); }
-QString HXTabBar::tabText(int index) const { return d->m_tabBar->tabText(index); }
-void HXTabBar::setTabText(int index, const QString &text) { d->m_tabBar->setTabText(index, text); }
-QColor HXTabBar::tabTextColor(int index) const { return d->m_tabBar->tabTextColor(index); }
-void HXTabBar::setTabTextColor(int index, const QColor &color) { d->m_tabBar->setTabTextColor(index, color); }
-QIcon HXTabBar::tabIcon(int index) const { return d->m_tabBar->tabIcon(index); }
-void HXTabBar::setTabIcon(int index, const QIcon &icon) { d->m_tabBar->setTabIcon(index, icon); }
-Qt::TextElideMode HXTabBar::elideMode() const { return d->m_tabBar->elideMode(); }
-void HXTabBar::setElideMode(Qt::TextElideMode mode) { d->m_tabBar->setElideMode(mode); }
-QString HXTabBar::tabToolTip(int index) const { return d->m_tabBar->tabToolTip(index); }
-void HXTabBar::setTabToolTip(int index, const QString &tip) { d->m_tabBar->setTabToolTip(index, tip); }
-QVariant HXTabBar::tabData(int index) const { return d->m_tabBar->tabData(index); }
-void HXTabBar::setTabData(int index, const QVariant &data) { d->m_tabBar->setTabData(index, data); }
-QRect HXTabBar::tabRect(int index) const { return d->m_tabBar->tabRect(index); }
-int HXTabBar::tabAt(const QPoint &pos) const { return d->m_tabBar->tabAt(pos); }
-int HXTabBar::currentIndex() const { return d->m_tabBar->currentIndex(); }
-void HXTabBar::setCurrentIndex(int index) { d->m_tabBar->setCurrentIndex(index); }
-int HXTabBar::count() const { return d->m_tabBar->count(); }
-QSize HXTabBar::iconSize() const { return d->m_tabBar->iconSize(); }
-void HXTabBar::setIconSize(const QSize &size) { d->m_tabBar->setIconSize(size); }
-bool HXTabBar::tabsClosable() const { return d->m_tabBar->tabsClosable(); }
-void HXTabBar::setTabsClosable(bool closable) { d->m_tabBar->setTabsClosable(closable); }
-QWidget *HXTabBar::tabButton(int index, QTabBar::ButtonPosition position) const { return d->m_tabBar->tabButton(index, position); }
-void HXTabBar::setTabButton(int index, QTabBar::ButtonPosition position, QWidget *button) { d->m_tabBar->setTabButton(index, position, button); }
-bool HXTabBar::expanding() const { return d->m_tabBar->expanding(); }
-void HXTabBar::setExpanding(bool enabled) { d->m_tabBar->setExpanding(enabled); }
-bool HXTabBar::autoHide() const { return d->m_tabBar->autoHide(); }
-void HXTabBar::setAutoHide(bool hide) { d->m_tabBar->setAutoHide(hide); }
-bool HXTabBar::isMovable() const { return d->m_tabBar->isMovable(); }
-void HXTabBar::setMovable(bool movable) { d->m_tabBar->setMovable(movable); }
+void HXTabBar::removeTab(int index)
+{
+    d->m_tabBar->removeTab(index);
+}
+void HXTabBar::moveTab(int from, int to)
+{
+    d->m_tabBar->moveTab(from, to);
+}
+bool HXTabBar::isTabEnabled(int index) const
+{
+    return d->m_tabBar->isTabEnabled(index);
+}
+void HXTabBar::setTabEnabled(int index, bool enabled)
+{
+    d->m_tabBar->setTabEnabled(index, enabled);
+}
+QString HXTabBar::tabText(int index) const
+{
+    return d->m_tabBar->tabText(index);
+}
+void HXTabBar::setTabText(int index, const QString &text)
+{
+    d->m_tabBar->setTabText(index, text);
+}
+QColor HXTabBar::tabTextColor(int index) const
+{
+    return d->m_tabBar->tabTextColor(index);
+}
+void HXTabBar::setTabTextColor(int index, const QColor &color)
+{
+    d->m_tabBar->setTabTextColor(index, color);
+}
+QIcon HXTabBar::tabIcon(int index) const
+{
+    return d->m_tabBar->tabIcon(index);
+}
+void HXTabBar::setTabIcon(int index, const QIcon &icon)
+{
+    d->m_tabBar->setTabIcon(index, icon);
+}
+Qt::TextElideMode HXTabBar::elideMode() const
+{
+    return d->m_tabBar->elideMode();
+}
+void HXTabBar::setElideMode(Qt::TextElideMode mode)
+{
+    d->m_tabBar->setElideMode(mode);
+}
+QString HXTabBar::tabToolTip(int index) const
+{
+    return d->m_tabBar->tabToolTip(index);
+}
+void HXTabBar::setTabToolTip(int index, const QString &tip)
+{
+    d->m_tabBar->setTabToolTip(index, tip);
+}
+QVariant HXTabBar::tabData(int index) const
+{
+    return d->m_tabBar->tabData(index);
+}
+void HXTabBar::setTabData(int index, const QVariant &data)
+{
+    d->m_tabBar->setTabData(index, data);
+}
+QRect HXTabBar::tabRect(int index) const
+{
+    return d->m_tabBar->tabRect(index);
+}
+int HXTabBar::tabAt(const QPoint &pos) const
+{
+    return d->m_tabBar->tabAt(pos);
+}
+int HXTabBar::currentIndex() const
+{
+    return d->m_tabBar->currentIndex();
+}
+void HXTabBar::setCurrentIndex(int index)
+{
+    d->m_tabBar->setCurrentIndex(index);
+}
+int HXTabBar::count() const
+{
+    return d->m_tabBar->count();
+}
+QSize HXTabBar::iconSize() const
+{
+    return d->m_tabBar->iconSize();
+}
+void HXTabBar::setIconSize(const QSize &size)
+{
+    d->m_tabBar->setIconSize(size);
+}
+bool HXTabBar::tabsClosable() const
+{
+    return d->m_tabBar->tabsClosable();
+}
+void HXTabBar::setTabsClosable(bool closable)
+{
+    d->m_tabBar->setTabsClosable(closable);
+}
+QWidget *HXTabBar::tabButton(int index, QTabBar::ButtonPosition position) const
+{
+    return d->m_tabBar->tabButton(index, position);
+}
+void HXTabBar::setTabButton(int index, QTabBar::ButtonPosition position, QWidget *button)
+{
+    d->m_tabBar->setTabButton(index, position, button);
+}
+bool HXTabBar::expanding() const
+{
+    return d->m_tabBar->expanding();
+}
+void HXTabBar::setExpanding(bool enabled)
+{
+    d->m_tabBar->setExpanding(enabled);
+}
+bool HXTabBar::autoHide() const
+{
+    return d->m_tabBar->autoHide();
+}
+void HXTabBar::setAutoHide(bool hide)
+{
+    d->m_tabBar->setAutoHide(hide);
+}
+bool HXTabBar::isMovable() const
+{
+    return d->m_tabBar->isMovable();
+}
+void HXTabBar::setMovable(bool movable)
+{
+    d->m_tabBar->setMovable(movable);
+}
 
 } // namespace Widgets
 } // namespace HX

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hxtabwidget.h"
 
 #include "hxtabbar.h"
@@ -131,8 +132,8 @@ void HXTabWidget::setStackedWidgetBackground()
     // not reach its pages (they keep the first colour, white from the
     // constructor); polished first, the stack repolishes them.
     d->m_stackWidget->ensurePolished();
-    d->m_stackWidget->setStyleSheet(QLatin1String(".QWidget{background-color:")
-                                 + fromColorToStr(d->m_stackColor) + QLatin1String(";}"));
+    d->m_stackWidget->setStyleSheet(QLatin1String(".QWidget{background-color:") + fromColorToStr(d->m_stackColor)
+                                    + QLatin1String(";}"));
 }
 
 QString HXTabWidget::fromColorToStr(QColor color)
@@ -524,24 +525,78 @@ QSize HXTabWidget::minimumSizeHint() const
     return QFrame::minimumSizeHint();
 }
 
-bool HXTabWidget::isTabEnabled(int index) const { return d->m_tabBar->isTabEnabled(index); }
-QString HXTabWidget::tabText(int index) const { return d->m_tabBar->tabText(index); }
-QIcon HXTabWidget::tabIcon(int index) const { return d->m_tabBar->tabIcon(index); }
-void HXTabWidget::setTabIcon(int index, const QIcon &icon) { d->m_tabBar->setTabIcon(index, icon); }
-void HXTabWidget::setTabToolTip(int index, const QString &tip) { d->m_tabBar->setTabToolTip(index, tip); }
-QString HXTabWidget::tabToolTip(int index) const { return d->m_tabBar->tabToolTip(index); }
-int HXTabWidget::currentIndex() const { return d->m_tabBar->currentIndex(); }
-int HXTabWidget::count() const { return d->m_tabBar->count(); }
-bool HXTabWidget::autoHide() const { return d->m_tabBar->autoHide(); }
-void HXTabWidget::setAutoHide(bool hide) { d->m_tabBar->setAutoHide(hide); }
-bool HXTabWidget::isMovable() const { return d->m_tabBar->isMovable(); }
-void HXTabWidget::setMovable(bool movable) { d->m_tabBar->setMovable(movable); }
-Qt::TextElideMode HXTabWidget::elideMode() const { return d->m_tabBar->elideMode(); }
-void HXTabWidget::setElideMode(Qt::TextElideMode mode) { d->m_tabBar->setElideMode(mode); }
-QSize HXTabWidget::iconSize() const { return d->m_tabBar->iconSize(); }
-void HXTabWidget::setIconSize(const QSize &size) { d->m_tabBar->setIconSize(size); }
-void HXTabWidget::setTabData(int index, const QVariant &data) { d->m_tabBar->setTabData(index, data); }
-QVariant HXTabWidget::tabData(int index) const { return d->m_tabBar->tabData(index); }
+bool HXTabWidget::isTabEnabled(int index) const
+{
+    return d->m_tabBar->isTabEnabled(index);
+}
+QString HXTabWidget::tabText(int index) const
+{
+    return d->m_tabBar->tabText(index);
+}
+QIcon HXTabWidget::tabIcon(int index) const
+{
+    return d->m_tabBar->tabIcon(index);
+}
+void HXTabWidget::setTabIcon(int index, const QIcon &icon)
+{
+    d->m_tabBar->setTabIcon(index, icon);
+}
+void HXTabWidget::setTabToolTip(int index, const QString &tip)
+{
+    d->m_tabBar->setTabToolTip(index, tip);
+}
+QString HXTabWidget::tabToolTip(int index) const
+{
+    return d->m_tabBar->tabToolTip(index);
+}
+int HXTabWidget::currentIndex() const
+{
+    return d->m_tabBar->currentIndex();
+}
+int HXTabWidget::count() const
+{
+    return d->m_tabBar->count();
+}
+bool HXTabWidget::autoHide() const
+{
+    return d->m_tabBar->autoHide();
+}
+void HXTabWidget::setAutoHide(bool hide)
+{
+    d->m_tabBar->setAutoHide(hide);
+}
+bool HXTabWidget::isMovable() const
+{
+    return d->m_tabBar->isMovable();
+}
+void HXTabWidget::setMovable(bool movable)
+{
+    d->m_tabBar->setMovable(movable);
+}
+Qt::TextElideMode HXTabWidget::elideMode() const
+{
+    return d->m_tabBar->elideMode();
+}
+void HXTabWidget::setElideMode(Qt::TextElideMode mode)
+{
+    d->m_tabBar->setElideMode(mode);
+}
+QSize HXTabWidget::iconSize() const
+{
+    return d->m_tabBar->iconSize();
+}
+void HXTabWidget::setIconSize(const QSize &size)
+{
+    d->m_tabBar->setIconSize(size);
+}
+void HXTabWidget::setTabData(int index, const QVariant &data)
+{
+    d->m_tabBar->setTabData(index, data);
+}
+QVariant HXTabWidget::tabData(int index) const
+{
+    return d->m_tabBar->tabData(index);
+}
 
 } // namespace Widgets
 } // namespace HX

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_HXTABWIDGET_H
 #define HXWIDGETS_HXTABWIDGET_H
 
@@ -45,14 +46,17 @@ class HXTabWidgetPrivate;
 class HXWIDGETS_EXPORT HXTabWidget : public QFrame
 {
     Q_OBJECT
-    Q_PROPERTY(HX::Widgets::HXTabBar::TabBarType tabBarType READ tabBarType WRITE setTabBarType NOTIFY tabBarTypeChanged)
+    Q_PROPERTY(
+        HX::Widgets::HXTabBar::TabBarType tabBarType READ tabBarType WRITE setTabBarType NOTIFY tabBarTypeChanged)
     Q_PROPERTY(int tabMinWidth READ getTabMinWidth WRITE setTabMinWidth NOTIFY tabMinWidthChanged)
     Q_PROPERTY(int tabMaxWidth READ getTabMaxWidth WRITE setTabMaxWidth NOTIFY tabMaxWidthChanged)
     Q_PROPERTY(bool tabsClosable READ tabsClosable WRITE setTabsClosable NOTIFY tabsClosableChanged)
-    Q_PROPERTY(QColor stackedWidgetColor READ stackedWidgetColor WRITE setStackedWidgetColor NOTIFY stackedWidgetColorChanged)
+    Q_PROPERTY(QColor stackedWidgetColor READ stackedWidgetColor WRITE setStackedWidgetColor NOTIFY
+                   stackedWidgetColorChanged)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentChanged)
     Q_PROPERTY(int count READ count)
-    Q_PROPERTY(bool usesScrollButtons READ usesScrollButtons WRITE setUsesScrollButtons NOTIFY usesScrollButtonsChanged)
+    Q_PROPERTY(
+        bool usesScrollButtons READ usesScrollButtons WRITE setUsesScrollButtons NOTIFY usesScrollButtonsChanged)
     Q_PROPERTY(bool movable READ isMovable WRITE setMovable)
     Q_PROPERTY(bool autoHide READ autoHide WRITE setAutoHide)
     Q_PROPERTY(Qt::TextElideMode elideMode READ elideMode WRITE setElideMode)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tabbarrd.h"
 
 #include <QResizeEvent>
@@ -60,8 +61,8 @@ TabBarRd::TabBarType TabBarRd::getTabBarType() const
 QSize TabBarRd::sizeHint() const
 {
     QSize hint = QTabBar::sizeHint();
-    const bool vertical = shape() == RoundedWest || shape() == RoundedEast
-        || shape() == TriangularWest || shape() == TriangularEast;
+    const bool vertical = shape() == RoundedWest || shape() == RoundedEast || shape() == TriangularWest
+                          || shape() == TriangularEast;
     if (d->m_barType != eEqualWidth || vertical)
         return hint;
     // QTabBar's hint is as high as the tallest tab, and an equal-width tab is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_TABBARRD_H
 #define HXWIDGETS_TABBARRD_H
 

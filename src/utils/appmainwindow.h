@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef HXWIDGETS_APPMAINWINDOW_H
 #define HXWIDGETS_APPMAINWINDOW_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the close glyphs the dark theme gives tab close buttons, as PNGs
 // into the folder given: g++ -fPIC make-glyphs.cpp $(pkg-config --cflags --libs Qt5Gui)
 #include <QGuiApplication>
@@ -7,7 +8,11 @@
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const struct { const char *file; QColor colour; } glyphs[] = {
+    const struct
+    {
+        const char *file;
+        QColor colour;
+    } glyphs[] = {
         {"tab-close-dark-theme.png", QColor(0xc8, 0xcc, 0xd2)},
         {"tab-close-dark-theme-hover.png", QColor(0xff, 0xff, 0xff)},
     };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every public class reached through the header named after it, as an
 // application may write it; each one names a member, so a forwarding header
 // that leads to the wrong file fails to compile.

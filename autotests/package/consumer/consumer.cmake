@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Steps shared by the package tests (cmake -P scripts): build and run the
 # consumer project against an installed prefix, through the CMake package and
 # through pkg-config, and check that it got the Qt major it asked for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A consumer of the installed package: it includes the umbrella header, a
 // lower-case header and the headers named after the classes, builds a few
 // widgets and prints a line the test checks.
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
             return 3;
         }
     }
-    std::printf("hxwidgets consumer ok %s, Qt %s, %d classes by their own headers\n", HXWIDGETS_VERSION_STRING, qVersion(), classes);
+    std::printf("hxwidgets consumer ok %s, Qt %s, %d classes by their own headers\n", HXWIDGETS_VERSION_STRING,
+                qVersion(), classes);
     return 0;
 }

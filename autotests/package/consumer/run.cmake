@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Driven by the package_consumer test (cmake -P): installs this build into a
 # scratch prefix and builds and runs the consumer project against it through
 # the CMake package and the pkg-config module of this build's Qt major.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CI after the Debian packages are installed (cmake -P): builds the
 # consumer projects against the system copy, with nothing pointing at a
 # prefix, through the CMake package, pkg-config and qmake of each Qt major,

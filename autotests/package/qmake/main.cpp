@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A qmake consumer of the installed library: QT += hxwidgets must give it
 // the headers (both forms) and the library.
 #include <HXWidgets/IPLineEdit>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Driven by the qmake_consumer test (cmake -P): installs the library into a
 # scratch prefix, then builds a qmake project that asks for QT += hxwidgets,
 # with the prefix's Qt data folder on QMAKEPATH, and runs it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Driven by the side_by_side test (cmake -P): the Qt 5 and the Qt 6 build go
 # into one prefix. No file of one may be a file of the other (each is also
 # installed alone, and what lands in the shared prefix must be byte for byte

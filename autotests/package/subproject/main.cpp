@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Links the library built as a subproject; it loads a theme and a
 // catalogue from the library's embedded resources.
 #include <HXWidgets/HXWidgets>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Driven by the subproject test (cmake -P): a parent project takes the tree
 # in with add_subdirectory(); it must get the library and nothing else (no
 # tests, gallery, benchmarks, fuzz targets, docs or Designer plugin), and a

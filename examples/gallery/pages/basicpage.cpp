@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Basic widgets: tool button with a menu, turned push buttons, a line edit
 // that reports focus loss, a widget painted from the style sheet, and
 // separator lines.
@@ -80,7 +81,8 @@ QWidget *createPage()
     panel->setObjectName(QStringLiteral("galleryStyledPanel"));
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(14, 10, 14, 10);
-    panelLayout->addWidget(new QLabel(QStringLiteral("Background, border and radius come from the style sheet."), panel));
+    panelLayout->addWidget(
+        new QLabel(QStringLiteral("Background, border and radius come from the style sheet."), panel));
     left->addWidget(panel);
     left->addStretch();
     top->addLayout(left, 1);
@@ -92,12 +94,14 @@ QWidget *createPage()
     turned->addWidget(turnedButton(QStringLiteral("Counter-clockwise, with a caption too long to fit"), false, page),
                       1, 1, Qt::AlignHCenter);
     turned->addWidget(new QLabel(QStringLiteral("reads down"), page), 2, 0, Qt::AlignHCenter);
-    turned->addWidget(new QLabel(QStringLiteral("reads up; elided,\nfull text as tool tip"), page), 2, 1, Qt::AlignHCenter);
+    turned->addWidget(new QLabel(QStringLiteral("reads up; elided,\nfull text as tool tip"), page), 2, 1,
+                      Qt::AlignHCenter);
     turned->setRowStretch(3, 1);
     top->addLayout(turned);
     layout->addLayout(top, 1);
 
-    layout->addWidget(heading(QStringLiteral("FrameLine: horizontal, 2 px, selected by \"isGallerySeparator\""), page));
+    layout->addWidget(
+        heading(QStringLiteral("FrameLine: horizontal, 2 px, selected by \"isGallerySeparator\""), page));
     layout->addWidget(FrameLine::createHorizontalLine(QStringLiteral("isGallerySeparator"), page, 2, 0, 0));
 
     auto *row = new QHBoxLayout;
@@ -114,6 +118,7 @@ QWidget *createPage()
     return page;
 }
 
-const Gallery::Registration registration({QStringLiteral("basic"), QStringLiteral("Basic widgets"), 40, &createPage, {}});
+const Gallery::Registration
+    registration({QStringLiteral("basic"), QStringLiteral("Basic widgets"), 40, &createPage, {}});
 
 } // namespace

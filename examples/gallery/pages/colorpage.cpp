@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colour dialog: run ColorDialog::getColor and show what it returned.
 #include "gallery.h"
 
@@ -30,9 +31,8 @@ QWidget *createPage()
 {
     // An installed gallery cannot write beside its executable: keep the
     // custom colours in the user's configuration folder instead.
-    ColorDialog::setCustomColorsFilePath(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-            .filePath(QStringLiteral("customSettingCfg.info")));
+    ColorDialog::setCustomColorsFilePath(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                                             .filePath(QStringLiteral("customSettingCfg.info")));
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -73,6 +73,7 @@ void shots(QWidget *page, const QString &dir)
     Gallery::saveShot(&dialog, dir, QStringLiteral("colordialog"));
 }
 
-const Gallery::Registration registration({QStringLiteral("color"), QStringLiteral("Colour dialog"), 70, &createPage, &shots});
+const Gallery::Registration registration({QStringLiteral("color"), QStringLiteral("Colour dialog"), 70, &createPage,
+                                          &shots});
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Desktop: what the platform reports (its name, whether a compositor blends
 // translucent windows, the screens with their geometry and pixel ratios), and
 // a frameless window and dialog to try moving, resizing and maximising with
@@ -35,7 +36,8 @@ QString screensText()
     QStringList lines;
     const QList<QScreen *> screens = QGuiApplication::screens();
     for (QScreen *screen : screens) {
-        const QString name = screen->name().isEmpty() ? QStringLiteral("Screen %1").arg(lines.size() + 1) : screen->name();
+        const QString name = screen->name().isEmpty() ? QStringLiteral("Screen %1").arg(lines.size() + 1)
+                                                      : screen->name();
         lines << QStringLiteral("<b>%1</b>%2: %3, available %4, device pixel ratio %5, %6 dpi")
                      .arg(name.toHtmlEscaped(),
                           screen == QGuiApplication::primaryScreen() ? QStringLiteral(" (primary)") : QString(),
@@ -52,8 +54,8 @@ QString compositorText()
     if (!watch)
         return QStringLiteral("unknown");
     return watch->isCompositing()
-        ? QStringLiteral("yes: translucent windows are blended, frameless dialogs show their soft shadow")
-        : QStringLiteral("no: frameless dialogs draw a solid border instead of the shadow");
+               ? QStringLiteral("yes: translucent windows are blended, frameless dialogs show their soft shadow")
+               : QStringLiteral("no: frameless dialogs draw a solid border instead of the shadow");
 }
 
 // Tells what the window it sits in is doing, whoever changed it: its state,
@@ -103,17 +105,19 @@ private:
     {
         if (!m_window)
             return;
-        const QString state = m_window->isMaximized() ? QStringLiteral("maximised")
-            : m_window->isFullScreen()                ? QStringLiteral("full screen")
-            : m_window->isMinimized()                 ? QStringLiteral("minimised")
-                                                      : QStringLiteral("normal");
+        const QString state = m_window->isMaximized()    ? QStringLiteral("maximised")
+                              : m_window->isFullScreen() ? QStringLiteral("full screen")
+                              : m_window->isMinimized()  ? QStringLiteral("minimised")
+                                                         : QStringLiteral("normal");
         const QScreen *screen = m_window->windowHandle() ? m_window->windowHandle()->screen() : m_window->screen();
-        setText(m_hint + QStringLiteral("\n\nState: %1. Size: %2 x %3. Screen: %4.")
-                    .arg(state)
-                    .arg(m_window->width())
-                    .arg(m_window->height())
-                    .arg(!screen ? QStringLiteral("none")
-                         : screen->name().isEmpty() ? QStringLiteral("unnamed") : screen->name()));
+        setText(m_hint
+                + QStringLiteral("\n\nState: %1. Size: %2 x %3. Screen: %4.")
+                      .arg(state)
+                      .arg(m_window->width())
+                      .arg(m_window->height())
+                      .arg(!screen                    ? QStringLiteral("none")
+                           : screen->name().isEmpty() ? QStringLiteral("unnamed")
+                                                      : screen->name()));
     }
 
     QString m_hint;
@@ -127,9 +131,10 @@ FramelessWindow *makeWindow()
     window->setObjectName(QStringLiteral("galleryDesktopWindow"));
     auto *body = new QWidget;
     auto *layout = new QVBoxLayout(body);
-    auto *report = new WindowReport(QStringLiteral("Drag the title or any free part to move it. Double-click the title,\n"
-                                                   "use its buttons or the desktop's keys (Super+Up) to maximise and restore."),
-                                    body);
+    auto *report = new WindowReport(
+        QStringLiteral("Drag the title or any free part to move it. Double-click the title,\n"
+                       "use its buttons or the desktop's keys (Super+Up) to maximise and restore."),
+        body);
     layout->addWidget(report, 1);
     auto *edit = new QLineEdit(body);
     edit->setPlaceholderText(QStringLiteral("Click here and type: the window takes the keyboard"));
@@ -169,9 +174,11 @@ QWidget *createPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
 
-    auto *intro = new QLabel(QStringLiteral(
-        "Frameless windows hand a drag on their title or border to the platform where it offers one\n"
-        "(X11 window managers, Wayland compositors), so snapping and tiling work; elsewhere they move themselves."), page);
+    auto *intro = new QLabel(
+        QStringLiteral("Frameless windows hand a drag on their title or border to the platform where it offers one\n"
+                       "(X11 window managers, Wayland compositors), so snapping and tiling work; elsewhere they move "
+                       "themselves."),
+        page);
     layout->addWidget(intro);
 
     auto *form = new QFormLayout;
@@ -188,7 +195,8 @@ QWidget *createPage()
     layout->addLayout(form);
 
     if (CompositorWatch *watch = CompositorWatch::instance())
-        QObject::connect(watch, &CompositorWatch::compositingChanged, compositor, [compositor] { compositor->setText(compositorText()); });
+        QObject::connect(watch, &CompositorWatch::compositingChanged, compositor,
+                         [compositor] { compositor->setText(compositorText()); });
     auto refreshScreens = [screens] { screens->setText(screensText()); };
     QObject::connect(qApp, &QGuiApplication::screenAdded, screens, refreshScreens);
     QObject::connect(qApp, &QGuiApplication::screenRemoved, screens, refreshScreens);
@@ -227,6 +235,7 @@ void shots(QWidget *page, const QString &dir)
     delete dialog;
 }
 
-const Gallery::Registration registration({QStringLiteral("desktop"), QStringLiteral("Desktop"), 90, &createPage, &shots});
+const Gallery::Registration registration({QStringLiteral("desktop"), QStringLiteral("Desktop"), 90, &createPage,
+                                          &shots});
 
 } // namespace

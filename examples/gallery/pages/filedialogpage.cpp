@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File dialogs: a LimitedFileDialog confined to a folder the page creates
 // (with a sub-folder, a sibling whose name starts the same and a link that
 // points out of it), and the open and save functions of the frameless file
@@ -65,7 +66,8 @@ Playground *playgroundOf(QWidget *page)
 
 LimitedFileDialog *createLimitedDialog(QWidget *parent, const Playground *playground)
 {
-    auto *dialog = new LimitedFileDialog(parent, QStringLiteral("Pick a file inside \"root\""), playground->path("root"));
+    auto *dialog = new LimitedFileDialog(parent, QStringLiteral("Pick a file inside \"root\""),
+                                         playground->path("root"));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setLimitedPath(playground->path("root"));
     return dialog;
@@ -141,7 +143,7 @@ QWidget *createPage()
 }
 
 // Calls \a act on the next modal dialog of type T once it is up.
-template <typename T>
+template<typename T>
 void whenModal(std::function<void(T *)> act)
 {
     auto *timer = new QTimer;
@@ -196,12 +198,14 @@ void shots(QWidget *page, const QString &dir)
     });
     if (auto *button = page->findChild<QPushButton *>(QStringLiteral("FramelessFileDialog::getSaveFileName")))
         button->click();
-    whenModal<LimitedFileDialog>([](LimitedFileDialog *dialog) { typeAndAccept(dialog, QStringLiteral("sub/plan.txt")); });
+    whenModal<LimitedFileDialog>(
+        [](LimitedFileDialog *dialog) { typeAndAccept(dialog, QStringLiteral("sub/plan.txt")); });
     if (auto *button = page->findChild<QPushButton *>(QStringLiteral("LimitedFileDialog confined to root")))
         button->click();
     Gallery::saveShot(page, dir, QStringLiteral("filedialog-answered"));
 }
 
-const Gallery::Registration registration({QStringLiteral("filedialog"), QStringLiteral("File dialogs"), 80, &createPage, &shots});
+const Gallery::Registration registration({QStringLiteral("filedialog"), QStringLiteral("File dialogs"), 80,
+                                          &createPage, &shots});
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frameless helper: a frameless top-level widget that the helper lets the user
 // move by its top rows and resize by its borders, with switches for the
 // helper's settings.
@@ -64,9 +65,10 @@ QWidget *createPage()
     // closed (and so deleted) simply drops out of it.
     auto *helper = new FramelessHelper(page);
 
-    auto *intro = new QLabel(QStringLiteral(
-        "FramelessHelper moves and resizes frameless top-level widgets with the mouse,\n"
-        "through an event filter: the widget's own class needs no change."), page);
+    auto *intro = new QLabel(
+        QStringLiteral("FramelessHelper moves and resizes frameless top-level widgets with the mouse,\n"
+                       "through an event filter: the widget's own class needs no change."),
+        page);
     layout->addWidget(intro);
 
     auto *movable = new QCheckBox(QStringLiteral("Movable: a drag in the top rows moves the widget"), page);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frameless windows: the title bar, frameless dialogs with a shadow or a
 // solid border, and the frameless main window.
 #include "gallery.h"
@@ -115,7 +116,7 @@ public:
         m_titleBar->appendCloseEvent([this] {
             return QMessageBox::question(this, QStringLiteral("Close"),
                                          QStringLiteral("Close this dialog without saving?"))
-                == QMessageBox::Yes;
+                   == QMessageBox::Yes;
         });
     }
 };
@@ -205,7 +206,8 @@ QWidget *createPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
 
-    layout->addWidget(new QLabel(QStringLiteral("TitleBar: logo, title, extension buttons from actions, window buttons"), page));
+    layout->addWidget(
+        new QLabel(QStringLiteral("TitleBar: logo, title, extension buttons from actions, window buttons"), page));
     auto *sample = new TitleBar(page);
     sample->setTitle(QStringLiteral("Title bar"));
     sample->setTitleAlignment(Qt::AlignCenter);
@@ -260,6 +262,7 @@ void shots(QWidget *page, const QString &dir)
     delete window;
 }
 
-const Gallery::Registration registration({QStringLiteral("frame"), QStringLiteral("Frameless windows"), 20, &createPage, &shots});
+const Gallery::Registration registration({QStringLiteral("frame"), QStringLiteral("Frameless windows"), 20,
+                                          &createPage, &shots});
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IPv4 address editor: the editor, its text() as it changes, and a field
 // that hands any text to setText(), showing the warning the editor logs
 // when it refuses one.
@@ -22,7 +23,11 @@ namespace {
 class WarningCapture
 {
 public:
-    WarningCapture() { s_previous = qInstallMessageHandler(&WarningCapture::handle); s_captured.clear(); }
+    WarningCapture()
+    {
+        s_previous = qInstallMessageHandler(&WarningCapture::handle);
+        s_captured.clear();
+    }
     ~WarningCapture() { qInstallMessageHandler(s_previous); }
     QStringList captured() const { return s_captured; }
 
@@ -45,9 +50,10 @@ QWidget *createPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
 
-    auto *intro = new QLabel(QStringLiteral(
-        "Type an address: a digit that cannot make the number grow moves on, '.' moves on, "
-        "Left, Right and Backspace cross to the neighbour segment at its edge."), page);
+    auto *intro = new QLabel(
+        QStringLiteral("Type an address: a digit that cannot make the number grow moves on, '.' moves on, "
+                       "Left, Right and Backspace cross to the neighbour segment at its edge."),
+        page);
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
@@ -123,6 +129,7 @@ void shots(QWidget *page, const QString &dir)
     Gallery::saveShot(page, dir, QStringLiteral("ip-refused"));
 }
 
-const Gallery::Registration registration({QStringLiteral("ip"), QStringLiteral("IPv4 address editor"), 60, &createPage, &shots});
+const Gallery::Registration registration({QStringLiteral("ip"), QStringLiteral("IPv4 address editor"), 60,
+                                          &createPage, &shots});
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Message box: every static function, a box with all optional parts and one
 // with custom buttons; the answer of each run is shown on the page.
 #include "gallery.h"
@@ -26,12 +27,11 @@ QString buttonName(QMessageBox::StandardButton button)
     return key ? QString::fromLatin1(key) : QString::number(button);
 }
 
-const QString kDetails = QStringLiteral(
-    "loading /home/user/report.dat\n"
-    "  header ok (version 3)\n"
-    "  block 17: checksum mismatch (expected 0x3fa2, found 0x0000)\n"
-    "  block 18: skipped\n"
-    "gave up after 2 errors");
+const QString kDetails = QStringLiteral("loading /home/user/report.dat\n"
+                                        "  header ok (version 3)\n"
+                                        "  block 17: checksum mismatch (expected 0x3fa2, found 0x0000)\n"
+                                        "  block 18: skipped\n"
+                                        "gave up after 2 errors");
 
 // The richest box: icon, informative text, check box and details.
 FramelessMessageBox *createFullBox(QWidget *parent)
@@ -51,8 +51,8 @@ FramelessMessageBox *createFullBox(QWidget *parent)
 FramelessMessageBox *createCustomBox(QWidget *parent)
 {
     auto *box = new FramelessMessageBox(QMessageBox::Question, QStringLiteral("Unsaved changes"),
-                                        QStringLiteral("\"notes.txt\" has unsaved changes."),
-                                        QMessageBox::NoButton, parent);
+                                        QStringLiteral("\"notes.txt\" has unsaved changes."), QMessageBox::NoButton,
+                                        parent);
     box->addButton(QStringLiteral("Save as..."), QMessageBox::AcceptRole);
     box->addButton(QStringLiteral("Throw away"), QMessageBox::DestructiveRole);
     box->addButton(QStringLiteral("Keep editing"), QMessageBox::RejectRole);
@@ -63,7 +63,8 @@ QWidget *createPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Each button opens a FramelessMessageBox; the answer appears below."), page));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Each button opens a FramelessMessageBox; the answer appears below."), page));
 
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
@@ -76,9 +77,8 @@ QWidget *createPage()
         auto *button = new QPushButton(caption, page);
         grid->addWidget(button, slot / 3, slot % 3);
         ++slot;
-        QObject::connect(button, &QPushButton::clicked, result, [result, caption, run] {
-            result->setText(QStringLiteral("%1 → %2").arg(caption, run()));
-        });
+        QObject::connect(button, &QPushButton::clicked, result,
+                         [result, caption, run] { result->setText(QStringLiteral("%1 → %2").arg(caption, run())); });
     };
 
     addRun(QStringLiteral("question()"), [page] {
@@ -102,8 +102,8 @@ QWidget *createPage()
     });
     addRun(QStringLiteral("question(), styled, no close button"), [page] {
         return buttonName(FramelessMessageBox::question(
-            page, QStringLiteral("Apply to all"), QStringLiteral("Replace every occurrence?"),
-            "isGalleryBox", true, QMessageBox::Yes | QMessageBox::YesToAll, QMessageBox::Yes, false));
+            page, QStringLiteral("Apply to all"), QStringLiteral("Replace every occurrence?"), "isGalleryBox", true,
+            QMessageBox::Yes | QMessageBox::YesToAll, QMessageBox::Yes, false));
     });
     addRun(QStringLiteral("about()"), [page] {
         FramelessMessageBox::about(page, QStringLiteral("About the gallery"),
@@ -188,8 +188,8 @@ void shots(QWidget *page, const QString &dir)
     }
     {
         auto *box = new FramelessMessageBox(QMessageBox::Question, QStringLiteral("Delete file"),
-                                            QStringLiteral("Delete \"draft.txt\" for good?"),
-                                            QMessageBox::NoButton, page);
+                                            QStringLiteral("Delete \"draft.txt\" for good?"), QMessageBox::NoButton,
+                                            page);
         box->addButton(QMessageBox::Yes);
         box->addButton(QMessageBox::No);
         Gallery::saveShot(box, dir, QStringLiteral("messagebox-question"));
@@ -202,7 +202,7 @@ void shots(QWidget *page, const QString &dir)
     }
 }
 
-const Gallery::Registration registration(
-    {QStringLiteral("messagebox"), QStringLiteral("Message box"), 30, &createPage, &shots});
+const Gallery::Registration registration({QStringLiteral("messagebox"), QStringLiteral("Message box"), 30,
+                                          &createPage, &shots});
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tabs: a tab widget with the default bar and one with equal-width tabs,
 // each with widgets in the left, centre and right areas of its bar.
 #include "gallery.h"
@@ -62,7 +63,8 @@ HXTabWidget *makeTabWidget(QWidget *parent, TabBarRd::TabBarType type, const QCo
 
     QObject::connect(add, &QToolButton::clicked, tabs, [tabs] {
         const QString caption = QStringLiteral("New %1").arg(tabs->count() + 1);
-        tabs->addTab(makePage(caption + QStringLiteral(": close it with its cross, drag it along the bar.")), caption);
+        tabs->addTab(makePage(caption + QStringLiteral(": close it with its cross, drag it along the bar.")),
+                     caption);
     });
     return tabs;
 }
@@ -72,14 +74,17 @@ QWidget *createPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
 
-    layout->addWidget(new QLabel(QStringLiteral("Default bar: tabs sized by their captions, the right area pushed to the edge"), page));
+    layout->addWidget(new QLabel(
+        QStringLiteral("Default bar: tabs sized by their captions, the right area pushed to the edge"), page));
     HXTabWidget *plain = makeTabWidget(page, TabBarRd::eDefault, QColor(0xe8, 0xf1, 0xfb));
     addTabs(plain, {QStringLiteral("Overview"), QStringLiteral("Network settings"), QStringLiteral("Log")},
             QStringLiteral("pages are plain widgets on a light blue page area; the last tab cannot be closed."));
     plain->setCurrentIndex(1);
     layout->addWidget(plain, 1);
 
-    layout->addWidget(new QLabel(QStringLiteral("Equal-width bar: the tabs share the strip, the centre area sits against the right area"), page));
+    layout->addWidget(new QLabel(
+        QStringLiteral("Equal-width bar: the tabs share the strip, the centre area sits against the right area"),
+        page));
     HXTabWidget *equal = makeTabWidget(page, TabBarRd::eEqualWidth, QColor(0xfb, 0xf4, 0xe3));
     addTabs(equal, {QStringLiteral("Inbox"), QStringLiteral("Sent"), QStringLiteral("A much longer caption")},
             QStringLiteral("every tab has the same width whatever its caption."));
