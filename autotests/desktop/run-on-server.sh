@@ -9,11 +9,17 @@
 #                                                desktop) inside Xvfb, with openbox
 #   run-on-server.sh wayland PROGRAM [ARGS...]   weston (x11 backend, pixman) inside
 #                                                Xvfb; the program is a Wayland client
+#   run-on-server.sh xwayland PROGRAM [ARGS...]  the same weston with Xwayland; the
+#                                                program is an X11 client of Xwayland,
+#                                                managed by weston's window manager
+#   run-on-server.sh xwayland-screens PROGRAM [ARGS...]
+#                                                the same with two outputs, 1280x1024
+#                                                and 1920x1200 side by side
 #
 # The program gets QT_QPA_PLATFORM (xcb or wayland) and DISPLAY or
-# WAYLAND_DISPLAY. For the Wayland runs HX_DESKTOP_X11_DISPLAY names the Xvfb
-# display that shows weston's output: xdotool drives the pointer there and
-# screenshots of it are the compositor's own picture. When a binary is
+# WAYLAND_DISPLAY. For the runs under weston HX_DESKTOP_X11_DISPLAY names the
+# Xvfb display that shows weston's outputs: xdotool drives the pointer there
+# and screenshots of it are the compositor's own picture. When a binary is
 # missing, the program still runs, on the offscreen platform and with
 # HX_DESKTOP_MISSING naming what is missing, so that its tests skip.
 #
@@ -23,7 +29,7 @@ set -u
 
 kind=${1:-}
 shift || true
-[ $# -ge 1 ] || { echo "usage: $0 x11|screens|wayland PROGRAM [ARGS...]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 x11|screens|wayland|xwayland|xwayland-screens PROGRAM [ARGS...]" >&2; exit 2; }
 
 pids=""
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/hx-desktop.XXXXXX")
@@ -45,6 +51,7 @@ case "$kind" in
 x11) need Xvfb openbox xdotool xwininfo xprop ;;
 screens) need Xvfb Xephyr openbox xdotool xwininfo xprop ;;
 wayland) need Xvfb weston xdotool import ;;
+xwayland | xwayland-screens) need Xvfb weston Xwayland xdotool xwininfo xprop import ;;
 *) echo "$0: unknown server kind '$kind'" >&2; exit 2 ;;
 esac
 if [ -n "$missing" ]; then
@@ -99,6 +106,76 @@ XML
         || { cat "$tmp/openbox.log" >&2; exit 1; }
 }
 
+# weston inside the X server $1, with one output window there per size in the
+# comma-separated list $2, laid out side by side from (0, 0) as weston lays out
+# its outputs, so that a place on that X server is the same place on weston.
+# With --xwayland weston also runs Xwayland, and $xwayland names its display.
+# Sets $outer, $socket and XDG_RUNTIME_DIR.
+start_weston() {
+    outer=$1
+    sizes=$2
+    xwayland_option=${3:-}
+    export XDG_RUNTIME_DIR="$tmp/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    cat >"$tmp/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+panel-position=none
+background-color=0xff000000
+locking=false
+animation=none
+startup-animation=none
+close-animation=none
+focus-animation=none
+INI
+    count=0
+    old_ifs=$IFS
+    IFS=,
+    for size in $sizes; do
+        count=$((count + 1))
+        printf '[output]\nname=X%s\nmode=%s\n' "$count" "$size" >>"$tmp/weston.ini"
+    done
+    IFS=$old_ifs
+    first=${sizes%%,*}
+    socket=hx-wayland-$$
+    DISPLAY=$outer weston --backend=x11-backend.so --use-pixman --output-count="$count" $xwayland_option --socket="$socket" --config="$tmp/weston.ini" \
+        >"$tmp/weston.log" 2>&1 &
+    pids="$! $pids"
+    wait_for "[ -S '$XDG_RUNTIME_DIR/$socket' ]" "weston" || { cat "$tmp/weston.log" >&2; exit 1; }
+    # With no window manager on the outer server the output windows all open
+    # at (0, 0): put each beside the one before.
+    x=0
+    count=0
+    IFS=,
+    for size in $sizes; do
+        IFS=$old_ifs
+        count=$((count + 1))
+        window=$(DISPLAY=$outer xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"[^\"]* - X$count\".*/\1/p")
+        if [ -n "$window" ] && [ "$x" -gt 0 ]; then
+            DISPLAY=$outer xdotool windowmove "$window" "$x" 0
+        fi
+        x=$((x + ${size%x*}))
+        IFS=,
+    done
+    IFS=$old_ifs
+    # weston follows the X pointer from the moment it enters an output
+    # window; Xvfb starts with the pointer inside, so it leaves and comes back.
+    # The outer server is larger than the outputs: its far corner is outside.
+    corner=$(DISPLAY=$outer xdotool getdisplaygeometry)
+    DISPLAY=$outer xdotool mousemove $((${corner% *} - 1)) $((${corner#* } - 1)) sleep 0.2 \
+        mousemove $((${first%x*} / 2)) $((${first#*x} / 2))
+    if [ -n "$xwayland_option" ]; then
+        wait_for "grep -q 'xserver listening on display' '$tmp/weston.log'" "Xwayland's display" \
+            || { cat "$tmp/weston.log" >&2; exit 1; }
+        xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$tmp/weston.log" | head -n1)
+        # Xwayland starts at its first client; ready once weston's window
+        # manager runs on it.
+        wait_for "DISPLAY=$xwayland xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" \
+            "weston's X window manager" || { cat "$tmp/weston.log" >&2; exit 1; }
+    fi
+}
+
 export QT_LOGGING_RULES="qt.qpa.*=false"
 unset WAYLAND_DISPLAY
 case "$kind" in
@@ -117,30 +194,18 @@ screens)
     ;;
 wayland)
     start_x Xvfb -screen 0 1280x1024x24
-    outer=$display
-    export XDG_RUNTIME_DIR="$tmp/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    cat >"$tmp/weston.ini" <<'INI'
-[core]
-idle-time=0
-[shell]
-panel-position=none
-background-color=0xff000000
-locking=false
-animation=none
-startup-animation=none
-close-animation=none
-focus-animation=none
-INI
-    socket=hx-wayland-$$
-    DISPLAY=$outer weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
-        --socket="$socket" --config="$tmp/weston.ini" >"$tmp/weston.log" 2>&1 &
-    pids="$! $pids"
-    wait_for "[ -S '$XDG_RUNTIME_DIR/$socket' ]" "weston" || { cat "$tmp/weston.log" >&2; exit 1; }
-    # weston follows the X pointer from the moment it enters its output
-    # window; Xvfb starts with the pointer inside, so it leaves and comes back.
-    DISPLAY=$outer xdotool mousemove 1270 1010 sleep 0.2 mousemove 512 384
+    start_weston "$display" 1024x768
     # Qt's Wayland client must not fall back to X11 behind the test's back.
     (unset DISPLAY; HX_DESKTOP_X11_DISPLAY=$outer WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@")
+    ;;
+xwayland)
+    start_x Xvfb -screen 0 1400x1100x24
+    start_weston "$display" 1280x1024 --xwayland
+    (unset WAYLAND_DISPLAY; HX_DESKTOP_X11_DISPLAY=$outer DISPLAY=$xwayland QT_QPA_PLATFORM=xcb "$@")
+    ;;
+xwayland-screens)
+    start_x Xvfb -screen 0 3300x1300x24
+    start_weston "$display" 1280x1024,1920x1200 --xwayland
+    (unset WAYLAND_DISPLAY; HX_DESKTOP_X11_DISPLAY=$outer DISPLAY=$xwayland QT_QPA_PLATFORM=xcb "$@")
     ;;
 esac
