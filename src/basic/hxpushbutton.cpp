@@ -1,28 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "hxpushbutton.h"
 
+#include "literaltooltip_p.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTextDocument>
 
 namespace HX {
 namespace Widgets {
-
-namespace {
-
-// A tool tip is rendered as rich text when it looks like markup, while the
-// button shows its caption literally: such a caption is escaped and marked
-// as rich text so that the tip shows the same characters.
-QString literalToolTip(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
-
-} // namespace
 
 class HXPushButtonPrivate
 {

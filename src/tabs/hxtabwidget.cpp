@@ -2,6 +2,7 @@
 #include "hxtabwidget.h"
 
 #include "hxtabbar.h"
+#include "literaltooltip_p.h"
 #include "tabbarrd.h"
 
 #include <QEvent>
@@ -10,7 +11,6 @@
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -418,20 +418,6 @@ int HXTabWidget::getTabMaxWidth() const
 {
     return d->m_tabMaxWidth;
 }
-
-namespace {
-
-// A tool tip is rendered as rich text when it looks like markup, while the
-// tab shows its text literally: such a text is escaped and marked as rich
-// text so that the tip shows the same characters as the tab.
-QString literalToolTip(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
-
-} // namespace
 
 void HXTabWidget::setTabText(int index, const QString &text)
 {
