@@ -2,14 +2,7 @@
 # Steps shared by the package tests (cmake -P scripts): build and run the
 # consumer project against an installed prefix, through the CMake package and
 # through pkg-config, and check that it got the Qt major it asked for.
-
-function(hx_run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "failed (${rc}): ${ARGN}\n${out}\n${err}")
-    endif()
-    set(last_output "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../hxrun.cmake)
 
 # The library folders of a prefix that hold lib<name>.so.1, for LD_LIBRARY_PATH.
 function(hx_library_path prefix name out)

@@ -6,6 +6,7 @@
 # dpkg-shlibdeps must turn it into a dependency on the library's package.
 #   -DHX_TREE=<source tree> -DHX_WORK_DIR=<scratch folder> [-DHX_QT_MAJORS=5;6]
 cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/../hxrun.cmake)
 set(consumer ${HX_TREE}/autotests/package/consumer)
 set(qmake_consumer ${HX_TREE}/autotests/package/qmake)
 if(NOT HX_QT_MAJORS)
@@ -18,28 +19,20 @@ unset(ENV{QMAKEPATH})
 unset(ENV{LD_LIBRARY_PATH})
 unset(ENV{CMAKE_PREFIX_PATH})
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "failed (${rc}): ${ARGN}\n${out}\n${err}")
-    endif()
-    set(last_output "${out}" PARENT_SCOPE)
-endfunction()
-
 # <binary> must print <expected>, load lib<library>.so.1 from the file the
 # package <package> installed, and dpkg-shlibdeps must name <package>.
 function(check_binary binary expected library package)
-    run(${binary})
+    hx_run(${binary})
     if(NOT last_output MATCHES "${expected}")
         message(FATAL_ERROR "${binary} printed: ${last_output}")
     endif()
-    run(ldd ${binary})
+    hx_run(ldd ${binary})
     if(NOT last_output MATCHES "lib${library}\\.so\\.1 => ([^ ]+) ")
         message(FATAL_ERROR "${binary} does not load lib${library}.so.1:\n${last_output}")
     endif()
     # /lib is a link to /usr/lib; dpkg knows the file by its real path.
     file(REAL_PATH "${CMAKE_MATCH_1}" loaded)
-    run(dpkg-query -S ${loaded})
+    hx_run(dpkg-query -S ${loaded})
     if(NOT last_output MATCHES "^${package}(:[a-z0-9]+)?: ")
         message(FATAL_ERROR "${binary} loads ${loaded}, which ${package} did not install: ${last_output}")
     endif()
@@ -72,32 +65,24 @@ foreach(major IN LISTS HX_QT_MAJORS)
     set(work ${HX_WORK_DIR}/qt${major})
 
     # CMake: find_package() with no hint, as a project on the system does.
-    run(${CMAKE_COMMAND} -S ${consumer} -B ${work}/cmake -DCMAKE_BUILD_TYPE=Release
+    hx_run(${CMAKE_COMMAND} -S ${consumer} -B ${work}/cmake -DCMAKE_BUILD_TYPE=Release
         -DHX_PACKAGE=${cmake_package} -DHX_QT_FIRST=${major})
-    run(${CMAKE_COMMAND} --build ${work}/cmake)
+    hx_run(${CMAKE_COMMAND} --build ${work}/cmake)
     check_binary(${work}/cmake/hxconsumer "hxwidgets consumer ok [0-9.]+, Qt ${major}\\." ${library} ${package})
 
     # pkg-config: the compiler and the flags, nothing else.
-    run(pkg-config --cflags --libs ${pc})
+    hx_run(pkg-config --cflags --libs ${pc})
     string(REGEX REPLACE "[ \n]+" ";" flags "${last_output}")
     list(REMOVE_ITEM flags "")
     file(MAKE_DIRECTORY ${work}/pkgconfig)
-    run(c++ -std=c++17 -fPIC ${consumer}/main.cpp ${consumer}/classheaders.cpp ${flags}
+    hx_run(c++ -std=c++17 -fPIC ${consumer}/main.cpp ${consumer}/classheaders.cpp ${flags}
         -o ${work}/pkgconfig/hxconsumer)
     check_binary(${work}/pkgconfig/hxconsumer "hxwidgets consumer ok [0-9.]+, Qt ${major}\\." ${library} ${package})
 
     # qmake: QT += hxwidgets finds the module file in Qt's own folder.
     file(MAKE_DIRECTORY ${work}/qmake)
-    execute_process(COMMAND ${qmake} ${qmake_consumer}/hxqmake.pro WORKING_DIRECTORY ${work}/qmake
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "${qmake} failed:\n${out}\n${err}")
-    endif()
-    execute_process(COMMAND make WORKING_DIRECTORY ${work}/qmake
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "make of the qmake consumer failed:\n${out}\n${err}")
-    endif()
+    hx_run(${qmake} ${qmake_consumer}/hxqmake.pro WORKING_DIRECTORY ${work}/qmake)
+    hx_run(make WORKING_DIRECTORY ${work}/qmake)
     check_binary(${work}/qmake/hxqmake "hxwidgets qmake consumer ok" ${library} ${package})
 endforeach()
 message(STATUS "the installed packages serve CMake, pkg-config and qmake consumers")

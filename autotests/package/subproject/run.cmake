@@ -3,18 +3,11 @@
 # in with add_subdirectory(); it must get the library and nothing else (no
 # tests, gallery, benchmarks, fuzz targets, docs or Designer plugin), and a
 # program linking that library must run.
+include(${CMAKE_CURRENT_LIST_DIR}/../hxrun.cmake)
 set(build ${HX_WORK_DIR}/build)
 file(REMOVE_RECURSE ${HX_WORK_DIR})
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "failed (${rc}): ${ARGN}\n${out}\n${err}")
-    endif()
-    set(last_output "${out}" PARENT_SCOPE)
-endfunction()
-
-run(${CMAKE_COMMAND} -S ${HX_PARENT_SOURCE} -B ${build} -G ${HX_CMAKE_GENERATOR}
+hx_run(${CMAKE_COMMAND} -S ${HX_PARENT_SOURCE} -B ${build} -G ${HX_CMAKE_GENERATOR}
     -DHX_TREE=${HX_TREE}
     -DCMAKE_CXX_COMPILER=${HX_CXX_COMPILER}
     -DCMAKE_CXX_COMPILER_LAUNCHER=${HX_CXX_COMPILER_LAUNCHER}
@@ -26,12 +19,12 @@ set(expected hxwidgets hxwidgets_objects hxwidgets_resources)
 if(NOT targets STREQUAL expected)
     message(FATAL_ERROR "the subproject made the targets [${targets}], expected only [${expected}]")
 endif()
-run(${CMAKE_COMMAND} --build ${build} --parallel ${HX_PARALLEL})
-run(${CMAKE_CTEST_COMMAND} --test-dir ${build} -N)
+hx_run(${CMAKE_COMMAND} --build ${build} --parallel ${HX_PARALLEL})
+hx_run(${CMAKE_CTEST_COMMAND} --test-dir ${build} -N)
 if(NOT last_output MATCHES "Total Tests: 0")
     message(FATAL_ERROR "the subproject added tests to its parent:\n${last_output}")
 endif()
-run(${build}/hxparent)
+hx_run(${build}/hxparent)
 if(NOT last_output MATCHES "hxwidgets subproject ok")
     message(FATAL_ERROR "the parent's program printed: ${last_output}")
 endif()
@@ -43,7 +36,7 @@ if(HX_PARENT_ARGS MATCHES "BUILD_SHARED_LIBS=OFF")
     # Installed, the static library's CMake package and pkg-config module
     # must carry what it links inside (Qt Network, xcb) for a consumer.
     set(prefix ${HX_WORK_DIR}/prefix)
-    run(${CMAKE_COMMAND} --install ${build} --prefix ${prefix})
+    hx_run(${CMAKE_COMMAND} --install ${build} --prefix ${prefix})
     if(HX_PARENT_QT_MAJOR EQUAL 5)
         set(package HXWidgets)
         set(module hxwidgets)
@@ -51,11 +44,11 @@ if(HX_PARENT_ARGS MATCHES "BUILD_SHARED_LIBS=OFF")
         set(package HXWidgetsQt${HX_PARENT_QT_MAJOR})
         set(module hxwidgets-qt${HX_PARENT_QT_MAJOR})
     endif()
-    run(${CMAKE_COMMAND} -S ${HX_CONSUMER_SOURCE} -B ${HX_WORK_DIR}/consumer -G ${HX_CMAKE_GENERATOR}
+    hx_run(${CMAKE_COMMAND} -S ${HX_CONSUMER_SOURCE} -B ${HX_WORK_DIR}/consumer -G ${HX_CMAKE_GENERATOR}
         -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release -DHX_PACKAGE=${package}
         -DCMAKE_CXX_COMPILER=${HX_CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${HX_PARENT_CXX_FLAGS}")
-    run(${CMAKE_COMMAND} --build ${HX_WORK_DIR}/consumer)
-    run(${HX_WORK_DIR}/consumer/hxconsumer)
+    hx_run(${CMAKE_COMMAND} --build ${HX_WORK_DIR}/consumer)
+    hx_run(${HX_WORK_DIR}/consumer/hxconsumer)
     if(NOT last_output MATCHES "hxwidgets consumer ok [0-9.]+, Qt ${HX_PARENT_QT_MAJOR}\\.")
         message(FATAL_ERROR "the consumer of the installed static library printed: ${last_output}")
     endif()
@@ -64,7 +57,7 @@ if(HX_PARENT_ARGS MATCHES "BUILD_SHARED_LIBS=OFF")
         file(GLOB_RECURSE pcs ${prefix}/${module}.pc)
         get_filename_component(pcdir "${pcs}" DIRECTORY)
         set(ENV{PKG_CONFIG_PATH} ${pcdir})
-        run(${PKG_CONFIG} --static --libs ${module})
+        hx_run(${PKG_CONFIG} --static --libs ${module})
         if(NOT last_output MATCHES "-lQt${HX_PARENT_QT_MAJOR}Network")
             message(FATAL_ERROR "pkg-config --static ${module} does not link Qt Network: ${last_output}")
         endif()
