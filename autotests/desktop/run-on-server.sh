@@ -7,6 +7,11 @@
 #   run-on-server.sh screens PROGRAM [ARGS...]   Xephyr with two screens (1280x1024
 #                                                and 1920x1200, one Xinerama
 #                                                desktop) inside Xvfb, with openbox
+#   run-on-server.sh screens-randr PROGRAM [ARGS...]
+#                                                Xorg with the dummy driver, its
+#                                                one output split into two RandR
+#                                                monitors of those sizes, with
+#                                                openbox (Xorg needs root here)
 #   run-on-server.sh wayland PROGRAM [ARGS...]   weston (x11 backend, pixman) inside
 #                                                Xvfb; the program is a Wayland client
 #   run-on-server.sh xwayland PROGRAM [ARGS...]  the same weston with Xwayland; the
@@ -29,7 +34,7 @@ set -u
 
 kind=${1:-}
 shift || true
-[ $# -ge 1 ] || { echo "usage: $0 x11|screens|wayland|xwayland|xwayland-screens PROGRAM [ARGS...]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 x11|screens|screens-randr|wayland|xwayland|xwayland-screens PROGRAM [ARGS...]" >&2; exit 2; }
 
 pids=""
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/hx-desktop.XXXXXX")
@@ -50,15 +55,24 @@ need() {
 case "$kind" in
 x11) need Xvfb openbox xdotool xwininfo xprop ;;
 screens) need Xvfb Xephyr openbox xdotool xwininfo xprop ;;
+screens-randr)
+    need Xorg xrandr openbox xdotool xwininfo xprop
+    [ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ] || missing="$missing xserver-xorg-video-dummy"
+    # Xorg runs as root only; as anyone else it is left out, as if missing.
+    [ "$(id -u)" -eq 0 ] || missing="$missing root"
+    ;;
 wayland) need Xvfb weston xdotool import ;;
 xwayland | xwayland-screens) need Xvfb weston Xwayland xdotool xwininfo xprop import ;;
 *) echo "$0: unknown server kind '$kind'" >&2; exit 2 ;;
 esac
-if [ -n "$missing" ]; then
+# Runs the program offscreen with HX_DESKTOP_MISSING naming what is missing,
+# so that its tests skip, and exits with its status.
+skip_missing() {
     echo "missing:$missing; the tests skip" >&2
     HX_DESKTOP_MISSING="${missing# }" QT_QPA_PLATFORM=offscreen "$@"
     exit $?
-fi
+}
+[ -z "$missing" ] || skip_missing "$@"
 
 # Polls a condition for up to a minute (a loaded two-core machine is slow
 # to start a server), instead of sleeping a fixed time.
@@ -72,7 +86,8 @@ wait_for() {
 }
 
 # Starts an X server that picks a free display number itself and writes it
-# to a file once it accepts clients; sets $display to its name. (Not run in
+# to a file once it accepts clients; sets $display to its name, or fails
+# when the server ends or does not start within the minute. (Not run in
 # a command substitution: the PID must reach this shell's list.)
 start_x() {
     server=$1
@@ -81,7 +96,8 @@ start_x() {
     : >"$out"
     "$server" -displayfd 3 -nolisten tcp "$@" 3>"$out" >"$tmp/$server.log" 2>&1 &
     pids="$! $pids"
-    wait_for "[ -s '$out' ]" "$server to start" || { cat "$tmp/$server.log" >&2; exit 1; }
+    wait_for "[ -s '$out' ] || ! kill -0 $! 2>/dev/null" "$server to start" && [ -s "$out" ] \
+        || { cat "$tmp/$server.log" >&2; return 1; }
     display=":$(head -n1 "$out")"
 }
 
@@ -180,31 +196,74 @@ export QT_LOGGING_RULES="qt.qpa.*=false"
 unset WAYLAND_DISPLAY
 case "$kind" in
 x11)
-    start_x Xvfb -screen 0 1280x1024x24
+    start_x Xvfb -screen 0 1280x1024x24 || exit 1
     start_openbox "$display"
     DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
     ;;
 screens)
-    start_x Xvfb -screen 0 3300x1300x24
+    start_x Xvfb -screen 0 3300x1300x24 || exit 1
     export DISPLAY="$display"
-    start_x Xephyr +xinerama -extension RANDR -screen 1280x1024 -screen 1920x1200
+    start_x Xephyr +xinerama -extension RANDR -screen 1280x1024 -screen 1920x1200 || exit 1
     unset DISPLAY
     start_openbox "$display"
     DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
     ;;
+screens-randr)
+    # Input hot-plugging off: the server takes no input device of the
+    # machine's (xdotool's XTest needs none), and it shares the console it
+    # was started on instead of switching.
+    cat >"$tmp/xorg.conf" <<'CONF'
+Section "ServerFlags"
+  Option "AutoAddDevices" "false"
+  Option "AutoEnableDevices" "false"
+  Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+  Identifier "dummy"
+  Driver "dummy"
+  VideoRam 256000
+EndSection
+Section "Monitor"
+  Identifier "monitor"
+  HorizSync 5.0-1000.0
+  VertRefresh 5.0-200.0
+EndSection
+Section "Screen"
+  Identifier "screen"
+  Device "dummy"
+  Monitor "monitor"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Virtual 3200 1200
+  EndSubSection
+EndSection
+CONF
+    # A machine whose Xorg cannot run (no console, say) has no such server.
+    start_x Xorg -noreset -sharevts -novtswitch -config "$tmp/xorg.conf" -logfile "$tmp/xorg.log" \
+        || { missing="Xorg (it did not start)"; skip_missing "$@"; }
+    # One output as wide as both, split into two monitors: what Qt 6 and
+    # the window manager read as two screens.
+    DISPLAY=$display xrandr --fb 3200x1200 --output DUMMY0 --mode 1280x1024 --pos 0x0 \
+        && DISPLAY=$display xrandr --setmonitor HX-LEFT 1280/338x1024/270+0+0 DUMMY0 >/dev/null \
+        && DISPLAY=$display xrandr --setmonitor HX-RIGHT 1920/508x1200/317+1280+0 none >/dev/null \
+        || { cat "$tmp/xorg.log" >&2; exit 1; }
+    start_openbox "$display"
+    DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
+    ;;
 wayland)
-    start_x Xvfb -screen 0 1280x1024x24
+    start_x Xvfb -screen 0 1280x1024x24 || exit 1
     start_weston "$display" 1024x768
     # Qt's Wayland client must not fall back to X11 behind the test's back.
     (unset DISPLAY; HX_DESKTOP_X11_DISPLAY=$outer WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@")
     ;;
 xwayland)
-    start_x Xvfb -screen 0 1400x1100x24
+    start_x Xvfb -screen 0 1400x1100x24 || exit 1
     start_weston "$display" 1280x1024 --xwayland
     (unset WAYLAND_DISPLAY; HX_DESKTOP_X11_DISPLAY=$outer DISPLAY=$xwayland QT_QPA_PLATFORM=xcb "$@")
     ;;
 xwayland-screens)
-    start_x Xvfb -screen 0 3300x1300x24
+    start_x Xvfb -screen 0 3300x1300x24 || exit 1
     start_weston "$display" 1280x1024,1920x1200 --xwayland
     (unset WAYLAND_DISPLAY; HX_DESKTOP_X11_DISPLAY=$outer DISPLAY=$xwayland QT_QPA_PLATFORM=xcb "$@")
     ;;

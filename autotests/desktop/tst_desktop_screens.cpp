@@ -8,6 +8,7 @@
 
 #include "framelessdialog.h"
 #include "framelessmessagebox.h"
+#include "dialogscreen_p.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -32,7 +33,9 @@ QScreen *screenWithWidth(int width)
 // Where a window is, these tests ask the X server first, then check that Qt
 // agrees: Qt's xcb platform can keep (0, 0) as the position of a translucent
 // window that openbox placed at its first show (Qt's own QDialog too), and
-// the dialogs set that right.
+// the dialogs set that right. The screen a window is on is the library's
+// view of it: Qt 6's xcb platform can go on naming the screen a window was
+// first mapped on after it was placed on the other one.
 
 // A plain window in the middle of \a screen, shown and placed.
 std::unique_ptr<QWidget> parentOn(QScreen *screen)
@@ -44,7 +47,7 @@ std::unique_ptr<QWidget> parentOn(QScreen *screen)
     parent->show();
     if (!QTest::qWaitForWindowExposed(parent.get()))
         return nullptr;
-    (void)QTest::qWaitFor([&] { return parent->windowHandle()->screen() == screen; }, 10000);
+    (void)QTest::qWaitFor([&] { return HX::Widgets::screenOfWindow(parent.get()) == screen; }, 10000);
     return parent;
 }
 
@@ -112,7 +115,7 @@ void tst_DesktopScreens::messageBoxWidthFromItsOwnScreen()
     DESKTOP_TRY_VERIFY(own->availableGeometry().contains(Desktop::serverGeometry(&box)));
     DESKTOP_TRY_COMPARE(Desktop::serverGeometry(&box).center(), parent->frameGeometry().center());
     DESKTOP_TRY_COMPARE(box.geometry(), Desktop::serverGeometry(&box));
-    DESKTOP_TRY_COMPARE(box.windowHandle()->screen(), own);
+    DESKTOP_TRY_COMPARE(HX::Widgets::screenOfWindow(&box), own);
 }
 
 void tst_DesktopScreens::dialogMaximumSizeFollowsItsScreen_data()
@@ -139,14 +142,14 @@ void tst_DesktopScreens::dialogMaximumSizeFollowsItsScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     DESKTOP_TRY_COMPARE(Desktop::serverGeometry(&dialog).center(), parent->frameGeometry().center());
     DESKTOP_TRY_COMPARE(dialog.geometry(), Desktop::serverGeometry(&dialog));
-    DESKTOP_TRY_COMPARE(dialog.windowHandle()->screen(), own);
+    DESKTOP_TRY_COMPARE(HX::Widgets::screenOfWindow(&dialog), own);
     QCOMPARE(dialog.maximumSize(), own->availableGeometry().size());
 
     // Moved to the other screen, it takes that screen's size as its maximum.
     QRect there(QPoint(), dialog.size());
     there.moveCenter(other->geometry().center());
     dialog.move(there.topLeft());
-    DESKTOP_TRY_COMPARE(dialog.windowHandle()->screen(), other);
+    DESKTOP_TRY_COMPARE(HX::Widgets::screenOfWindow(&dialog), other);
     DESKTOP_TRY_COMPARE(dialog.maximumSize(), other->availableGeometry().size());
 }
 
@@ -162,7 +165,7 @@ void tst_DesktopScreens::dialogWithoutParentOpensOnItsOwnScreen()
     QScreen *own = QGuiApplication::primaryScreen();
     DESKTOP_TRY_COMPARE(Desktop::serverGeometry(&dialog).center(), own->availableGeometry().center());
     DESKTOP_TRY_COMPARE(dialog.geometry(), Desktop::serverGeometry(&dialog));
-    DESKTOP_TRY_COMPARE(dialog.windowHandle()->screen(), own);
+    DESKTOP_TRY_COMPARE(HX::Widgets::screenOfWindow(&dialog), own);
     QCOMPARE(dialog.maximumSize(), own->availableGeometry().size());
 }
 

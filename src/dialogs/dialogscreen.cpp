@@ -13,12 +13,27 @@ namespace Widgets {
 
 namespace {
 
-// The screen of a window the platform has already placed: what the platform
-// reports (on Wayland nothing else is known), not what the widget recorded.
+// Whether the application knows where its windows are. A Wayland client
+// does not: its windows' recorded places are not the compositor's.
+bool placesAreKnown()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The screen of a window the platform has already placed. Where places are
+// known, the screen under the middle of the window: Qt 6's xcb platform can
+// keep reporting the screen a window was first mapped on after it was moved
+// to another one. Otherwise what the platform reports.
 QScreen *placedScreen(const QWidget *window)
 {
     const QWindow *handle = window->windowHandle();
-    return handle && handle->isVisible() ? handle->screen() : nullptr;
+    if (!handle || !handle->isVisible())
+        return nullptr;
+    if (placesAreKnown()) {
+        if (QScreen *screen = QGuiApplication::screenAt(window->geometry().center()))
+            return screen;
+    }
+    return handle->screen();
 }
 
 } // namespace
@@ -129,6 +144,10 @@ bool DialogScreenRules::eventFilter(QObject *watched, QEvent *event)
                 m_dialog, [this, place] { m_dialog->move(place); }, Qt::QueuedConnection);
         }
     }
+    // Moved to another screen: its size limit is that screen's, even where
+    // the platform reports no change of screen.
+    if (watched == m_dialog && event->type() == QEvent::Move && m_dialog->isVisible() && placesAreKnown())
+        applyMaximumSize();
     if (watched == m_dialog && event->type() == QEvent::Show && !event->spontaneous()) {
         watchWindow();
         m_screenAtShow = screenOfWindow(m_dialog);
