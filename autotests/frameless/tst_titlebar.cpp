@@ -75,6 +75,7 @@ private Q_SLOTS:
     void titleProperties();
     void standardGlyphWithoutStyleSheet_data();
     void standardGlyphWithoutStyleSheet();
+    void logoHasNoBoxWithoutStyleSheet();
 };
 
 void tst_TitleBar::freshBarShowsTheNormalStateInOrder()
@@ -742,6 +743,55 @@ void tst_TitleBar::standardGlyphWithoutStyleSheet()
     for (int y = 0; y < sheeted.height(); ++y)
         for (int x = 0; x < sheeted.width(); ++x)
             QVERIFY2(sheeted.pixelColor(x, y) == QColor(0x20, 0x40, 0x60), "a glyph under a style sheet");
+}
+
+// Without a style sheet the logo is the icon on the bar's own background: no
+// box of the button colour around it, nor in its place while it has none. A
+// style sheet still gives the logo the look it says.
+void tst_TitleBar::logoHasNoBoxWithoutStyleSheet()
+{
+    QVERIFY(qApp->styleSheet().isEmpty());
+    const QColor ground(0x20, 0x40, 0x60);
+    QWidget host;
+    QPalette palette = host.palette();
+    palette.setColor(QPalette::Window, ground);
+    host.setPalette(palette);
+    host.setAutoFillBackground(true);
+    auto *bar = new TitleBar(&host);
+    host.resize(600, 24);
+    bar->resize(600, 24);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QToolButton *logo = bar->titleButton(TitleBar::LogoButton);
+    QVERIFY(logo->isVisible());
+    QVERIFY(logo->palette().color(QPalette::Button) != ground);
+
+    auto logoImage = [&host, logo] {
+        const QRect box(logo->mapTo(&host, QPoint(0, 0)), logo->size());
+        return host.grab(box).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    auto onlyGround = [&ground](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != ground)
+                    return false;
+        return true;
+    };
+    QVERIFY2(onlyGround(logoImage()), "an empty logo box");
+
+    // The logo button is disabled: an icon keeps its colours there only
+    // with a pixmap of its own for that mode.
+    QIcon red = colourIcon(Qt::red);
+    red.addPixmap(red.pixmap(16, 16), QIcon::Disabled);
+    bar->setTitleButtonIcon(TitleBar::LogoButton, red);
+    const QImage withIcon = logoImage();
+    QCOMPARE(withIcon.pixelColor(withIcon.rect().center()), QColor(Qt::red));
+    QCOMPARE(withIcon.pixelColor(0, 0), ground);
+    QCOMPARE(withIcon.pixelColor(withIcon.width() - 1, withIcon.height() - 1), ground);
+
+    logo->setStyleSheet(QStringLiteral("QToolButton { background: #00ff00; border: none; }"));
+    const QImage sheeted = logoImage();
+    QCOMPARE(sheeted.pixelColor(0, 0), QColor(0, 0xff, 0));
 }
 
 QTEST_MAIN(tst_TitleBar)

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QStyle>
@@ -169,6 +170,12 @@ TitleBarPrivate::TitleBarPrivate(TitleBar *bar)
     buttons[Close]->setProperty("isTitleBarCloseButton", true);
     buttons[Logo]->setProperty("isTitleBarLogoButton", true);
     buttons[Logo]->setEnabled(false);
+    // The logo is no button: without a style sheet its box takes no fill of
+    // its own (an empty box, while it has no icon), and the bar's background
+    // shows around the icon, as the themes have it.
+    QPalette logoPalette;
+    logoPalette.setBrush(QPalette::Button, Qt::transparent);
+    buttons[Logo]->setPalette(logoPalette);
     new StandardGlyphPainter(buttons[Min], QStyle::SP_TitleBarMinButton);
     new StandardGlyphPainter(buttons[Max], QStyle::SP_TitleBarMaxButton);
     new StandardGlyphPainter(buttons[Restore], QStyle::SP_TitleBarNormalButton);

@@ -81,8 +81,11 @@ public:
     Q_ENUM(TitleButton)
 
     /// A bar in the normal state: every button but restore shown. The
-    /// buttons carry no icons; while one has no icon, text or style sheet
-    /// image, it shows the style's own title-bar glyph.
+    /// buttons carry no icons; while a window button has no icon, text or
+    /// style sheet image, it shows the style's own title-bar glyph. The
+    /// logo's palette has a transparent button brush, so that without a
+    /// style sheet it draws no box: the bar's background shows around its
+    /// icon.
     explicit TitleBar(QWidget *parent = nullptr);
     ~TitleBar() override;
 
