@@ -126,6 +126,23 @@ QString subsystemSheets(const QString &dir)
 
 } // namespace
 
+namespace {
+
+QString &currentTheme()
+{
+    static QString theme;
+    return theme;
+}
+
+} // namespace
+
+QColor titleGlyphColour()
+{
+    if (currentTheme() == QLatin1String("none"))
+        return QApplication::palette().color(QPalette::ButtonText);
+    return QColor(0xdd, 0xdd, 0xdd);
+}
+
 QStringList themes()
 {
     return {QStringLiteral("light"), QStringLiteral("dark"), QStringLiteral("sheets"), QStringLiteral("none")};
@@ -153,6 +170,7 @@ bool applyTheme(const QString &theme, const QString &sheetsDir)
         if (theme == QLatin1String("sheets"))
             sheet = subsystemSheets(sheetsDir.isEmpty() ? QStringLiteral(HX_GALLERY_STYLES_DIR) : sheetsDir);
     }
+    currentTheme() = theme;
     QApplication::setPalette(palette);
     qApp->setStyleSheet(sheet);
     // The dialogs paint their body from the colours above.

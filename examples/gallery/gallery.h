@@ -2,6 +2,7 @@
 #ifndef HXGALLERY_GALLERY_H
 #define HXGALLERY_GALLERY_H
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -55,9 +56,13 @@ bool applyTheme(const QString &theme, const QString &sheetsDir = QString());
 // Gives \a page the background of the gallery's pages.
 void markPage(QWidget *page);
 
-// Gives a title bar the gallery's light glyphs for its window buttons (the
+// Gives a title bar the gallery's glyphs for its window buttons (the
 // library ships none).
 void giveGlyphs(HX::Widgets::TitleBar *bar);
+// The colour of those glyphs in the look in force: light on the themes'
+// coloured title bars, the palette's button text on the plain buttons of no
+// style sheet.
+QColor titleGlyphColour();
 
 // Texts: "en" and "zh_CN" install the library's translation, "none" leaves
 // the texts as written. Title bars already built are retranslated.

@@ -13,6 +13,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -27,64 +28,106 @@ using namespace HX::Widgets;
 namespace {
 
 // The library ships no glyphs for the window buttons: the application gives
-// them, here drawn in the light colour of the style sheet's title text.
+// them. They are drawn whenever a button paints, in the colour the look in
+// force asks for (Gallery::titleGlyphColour()), so that a theme switched
+// while the gallery runs recolours every bar and extension button.
 enum class Glyph { Logo, Minimise, Maximise, Restore, Close, Pin, Help };
 
-QIcon glyphIcon(Glyph glyph, const QSize &size = QSize(30, 20))
+void drawGlyph(QPainter *p, Glyph glyph, const QColor &colour)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(size.width() / 2.0, size.height() / 2.0);
-    QPen pen(QColor(0xdd, 0xdd, 0xdd), 1.2);
-    p.setPen(pen);
+    p->setRenderHint(QPainter::Antialiasing);
+    const QPointF c(0, 0);
+    p->setPen(QPen(colour, 1.2));
     switch (glyph) {
     case Glyph::Logo: {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x3d, 0x8e, 0xe5));
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(0x3d, 0x8e, 0xe5));
         const QRectF r(c.x() - 8, c.y() - 8, 16, 16);
-        p.drawRoundedRect(r, 4, 4);
-        p.setPen(QPen(Qt::white, 1.6));
-        p.drawLine(QPointF(r.left() + 4, r.top() + 4), QPointF(r.left() + 4, r.bottom() - 4));
-        p.drawLine(QPointF(r.left() + 4, c.y()), QPointF(r.right() - 4, c.y()));
-        p.drawLine(QPointF(r.right() - 4, r.top() + 4), QPointF(r.right() - 4, r.bottom() - 4));
+        p->drawRoundedRect(r, 4, 4);
+        p->setPen(QPen(Qt::white, 1.6));
+        p->drawLine(QPointF(r.left() + 4, r.top() + 4), QPointF(r.left() + 4, r.bottom() - 4));
+        p->drawLine(QPointF(r.left() + 4, c.y()), QPointF(r.right() - 4, c.y()));
+        p->drawLine(QPointF(r.right() - 4, r.top() + 4), QPointF(r.right() - 4, r.bottom() - 4));
         break;
     }
     case Glyph::Minimise:
-        p.drawLine(QPointF(c.x() - 5, c.y() + 0.5), QPointF(c.x() + 5, c.y() + 0.5));
+        p->drawLine(QPointF(c.x() - 5, c.y() + 0.5), QPointF(c.x() + 5, c.y() + 0.5));
         break;
     case Glyph::Maximise:
-        p.drawRect(QRectF(c.x() - 4.5, c.y() - 4.5, 9, 9));
+        p->drawRect(QRectF(c.x() - 4.5, c.y() - 4.5, 9, 9));
         break;
     case Glyph::Restore:
-        p.drawRect(QRectF(c.x() - 4.5, c.y() - 2.5, 7, 7));
-        p.drawPolyline(QPolygonF({QPointF(c.x() - 2.5, c.y() - 2.5), QPointF(c.x() - 2.5, c.y() - 4.5),
-                                  QPointF(c.x() + 4.5, c.y() - 4.5), QPointF(c.x() + 4.5, c.y() + 2.5),
-                                  QPointF(c.x() + 2.5, c.y() + 2.5)}));
+        p->drawRect(QRectF(c.x() - 4.5, c.y() - 2.5, 7, 7));
+        p->drawPolyline(QPolygonF({QPointF(c.x() - 2.5, c.y() - 2.5), QPointF(c.x() - 2.5, c.y() - 4.5),
+                                   QPointF(c.x() + 4.5, c.y() - 4.5), QPointF(c.x() + 4.5, c.y() + 2.5),
+                                   QPointF(c.x() + 2.5, c.y() + 2.5)}));
         break;
     case Glyph::Close:
-        p.drawLine(QPointF(c.x() - 4.5, c.y() - 4.5), QPointF(c.x() + 4.5, c.y() + 4.5));
-        p.drawLine(QPointF(c.x() + 4.5, c.y() - 4.5), QPointF(c.x() - 4.5, c.y() + 4.5));
+        p->drawLine(QPointF(c.x() - 4.5, c.y() - 4.5), QPointF(c.x() + 4.5, c.y() + 4.5));
+        p->drawLine(QPointF(c.x() + 4.5, c.y() - 4.5), QPointF(c.x() - 4.5, c.y() + 4.5));
         break;
     case Glyph::Pin: {
         QPainterPath head;
         head.addEllipse(QPointF(c.x(), c.y() - 2.5), 3.5, 3.5);
-        p.fillPath(head, QColor(0xe6, 0x70, 0x07));
-        p.drawLine(QPointF(c.x(), c.y() + 1), QPointF(c.x(), c.y() + 6));
+        p->fillPath(head, QColor(0xe6, 0x70, 0x07));
+        p->drawLine(QPointF(c.x(), c.y() + 1), QPointF(c.x(), c.y() + 6));
         break;
     }
     case Glyph::Help:
-        p.drawEllipse(c, 6, 6);
-        p.setFont(QFont(p.font().family(), 7, QFont::Bold));
-        p.drawText(QRectF(c.x() - 6, c.y() - 6, 12, 12), Qt::AlignCenter, QStringLiteral("?"));
+        p->drawEllipse(c, 6, 6);
+        p->setFont(QFont(p->font().family(), 7, QFont::Bold));
+        p->drawText(QRectF(c.x() - 6, c.y() - 6, 12, 12), Qt::AlignCenter, QStringLiteral("?"));
         break;
     }
-    p.end();
-    QIcon icon(pixmap);
-    // The logo button is disabled by design; keep its colours.
-    icon.addPixmap(pixmap, QIcon::Disabled);
-    return icon;
+}
+
+// A glyph drawn for \a size, centred and scaled into whatever rectangle the
+// button asks for (device pixels included). Every mode keeps the colours:
+// the logo button is disabled by design.
+class GlyphEngine : public QIconEngine
+{
+public:
+    GlyphEngine(Glyph glyph, const QSize &size)
+        : m_glyph(glyph)
+        , m_size(size)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        const qreal scale = qMin(rect.width() / qreal(m_size.width()), rect.height() / qreal(m_size.height()));
+        painter->save();
+        painter->translate(QRectF(rect).center());
+        painter->scale(scale, scale);
+        drawGlyph(painter, m_glyph, Gallery::titleGlyphColour());
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        // Like a pixmap of that size: never larger, smaller to fit.
+        return m_size.boundedTo(size) == m_size ? m_size : m_size.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QIconEngine *clone() const override { return new GlyphEngine(m_glyph, m_size); }
+
+private:
+    Glyph m_glyph;
+    QSize m_size;
+};
+
+QIcon glyphIcon(Glyph glyph, const QSize &size = QSize(30, 20))
+{
+    return QIcon(new GlyphEngine(glyph, size));
 }
 
 } // namespace
