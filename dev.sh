@@ -69,15 +69,16 @@ test)
     echo "every test passed on the Qt $built flavour ($build)"
     ;;
 screenshots)
-    # A configuration folder of its own for every run: Qt's file dialog
-    # keeps its sidebar width there, and a width left by an earlier run
-    # would change the pictures.
+    # A home folder of its own for every run: Qt's file dialog keeps its
+    # sidebar width in its configuration folder, and a width left by an
+    # earlier run would change the pictures. The Colour page shows its
+    # store's path below the home folder as ~/..., the same in every run.
     for theme in light dark none; do
         rm -rf "docs/screenshots/$theme"
-        config=$(mktemp -d)
-        XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=offscreen "$build/examples/gallery/hxgallery" --theme "$theme" \
-            --screenshot "docs/screenshots/$theme" | grep -v '^wrote '
-        rm -rf "$config"
+        home=$(mktemp -d)
+        env -u XDG_CONFIG_HOME HOME="$home" QT_QPA_PLATFORM=offscreen "$build/examples/gallery/hxgallery" \
+            --theme "$theme" --screenshot "docs/screenshots/$theme" | grep -v '^wrote '
+        rm -rf "$home"
     done
     # A few windows under each translation, for README's translations section.
     for language in zh_CN en; do

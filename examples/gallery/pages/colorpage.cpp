@@ -27,6 +27,14 @@ void showResult(QFrame *swatch, QLabel *text, const QColor &color)
     }
 }
 
+// The store's path as a user reads it: the home folder as "~".
+QString shownPath(const QString &path)
+{
+    const QString home = QDir::homePath() + QLatin1Char('/');
+    const QString shown = path.startsWith(home) ? QStringLiteral("~/") + path.mid(home.size()) : path;
+    return QDir::toNativeSeparators(shown);
+}
+
 QWidget *createPage()
 {
     // An installed gallery cannot write beside its executable: keep the
@@ -46,7 +54,7 @@ QWidget *createPage()
     swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
     swatch->setFixedSize(60, 30);
     auto *result = new QLabel(QStringLiteral("no dialog run yet"), page);
-    auto *store = new QLabel(QDir::toNativeSeparators(ColorDialog::customColorsFilePath()), page);
+    auto *store = new QLabel(shownPath(ColorDialog::customColorsFilePath()), page);
     store->setTextInteractionFlags(Qt::TextSelectableByMouse);
     store->setWordWrap(true);
     grid->addWidget(new QLabel(QStringLiteral("Returned colour:"), page), 0, 0);
