@@ -72,6 +72,16 @@ int deviceLineWidth(qreal ratio)
     return std::max(1, static_cast<int>(std::floor(ratio + 1e-6)));
 }
 
+// Sets \a painter to draw in device pixels, unsmoothed, and gives the
+// widget's \a size in them: the border and shadow are laid pixel by pixel.
+QSize paintInDevicePixels(QPainter &painter, const QSize &size, qreal ratio)
+{
+    if (ratio != 1)
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    return QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
+}
+
 // Alpha of device ring \a j (0 on the window's edge) of a shadow \a n device
 // pixels wide: the rings' fall-off sampled at the centre of each device
 // pixel, so that for n = 10 ring j is exactly ring j + 1 of the one-pixel
@@ -611,11 +621,9 @@ void FramelessDialog::drawShadowBorder(QPaintEvent *event)
     // pixels instead, one ring each.
     const qreal ratio = devicePixelRatioF();
     const int s = deviceShadowWidth(ratio);
-    const int dw = qRound(w * ratio);
-    const int dh = qRound(h * ratio);
-    if (ratio != 1)
-        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QSize device = paintInDevicePixels(painter, size(), ratio);
+    const int dw = device.width();
+    const int dh = device.height();
     painter.fillRect(QRect(s, s, dw - 2 * s, dh - 2 * s), fill);
 
     ShadowTiles &tiles = shadowTiles(s);
@@ -665,11 +673,9 @@ void FramelessDialog::drawSolidBorder(QPaintEvent *event)
     // the line and the body.
     const qreal ratio = devicePixelRatioF();
     const int t = deviceLineWidth(ratio);
-    const int dw = qRound(w * ratio);
-    const int dh = qRound(h * ratio);
-    if (ratio != 1)
-        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QSize device = paintInDevicePixels(painter, size(), ratio);
+    const int dw = device.width();
+    const int dh = device.height();
     painter.fillRect(QRect(t, t, dw - 2 * t, dh - 2 * t), fill);
     painter.fillRect(QRect(0, 0, dw, t), line);
     painter.fillRect(QRect(0, dh - t, dw, t), line);
