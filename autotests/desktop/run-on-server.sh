@@ -20,9 +20,16 @@
 #   run-on-server.sh xwayland-screens PROGRAM [ARGS...]
 #                                                the same with two outputs, 1280x1024
 #                                                and 1920x1200 side by side
+#   run-on-server.sh xfwm4 PROGRAM [ARGS...]     Xvfb 1280x1024 with xfwm4, a window
+#                                                manager that is its own compositor
+#   run-on-server.sh xfwm4-nocomp PROGRAM [ARGS...]
+#                                                the same with xfwm4's compositor off
 #
 # The program gets QT_QPA_PLATFORM (xcb or wayland) and DISPLAY or
-# WAYLAND_DISPLAY. For the runs under weston HX_DESKTOP_X11_DISPLAY names the
+# WAYLAND_DISPLAY. Where the window manager has a key that toggles
+# maximised, HX_DESKTOP_MAXIMISE_KEY names it as xdotool spells it. Where the
+# window manager is the compositor, HX_DESKTOP_COMPOSITOR names a command
+# that turns its compositing on or off (its one argument: on or off). For the runs under weston HX_DESKTOP_X11_DISPLAY names the
 # Xvfb display that shows weston's outputs: xdotool drives the pointer there
 # and screenshots of it are the compositor's own picture. When a binary is
 # missing, the program still runs, on the offscreen platform and with
@@ -34,7 +41,7 @@ set -u
 
 kind=${1:-}
 shift || true
-[ $# -ge 1 ] || { echo "usage: $0 x11|screens|screens-randr|wayland|xwayland|xwayland-screens PROGRAM [ARGS...]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 x11|screens|screens-randr|wayland|xwayland|xwayland-screens|xfwm4|xfwm4-nocomp PROGRAM [ARGS...]" >&2; exit 2; }
 
 pids=""
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/hx-desktop.XXXXXX")
@@ -47,6 +54,11 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
 missing=""
+# xfwm4 reads its settings through xfconf's daemon, which is no command.
+xfconfd=""
+for candidate in /usr/lib/*/xfce4/xfconf/xfconfd /usr/lib/xfce4/xfconf/xfconfd; do
+    [ -x "$candidate" ] && xfconfd=$candidate
+done
 need() {
     for binary in "$@"; do
         command -v "$binary" >/dev/null 2>&1 || missing="$missing $binary"
@@ -63,6 +75,10 @@ screens-randr)
     ;;
 wayland) need Xvfb weston xdotool import ;;
 xwayland | xwayland-screens) need Xvfb weston Xwayland xdotool xwininfo xprop import ;;
+xfwm4 | xfwm4-nocomp)
+    need Xvfb xfwm4 xfconf-query dbus-daemon xdotool xwininfo xprop
+    [ -n "$xfconfd" ] || missing="$missing xfconfd"
+    ;;
 *) echo "$0: unknown server kind '$kind'" >&2; exit 2 ;;
 esac
 # Runs the program offscreen with HX_DESKTOP_MISSING naming what is missing,
@@ -120,6 +136,65 @@ XML
     pids="$! $pids"
     wait_for "DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" "openbox" \
         || { cat "$tmp/openbox.log" >&2; exit 1; }
+    export HX_DESKTOP_MAXIMISE_KEY=super+Up
+}
+
+# xfwm4 on the X server $1 with its compositor on or off ($2), as an Xfce
+# session runs it, with its own defaults: Alt+F10 toggles maximised. It reads
+# and writes its settings through xfconf's daemon on a session bus; both are
+# started here, the bus without service activation so that nothing starts
+# behind this script's back, and all three see a home and configuration
+# folders of their own under $tmp, never the user's. Ready once xfwm4 owns
+# the EWMH check window.
+start_xfwm4() {
+    mkdir -p "$tmp/home" "$tmp/config" "$tmp/cache" "$tmp/data"
+    cat >"$tmp/bus.conf" <<BUS
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+BUS
+    : >"$tmp/bus.address"
+    dbus-daemon --config-file="$tmp/bus.conf" --nofork --nopidfile --print-address=3 3>"$tmp/bus.address" \
+        >"$tmp/dbus.log" 2>&1 &
+    pids="$! $pids"
+    wait_for "[ -s '$tmp/bus.address' ] || ! kill -0 $! 2>/dev/null" "the session bus" && [ -s "$tmp/bus.address" ] \
+        || { cat "$tmp/dbus.log" >&2; exit 1; }
+    bus=$(head -n1 "$tmp/bus.address")
+    # Run in a subshell that then becomes the program, so that $! is its PID.
+    # Without the accessibility bridge GTK asks the bus for no service.
+    session() {
+        export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache" \
+            XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp" NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory \
+            DBUS_SESSION_BUS_ADDRESS="$bus" \
+            DISPLAY="$1"
+    }
+    (session "$1" && exec "$xfconfd") >"$tmp/xfconfd.log" 2>&1 &
+    pids="$! $pids"
+    wait_for "(session '$1' && xfconf-query -l) >/dev/null 2>&1" "xfconfd" || { cat "$tmp/xfconfd.log" >&2; exit 1; }
+    (session "$1" && exec xfwm4 --compositor="$2" --vblank=off) >"$tmp/xfwm4.log" 2>&1 &
+    pids="$! $pids"
+    wait_for "DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" "xfwm4" \
+        || { cat "$tmp/xfwm4.log" >&2; exit 1; }
+    # The setting a user changes in Xfce's tweaks dialog; xfwm4 follows it
+    # at once.
+    cat >"$tmp/compositor" <<SCRIPT
+#!/bin/sh
+case "\$1" in on) value=true ;; off) value=false ;; *) echo "usage: \$0 on|off" >&2; exit 2 ;; esac
+HOME='$tmp/home' XDG_CONFIG_HOME='$tmp/config' DBUS_SESSION_BUS_ADDRESS='$bus' \\
+    exec xfconf-query -c xfwm4 -p /general/use_compositing -s "\$value"
+SCRIPT
+    chmod +x "$tmp/compositor"
+    export HX_DESKTOP_MAXIMISE_KEY=alt+F10
+    [ "$2" = off ] || export HX_DESKTOP_COMPOSITOR="$tmp/compositor"
 }
 
 # weston inside the X server $1, with one output window there per size in the
@@ -266,5 +341,10 @@ xwayland-screens)
     start_x Xvfb -screen 0 3300x1300x24 || exit 1
     start_weston "$display" 1280x1024,1920x1200 --xwayland
     (unset WAYLAND_DISPLAY; HX_DESKTOP_X11_DISPLAY=$outer DISPLAY=$xwayland QT_QPA_PLATFORM=xcb "$@")
+    ;;
+xfwm4 | xfwm4-nocomp)
+    start_x Xvfb -screen 0 1280x1024x24 || exit 1
+    if [ "$kind" = xfwm4 ]; then start_xfwm4 "$display" on; else start_xfwm4 "$display" off; fi
+    DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
     ;;
 esac

@@ -3,7 +3,9 @@
 // Xvfb with openbox), with and without a compositing manager, read back from
 // the screen itself; CTest runs it at the scale factors 1 and 2, and once on
 // weston. The test starts xcompmgr itself where it wants one and ends it by
-// its process id.
+// its process id; under a window manager that is its own compositor it turns
+// that one on and off instead, through the command run-on-server.sh names in
+// HX_DESKTOP_COMPOSITOR.
 #include "compositorwatch_p.h"
 #include "desktoptest.h"
 #include "framelessdialog.h"
@@ -223,6 +225,8 @@ private Q_SLOTS:
     void watchAsksTheApplicationsDisplay();
 
 private:
+    static bool windowManagerComposites();
+    static bool switchWindowManagerCompositor(bool on);
     bool startCompositor();
     void stopCompositor();
     // The probe's output, run with \a display as DISPLAY and, unless it is
@@ -239,9 +243,15 @@ void tst_Compositing::initTestCase()
         DESKTOP_REQUIRE_PLATFORM("wayland");
     else
         DESKTOP_REQUIRE_PLATFORM("xcb");
-    if (QGuiApplication::platformName() == QLatin1String("xcb")
-        && QStandardPaths::findExecutable(QStringLiteral("xcompmgr")).isEmpty())
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    if (!windowManagerComposites() && QStandardPaths::findExecutable(QStringLiteral("xcompmgr")).isEmpty())
         QSKIP("not installed: xcompmgr");
+    // Every test starts without a compositor, also where the window manager
+    // started with its own.
+    if (windowManagerComposites())
+        stopCompositor();
+    QVERIFY(!CompositorWatch::instance()->isCompositing());
 }
 
 void tst_Compositing::init()
@@ -252,16 +262,35 @@ void tst_Compositing::init()
         QSKIP("a test for the other display server");
 }
 
+bool tst_Compositing::windowManagerComposites()
+{
+    return qEnvironmentVariableIsSet("HX_DESKTOP_COMPOSITOR");
+}
+
+// Turns the window manager's own compositor on or off, as its settings do.
+bool tst_Compositing::switchWindowManagerCompositor(bool on)
+{
+    return !Desktop::run(qEnvironmentVariable("HX_DESKTOP_COMPOSITOR"),
+                         {on ? QStringLiteral("on") : QStringLiteral("off")})
+                .isNull();
+}
+
 bool tst_Compositing::startCompositor()
 {
-    if (!m_compositor.start(QStringLiteral("xcompmgr"), {QStringLiteral("-n")}))
+    if (windowManagerComposites() ? !switchWindowManagerCompositor(true)
+                                  : !m_compositor.start(QStringLiteral("xcompmgr"), {QStringLiteral("-n")}))
         return false;
     return QTest::qWaitFor([] { return CompositorWatch::instance()->isCompositing(); }, 10000);
 }
 
 void tst_Compositing::stopCompositor()
 {
-    m_compositor.stop();
+    if (windowManagerComposites()) {
+        if (!switchWindowManagerCompositor(false))
+            qWarning("the window manager's compositor could not be turned off");
+    } else {
+        m_compositor.stop();
+    }
     if (!QTest::qWaitFor([] { return !CompositorWatch::instance()->isCompositing(); }, 10000))
         qWarning("the compositor's end was not noticed");
 }
@@ -390,8 +419,9 @@ void tst_Compositing::watchAsksTheApplicationsDisplay()
 {
     QFETCH(bool, composited);
     QFETCH(bool, ownArgv);
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-        QSKIP("not installed: Xvfb");
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("xcompmgr")).isEmpty())
+        QSKIP("not installed: Xvfb or xcompmgr");
     const QString here = qEnvironmentVariable("DISPLAY");
     QVERIFY(!here.isEmpty());
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Frameless windows under a real X11 window manager (openbox on Xvfb, started
-// by run-on-server.sh), driven by a real pointer and keyboard (xdotool).
+// Frameless windows under a real X11 window manager (openbox, or xfwm4 with
+// and without its compositor, on Xvfb, started by run-on-server.sh), driven
+// by a real pointer and keyboard (xdotool).
 
 #include "desktoptest.h"
 
@@ -78,7 +79,8 @@ QPoint titlePoint(QWidget *window, TitleBar *bar)
 // motion after the press: it follows the pointer from there, but from the
 // frame it had at the press, so the window trails the pointer by that first
 // motion (one pixel for a hand).
-#define TRAILS_BY_FIRST_MOTION "openbox takes the drag from the pointer position of the first motion"
+#define TRAILS_BY_FIRST_MOTION \
+    "the window manager (openbox, xfwm4) takes the drag from the pointer position of the first motion"
 
 // How far each edge stops short of where it would be when the first motion of
 // the drag is lost: only the edges that move.
@@ -208,7 +210,9 @@ void tst_DesktopX11::resizeStopsAtTheMaximumSize()
 void tst_DesktopX11::maximiseAndRestore_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("how"); // "button", "double-click" or "window manager" (Super+Up)
+    // "button", "double-click" or "window manager": the window manager's own
+    // key, which run-on-server.sh names for each window manager.
+    QTest::addColumn<QString>("how");
 
     QTest::newRow("dialog, button") << "dialog"
                                     << "button";
@@ -227,6 +231,10 @@ void tst_DesktopX11::maximiseAndRestore()
     QFETCH(QString, kind);
     QFETCH(QString, how);
 
+    const QString maximiseKey = qEnvironmentVariable("HX_DESKTOP_MAXIMISE_KEY");
+    if (how == QLatin1String("window manager") && maximiseKey.isEmpty())
+        QSKIP("the window manager's maximise key is not known here (HX_DESKTOP_MAXIMISE_KEY)");
+
     TitleBar *bar = nullptr;
     auto window = makeWindow(kind, &bar);
     QVERIFY(showAt(window.get(), QRect(250, 200, 420, 300)));
@@ -242,7 +250,7 @@ void tst_DesktopX11::maximiseAndRestore()
         if (how == QLatin1String("double-click"))
             return Desktop::click(titlePoint(window.get(), bar), 2);
 
-        return Desktop::key(QStringLiteral("super+Up"));
+        return Desktop::key(maximiseKey);
     };
 
     QVERIFY(toggle(true));
