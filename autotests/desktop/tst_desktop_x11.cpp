@@ -112,6 +112,8 @@ private Q_SLOTS:
     void maximiseAndRestore();
     void windowKnowsWhereItIsFromTheFirstShow_data();
     void windowKnowsWhereItIsFromTheFirstShow();
+    void libraryPlacedDialogMovesOnADragRightAfterShow_data();
+    void libraryPlacedDialogMovesOnADragRightAfterShow();
     void dialogIsManagedAndStackedWithItsParent();
     void clickIntoDialogEditorTakesTheKeys();
     void titleClickLeavesTheMouseWorking();
@@ -306,6 +308,63 @@ void tst_DesktopX11::windowKnowsWhereItIsFromTheFirstShow()
     QVERIFY(!first.isNull());
     DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), server.translated(delta - first));
     DESKTOP_TRY_COMPARE(window->geometry(), Desktop::serverGeometry(window.get()));
+}
+
+void tst_DesktopX11::libraryPlacedDialogMovesOnADragRightAfterShow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("withParent");
+    QTest::newRow("dialog centred on its screen") << "dialog" << false;
+    QTest::newRow("dialog centred over its parent") << "dialog" << true;
+    QTest::newRow("message box centred on its screen") << "message box" << false;
+    QTest::newRow("message box centred over its parent") << "message box" << true;
+}
+
+// A dialog the library places itself, dragged by its title as soon as it is
+// there for a user: shown, exposed and active, nothing more. The drag moves
+// it from where the X server has it, and it stays there.
+void tst_DesktopX11::libraryPlacedDialogMovesOnADragRightAfterShow()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, withParent);
+    std::unique_ptr<QWidget> parent;
+    if (withParent) {
+        parent = std::make_unique<QWidget>();
+        QVERIFY(showAt(parent.get(), QRect(150, 120, 800, 600)));
+    }
+    std::unique_ptr<FramelessDialog> dialog;
+    if (kind == QLatin1String("dialog")) {
+        dialog = std::make_unique<FramelessDialog>(parent.get());
+        dialog->setWindowTitle(QStringLiteral("dialog"));
+        dialog->resize(420, 300);
+    } else {
+        dialog = std::make_unique<FramelessMessageBox>(QMessageBox::Information, QStringLiteral("title"),
+                                                       QStringLiteral("Saved."), QMessageBox::Ok, parent.get());
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    DESKTOP_TRY_VERIFY(dialog->isActiveWindow());
+
+    TitleBar *bar = dialog->findChild<TitleBar *>();
+    QVERIFY(bar);
+    // Pressed where the user sees the title: where the X server has the
+    // dialog. At its first exposure the dialog asks the window manager for
+    // its place again, by a pixel aside and back: a reading taken between
+    // the two would see that pixel, so Qt's record and the server's agree
+    // first (they did in the fault too, at the place the drag never left).
+    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(dialog.get()), dialog->frameGeometry());
+    const QRect before = Desktop::serverGeometry(dialog.get());
+    const QPoint delta(-110, 80);
+    const QPoint first = Desktop::drag(
+        before.topLeft() + bar->titleLabel()->mapTo(dialog.get(), bar->titleLabel()->rect().center()), delta);
+    QVERIFY(!first.isNull());
+    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(dialog.get()), before.translated(delta - first));
+    // Nothing moves it back once the pointer is still.
+    QTest::qWait(500);
+    QCOMPARE(Desktop::serverGeometry(dialog.get()), before.translated(delta - first));
+    DESKTOP_TRY_COMPARE(dialog->frameGeometry(), Desktop::serverGeometry(dialog.get()));
+    QEXPECT_FAIL("", TRAILS_BY_FIRST_MOTION, Continue);
+    QCOMPARE(Desktop::serverGeometry(dialog.get()), before.translated(delta));
 }
 
 void tst_DesktopX11::dialogIsManagedAndStackedWithItsParent()

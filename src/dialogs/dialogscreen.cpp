@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "dialogscreen_p.h"
+#include "hxwidgets_logging_p.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -85,11 +86,14 @@ void DialogScreenRules::applyMaximumSize()
 
 void DialogScreenRules::placeAtShow()
 {
+    // Filling its screen: the window manager sets the geometry.
+    if (m_dialog->isMaximized() || m_dialog->isFullScreen())
+        return;
     // Placed by the application (QDialog resets the flag after placing a
-    // dialog itself), or filling its screen anyway. Runs after QDialog's own
-    // placement, which takes the screen under the mouse for a dialog without
-    // a parent and guesses a native frame around one that has none.
-    if (m_dialog->testAttribute(Qt::WA_Moved) || m_dialog->isMaximized() || m_dialog->isFullScreen())
+    // dialog itself). Runs after QDialog's own placement, which takes the
+    // screen under the mouse for a dialog without a parent and guesses a
+    // native frame around one that has none.
+    if (m_dialog->testAttribute(Qt::WA_Moved))
         return;
     // The screen it had before QDialog placed it, which for a dialog without
     // a parent is the one under the mouse.
@@ -113,8 +117,7 @@ void DialogScreenRules::placeAtShow()
     if (frame.top() < area.top())
         frame.moveTop(area.top());
     m_dialog->move(frame.topLeft());
-    m_placedAt = frame.topLeft();
-    m_checkPlacement = true;
+    qCDebug(lcDialogs) << "placed at" << frame.topLeft();
     // Still placed by the library, not the application: the next show
     // places it again, as QDialog does.
     m_dialog->setAttribute(Qt::WA_Moved, false);
@@ -127,23 +130,41 @@ void DialogScreenRules::watchWindow()
         return;
     m_watched = window;
     connect(window, &QWindow::screenChanged, this, &DialogScreenRules::applyMaximumSize);
+    window->installEventFilter(this);
+}
+
+void DialogScreenRules::confirmPlace()
+{
+    if (m_dialog->isMaximized() || m_dialog->isFullScreen())
+        return;
+    // Qt sends nothing for a move to the place it already records, so the
+    // request goes out as two: a pixel aside and back, answered together.
+    // The geometry, not move(): that would ask for the frame around the
+    // window, which Qt may measure while the window manager is still
+    // building it, and keep wrong.
+    const QRect place(m_shownAt, m_dialog->size());
+    qCDebug(lcDialogs) << "confirming the place" << place << "to the window manager; Qt has" << m_dialog->geometry();
+    m_dialog->setGeometry(place.translated(1, 0));
+    m_dialog->setGeometry(place);
 }
 
 bool DialogScreenRules::eventFilter(QObject *watched, QEvent *event)
 {
-    // Qt's xcb platform can take a translucent window that the window
-    // manager mapped where it was asked for to lie at (0, 0), and so on the
-    // wrong screen, until it is next moved: the first report of another
-    // place after the dialog was placed is answered with the place again,
-    // which the window manager confirms and Qt then believes.
-    if (watched == m_dialog && event->type() == QEvent::Move && event->spontaneous() && m_checkPlacement) {
-        m_checkPlacement = false;
-        if (m_dialog->pos() != m_placedAt && !m_dialog->isMaximized() && !m_dialog->isFullScreen()) {
-            const QPoint place = m_placedAt;
-            QMetaObject::invokeMethod(
-                m_dialog, [this, place] { m_dialog->move(place); }, Qt::QueuedConnection);
-        }
+    // A window whose geometry changed between the creation of its native
+    // window and its mapping (QDialog's placement, this one's, the message
+    // box fitting its size at show) can be taken by an X11 window manager
+    // (openbox) to lie somewhere else than the X server has it: the next
+    // drag it runs then starts from that wrong place, and the window jumps
+    // away; Qt's record may also be left at (0, 0). A configure request once
+    // the window is mapped and managed puts both records right, so the place
+    // the dialog was given last (by the application, by QDialog or here)
+    // is asked for again at its first exposure after each show.
+    if (watched == m_watched && event->type() == QEvent::Expose && m_confirmPlace && m_watched->isExposed()) {
+        m_confirmPlace = false;
+        confirmPlace();
     }
+    if (watched == m_dialog && event->type() == QEvent::Move && !event->spontaneous() && m_confirmPlace)
+        m_shownAt = m_dialog->geometry().topLeft();
     // Moved to another screen: its size limit is that screen's, even where
     // the platform reports no change of screen.
     if (watched == m_dialog && event->type() == QEvent::Move && m_dialog->isVisible() && placesAreKnown())
@@ -152,6 +173,8 @@ bool DialogScreenRules::eventFilter(QObject *watched, QEvent *event)
         watchWindow();
         m_screenAtShow = screenOfWindow(m_dialog);
         applyMaximumSize();
+        m_confirmPlace = QGuiApplication::platformName() == QLatin1String("xcb");
+        m_shownAt = m_dialog->geometry().topLeft();
     }
     return QObject::eventFilter(watched, event);
 }

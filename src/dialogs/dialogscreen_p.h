@@ -35,7 +35,10 @@ HXWIDGETS_AUTOTEST_EXPORT QScreen *screenOfWindow(const QWidget *widget);
 /// screen, as long as the application has not set a maximum of its own.
 /// Also places the dialog at show: centred over its parent window, or on its
 /// screen without one, and kept inside that screen's available area, unless
-/// the application positioned it itself.
+/// the application positioned it itself. On X11 it asks for the dialog's
+/// place once more when the dialog is first exposed after a show, so that
+/// the window manager's record of it (where its drags start) and Qt's agree
+/// with the X server's.
 class HXWIDGETS_AUTOTEST_EXPORT DialogScreenRules : public QObject
 {
     Q_OBJECT
@@ -54,12 +57,15 @@ public:
 
 private:
     void watchWindow();
+    void confirmPlace();
 
     QDialog *m_dialog;
     QSize m_appliedMaximum;
     QPointer<QScreen> m_screenAtShow;
-    QPoint m_placedAt;
-    bool m_checkPlacement = false;
+    // The place the dialog was last given before it was first exposed.
+    QPoint m_shownAt;
+    // Shown on X11, and not yet exposed since.
+    bool m_confirmPlace = false;
     QPointer<QWindow> m_watched;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framelesshelper.h"
 #include "framelesshelper_p.h"
+#include "hxwidgets_logging_p.h"
 #include "qtcompat_p.h"
 
 #include <QEvent>
@@ -251,7 +252,11 @@ void dragStep(FramedWidgetState *state, const QPoint &globalPos, bool resize)
     const bool rubberBand = resize ? settings->rubberBandOnResize : settings->rubberBandOnMove;
     if (!rubberBand && !state->askedPlatform) {
         state->askedPlatform = true;
-        if (resize ? startSystemResize(state->widget, state->pressZone) : startSystemMove(state->widget)) {
+        const bool taken = resize ? startSystemResize(state->widget, state->pressZone)
+                                  : startSystemMove(state->widget);
+        qCDebug(lcFrameless) << (resize ? "system resize" : "system move") << (taken ? "taken" : "refused") << "at"
+                             << globalPos << "frame" << state->widget->frameGeometry();
+        if (taken) {
             // It may keep the release to itself: the press is over here.
             endPress(state);
             return;
