@@ -8,18 +8,24 @@
 #include "desktoptest.h"
 
 #include "framelessdialog.h"
+#include "framelessmessagebox.h"
 #include "framelesswindow.h"
 #include "titlebar.h"
 #include "toolbutton.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
+#include <QSet>
+#include <QSignalSpy>
+#include <QVBoxLayout>
 
 #include <memory>
 
 using HX::Widgets::FramelessDialog;
+using HX::Widgets::FramelessMessageBox;
 using HX::Widgets::FramelessWindow;
 using HX::Widgets::TitleBar;
 
@@ -28,6 +34,8 @@ namespace {
 // A colour nothing else on the output has: the windows' bodies are painted
 // with it, and the compositor's picture shows where they are.
 const QRgb marker = qRgb(255, 0, 255);
+// The same for a second window on the output at once.
+const QRgb otherMarker = qRgb(0, 255, 255);
 
 class Dialog : public FramelessDialog
 {
@@ -60,18 +68,36 @@ std::unique_ptr<QWidget> makeWindow(const QString &kind, TitleBar **bar)
     return window;
 }
 
-// Where the window's own pixels of the marker colour begin, in its own
-// coordinates: the offset from the marked area on the output to the window.
-QPoint markedOffset(QWidget *window)
+// The window's own pixels of \a colour, in its own coordinates.
+QRect markedInWindow(QWidget *window, QRgb colour = marker)
 {
-    return Desktop::boxOf(window->grab().toImage().convertToFormat(QImage::Format_RGB32), marker).topLeft();
+    return Desktop::boxOf(window->grab().toImage().convertToFormat(QImage::Format_RGB32), colour);
+}
+
+// Where those pixels begin: the offset from the marked area on the output
+// to the window.
+QPoint markedOffset(QWidget *window, QRgb colour = marker)
+{
+    return markedInWindow(window, colour).topLeft();
 }
 
 // The marked area on the output, once the compositor has drawn it; null
 // while it has not.
-QRect markedOnOutput()
+QRect markedOnOutput(QRgb colour = marker)
 {
-    return Desktop::boxOf(Desktop::outputShot(), marker);
+    return Desktop::boxOf(Desktop::outputShot(), colour);
+}
+
+// Where the window is on the output, from the compositor's picture.
+QPoint originOnOutput(QWidget *window, QRgb colour = marker)
+{
+    return markedOnOutput(colour).topLeft() - markedOffset(window, colour);
+}
+
+bool barShows(TitleBar *bar, bool maximised)
+{
+    return bar->isTitleButtonVisible(TitleBar::MaximizeButton) == !maximised
+           && bar->isTitleButtonVisible(TitleBar::RestoreButton) == maximised;
 }
 
 } // namespace
@@ -88,6 +114,9 @@ private Q_SLOTS:
     void leftBorderDragGrowsToTheLeft();
     void maximiseAndRestore_data();
     void maximiseAndRestore();
+    void clickIntoDialogEditorTakesTheKeys_data();
+    void clickIntoDialogEditorTakesTheKeys();
+    void modalBoxKeepsTheKeysAfterAClickOnItsParent();
 
 private:
     QColor savedBody;
@@ -104,7 +133,7 @@ void tst_DesktopWayland::initTestCase()
 void tst_DesktopWayland::init()
 {
     // Nothing of an earlier test is left on the output.
-    DESKTOP_TRY_VERIFY(markedOnOutput().isNull());
+    DESKTOP_TRY_VERIFY(markedOnOutput().isNull() && markedOnOutput(otherMarker).isNull());
 }
 
 void tst_DesktopWayland::titleDragMoves_data()
@@ -157,13 +186,17 @@ void tst_DesktopWayland::leftBorderDragGrowsToTheLeft()
 void tst_DesktopWayland::maximiseAndRestore_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("how"); // "button" or "double-click"
+    QTest::addColumn<QString>("how"); // "button", "double-click" or "desktop key"
     QTest::newRow("dialog, button") << "dialog"
                                     << "button";
+    QTest::newRow("dialog, desktop key") << "dialog"
+                                         << "desktop key";
     QTest::newRow("main window, button") << "window"
                                          << "button";
     QTest::newRow("main window, double-click") << "window"
                                                << "double-click";
+    QTest::newRow("main window, desktop key") << "window"
+                                              << "desktop key";
 }
 
 void tst_DesktopWayland::maximiseAndRestore()
@@ -176,34 +209,238 @@ void tst_DesktopWayland::maximiseAndRestore()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     DESKTOP_TRY_VERIFY(!markedOnOutput().isNull());
+    QVERIFY(barShows(bar, false));
     const QSize normal = window->size();
+    const QSize normalMarked = markedOnOutput().size();
     // weston's one output, as it told the client.
     const QSize output = QGuiApplication::primaryScreen()->geometry().size();
+    const bool dialog = kind == QLatin1String("dialog");
+    // The dialog's title bar lies on the top edge of its body, wherever the
+    // border in force puts that.
+    auto barOnBody = [&] { return bar->mapTo(window.get(), QPoint(0, 0)).y() == markedInWindow(window.get()).top(); };
+    if (dialog) {
+        // With a compositor the dialog keeps a margin of shadow around its body.
+        QCOMPARE(normalMarked, normal - QSize(20, 20));
+        QVERIFY(barOnBody());
+    }
 
-    // Where the window is now, from the compositor's picture.
+    // Where a child of the window is now, from the compositor's picture.
     auto onOutput = [&](QWidget *child) {
-        const QPoint origin = markedOnOutput().topLeft() - markedOffset(window.get());
-        return origin + child->mapTo(window.get(), child->rect().center());
+        return originOnOutput(window.get()) + child->mapTo(window.get(), child->rect().center());
     };
     auto toggle = [&](bool toMaximised) {
         if (how == QLatin1String("double-click"))
             return Desktop::click(onOutput(bar->titleLabel()), 2);
-        return Desktop::click(onOutput(bar->titleButton(toMaximised ? 2 : 3)));
+        // weston's own binding (its default modifier, Super): it toggles the
+        // focused window between maximised and normal, without the client
+        // asking.
+        if (how == QLatin1String("desktop key"))
+            return Desktop::key(QStringLiteral("super+shift+m"));
+        return Desktop::click(
+            onOutput(bar->titleButton(toMaximised ? TitleBar::MaximizeButton : TitleBar::RestoreButton)));
     };
 
     QVERIFY(toggle(true));
     DESKTOP_TRY_VERIFY(window->isMaximized());
     DESKTOP_TRY_COMPARE(window->size(), output);
-    QVERIFY(!bar->isTitleButtonVisible(2));
-    QVERIFY(bar->isTitleButtonVisible(3));
-    // The compositor shows it over the whole output.
-    DESKTOP_TRY_VERIFY(markedOnOutput().width() >= output.width() - 20);
+    // Exactly one of the pair, the one that leads back.
+    DESKTOP_TRY_VERIFY(barShows(bar, true));
+    // The compositor shows the window over the whole output, as the window
+    // painted itself.
+    DESKTOP_TRY_COMPARE(originOnOutput(window.get()), QPoint(0, 0));
+    DESKTOP_TRY_COMPARE(markedOnOutput(), markedInWindow(window.get()));
+    if (dialog) {
+        // No margin of shadow at the output's edges: the one-pixel line runs
+        // along them, the body right inside it.
+        QCOMPARE(markedInWindow(window.get()), QRect(QPoint(1, 1), output - QSize(2, 2)));
+        DESKTOP_TRY_VERIFY(barOnBody());
+        const QImage shot = Desktop::outputShot();
+        const QRgb line = FramelessDialog::m_defaultBorderColor.rgb();
+        for (const QPoint &p : {QPoint(0, output.height() / 2), QPoint(output.width() - 1, output.height() / 2),
+                                QPoint(output.width() / 2, output.height() - 1)})
+            QCOMPARE(QColor(shot.pixel(p)), QColor(line));
+    }
 
     QVERIFY(toggle(false));
     DESKTOP_TRY_VERIFY(!window->isMaximized());
     DESKTOP_TRY_COMPARE(window->size(), normal);
-    QVERIFY(bar->isTitleButtonVisible(2));
-    QVERIFY(!bar->isTitleButtonVisible(3));
+    DESKTOP_TRY_VERIFY(barShows(bar, false));
+    // As it was: the dialog with its margin of shadow back.
+    DESKTOP_TRY_COMPARE(markedOnOutput().size(), normalMarked);
+    if (dialog)
+        QVERIFY(barOnBody());
+}
+
+namespace {
+
+// A main window of the library whose body, painted in \a colour, holds an
+// editor near its top left.
+struct EditorWindow
+{
+    explicit EditorWindow(QRgb colour)
+    {
+        auto *body = new QWidget;
+        body->setAutoFillBackground(true);
+        QPalette palette = body->palette();
+        palette.setColor(QPalette::Window, QColor(colour));
+        body->setPalette(palette);
+        edit = new QLineEdit(body);
+        edit->setGeometry(20, 20, 200, 30);
+        window.setCentralWidget(body);
+        window.setWindowTitle(QStringLiteral("window"));
+        window.resize(520, 400);
+    }
+    FramelessWindow window;
+    QLineEdit *edit = nullptr;
+};
+
+// Where \a child of the top-level \a top is on the output, \a top's body
+// being painted in \a colour.
+QPoint onOutput(QWidget *top, QRgb colour, QWidget *child)
+{
+    return originOnOutput(top, colour) + child->mapTo(top, child->rect().center());
+}
+
+// A Wayland client cannot place its windows, and weston puts each new one
+// where it likes: weston's own move, a drag with Super held, takes the window
+// whose body is painted in \a colour to \a target, so that windows lie side
+// by side. The client sees none of it but the window's new place.
+bool dragTo(QWidget *top, QRgb colour, const QPoint &target)
+{
+    const QPoint origin = originOnOutput(top, colour);
+    if (origin == target)
+        return true;
+    if (!Desktop::xdo({QStringLiteral("keydown"), QStringLiteral("super")}))
+        return false;
+    const bool dragged = !Desktop::drag(markedOnOutput(colour).center(), target - origin).isNull();
+    if (!Desktop::xdo({QStringLiteral("keyup"), QStringLiteral("super")}) || !dragged)
+        return false;
+    return QTest::qWaitFor([&] { return originOnOutput(top, colour) == target; }, 10000);
+}
+
+// Which top-level windows the key presses went to.
+class KeyWatch : public QObject
+{
+public:
+    KeyWatch() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+            windows.insert(static_cast<QWidget *>(watched)->window());
+        return false;
+    }
+    QSet<QWidget *> windows;
+};
+
+} // namespace
+
+void tst_DesktopWayland::clickIntoDialogEditorTakesTheKeys_data()
+{
+    QTest::addColumn<bool>("library"); // FramelessDialog, or Qt's QDialog beside it
+    QTest::addColumn<bool>("parented");
+    QTest::newRow("dialog of the window") << true << true;
+    QTest::newRow("dialog of the window, Qt's QDialog") << false << true;
+    QTest::newRow("dialog of its own") << true << false;
+    QTest::newRow("dialog of its own, Qt's QDialog") << false << false;
+}
+
+void tst_DesktopWayland::clickIntoDialogEditorTakesTheKeys()
+{
+    // A non-modal dialog beside a main window, each with an editor: the
+    // compositor gives the keyboard to the window clicked, and Qt to the
+    // editor under the click; typed keys go there and nowhere else.
+    QFETCH(bool, library);
+    QFETCH(bool, parented);
+    EditorWindow main(otherMarker);
+    main.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+    DESKTOP_TRY_VERIFY(!markedOnOutput(otherMarker).isNull());
+    QVERIFY(dragTo(&main.window, otherMarker, QPoint(0, 0)));
+
+    std::unique_ptr<QDialog> dialog;
+    auto *dialogEdit = new QLineEdit;
+    if (library) {
+        auto *own = new Dialog;
+        auto *layout = new QVBoxLayout;
+        layout->addWidget(dialogEdit);
+        own->setLayout(layout);
+        dialog.reset(own);
+    } else {
+        dialog = std::make_unique<QDialog>();
+        dialog->setAutoFillBackground(true);
+        QPalette palette = dialog->palette();
+        palette.setColor(QPalette::Window, QColor(marker));
+        dialog->setPalette(palette);
+        (new QVBoxLayout(dialog.get()))->addWidget(dialogEdit);
+    }
+    if (parented)
+        dialog->setParent(&main.window, dialog->windowFlags());
+    dialog->setModal(false);
+    dialog->resize(320, 200);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    DESKTOP_TRY_VERIFY(!markedOnOutput().isNull());
+    QVERIFY(dragTo(dialog.get(), marker, QPoint(600, 450)));
+
+    QVERIFY(Desktop::click(onOutput(dialog.get(), marker, dialogEdit)));
+    DESKTOP_TRY_VERIFY(dialog->isActiveWindow());
+    DESKTOP_TRY_VERIFY(dialogEdit->hasFocus());
+    QVERIFY(Desktop::type(QStringLiteral("typed")));
+    DESKTOP_TRY_COMPARE(dialogEdit->text(), QStringLiteral("typed"));
+    QCOMPARE(main.edit->text(), QString());
+
+    // And back into the window's editor; the keys land in one of the two.
+    QVERIFY(Desktop::click(onOutput(&main.window, otherMarker, main.edit)));
+    QVERIFY(Desktop::type(QStringLiteral("back")));
+    DESKTOP_TRY_COMPARE(main.edit->text().size() + dialogEdit->text().size(), 9);
+    if (parented) {
+        QEXPECT_FAIL("",
+                     "weston gives a click on a window no keyboard focus while its dialog is shown, whichever "
+                     "class the dialog is",
+                     Continue);
+    }
+    QVERIFY(main.window.isActiveWindow());
+    if (parented)
+        QEXPECT_FAIL("", "the keys still go to the dialog", Continue);
+    QCOMPARE(main.edit->text(), QStringLiteral("back"));
+}
+
+void tst_DesktopWayland::modalBoxKeepsTheKeysAfterAClickOnItsParent()
+{
+    // A window-modal message box over a main window: a click into the
+    // blocked window's editor gives it no keys, and a click on the box
+    // leaves them with the box: Escape answers it.
+    EditorWindow main(otherMarker);
+    main.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+    DESKTOP_TRY_VERIFY(!markedOnOutput(otherMarker).isNull());
+    QVERIFY(dragTo(&main.window, otherMarker, QPoint(0, 0)));
+
+    FramelessMessageBox box(QMessageBox::Question, QStringLiteral("title"), QStringLiteral("Proceed?"),
+                            QMessageBox::Yes | QMessageBox::No, &main.window);
+    QSignalSpy finished(&box, &QDialog::finished);
+    box.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    DESKTOP_TRY_VERIFY(!markedOnOutput().isNull());
+    QVERIFY(dragTo(&box, marker, QPoint(560, 420)));
+    DESKTOP_TRY_VERIFY(box.isActiveWindow());
+
+    KeyWatch keys;
+    QVERIFY(Desktop::click(onOutput(&main.window, otherMarker, main.edit)));
+    QVERIFY(Desktop::type(QStringLiteral("x")));
+    DESKTOP_TRY_VERIFY(keys.windows.contains(&box));
+    QCOMPARE(keys.windows, QSet<QWidget *>{&box});
+    QCOMPARE(main.edit->text(), QString());
+    QVERIFY(box.isVisible());
+
+    QLabel *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(text);
+    QVERIFY(Desktop::click(onOutput(&box, marker, text)));
+    DESKTOP_TRY_VERIFY(box.isActiveWindow());
+    QVERIFY(Desktop::key(QStringLiteral("Escape")));
+    DESKTOP_TRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(QMessageBox::No));
+    QCOMPARE(main.edit->text(), QString());
 }
 
 QTEST_MAIN(tst_DesktopWayland)
