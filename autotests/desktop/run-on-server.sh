@@ -201,7 +201,8 @@ SCRIPT
 # comma-separated list $2, laid out side by side from (0, 0) as weston lays out
 # its outputs, so that a place on that X server is the same place on weston.
 # With --xwayland weston also runs Xwayland, and $xwayland names its display.
-# Sets $outer, $socket and XDG_RUNTIME_DIR.
+# Sets $outer, $socket and XDG_RUNTIME_DIR. Its desktop keys take Super, as
+# a user's would: Super+Shift+M toggles the focused window maximised.
 start_weston() {
     outer=$1
     sizes=$2
@@ -219,6 +220,7 @@ animation=none
 startup-animation=none
 close-animation=none
 focus-animation=none
+binding-modifier=super
 INI
     count=0
     old_ifs=$IFS
