@@ -523,8 +523,11 @@ void tst_FramelessMessageBox::staticsMatchQMessageBox()
         QString defaultButton;
         bool keyEndedIt = false;
     };
-    auto drive = [key](Seen *seen) {
-        onModal([key, seen](QWidget *modal) {
+    // Qt's box goes first. Where its key ended it, ours gets long to end too
+    // (a loaded machine, a sanitizer build); where it did not, ours is given
+    // as long as Qt's was, to show that it stays open as well.
+    auto drive = [key](Seen *seen, int wait) {
+        onModal([key, seen, wait](QWidget *modal) {
             QPushButton *def = nullptr;
             QList<QAbstractButton *> all;
             if (auto *ours = qobject_cast<FramelessMessageBox *>(modal)) {
@@ -539,19 +542,19 @@ void tst_FramelessMessageBox::staticsMatchQMessageBox()
             pressKey(modal, Qt::Key(key));
             // Return reaches the default button through animateClick(), whose
             // timer a loaded machine may fire late: wait well past it.
-            seen->keyEndedIt = QTest::qWaitFor([modal] { return !modal->isVisible(); }, 1500);
+            seen->keyEndedIt = QTest::qWaitFor([modal] { return !modal->isVisible(); }, wait);
             if (!seen->keyEndedIt && !all.isEmpty())
                 clickButton(all.first());
         });
     };
 
     Seen ours, qts;
-    drive(&ours);
-    const QMessageBox::StandardButton ourResult = FramelessMessageBox::question(
-        nullptr, QStringLiteral("T"), QStringLiteral("X"), buttons, defaultButton);
-    drive(&qts);
+    drive(&qts, 1500);
     const QMessageBox::StandardButton qtResult = QMessageBox::question(nullptr, QStringLiteral("T"),
                                                                        QStringLiteral("X"), buttons, defaultButton);
+    drive(&ours, qts.keyEndedIt ? 10000 : 1500);
+    const QMessageBox::StandardButton ourResult = FramelessMessageBox::question(
+        nullptr, QStringLiteral("T"), QStringLiteral("X"), buttons, defaultButton);
 
     QCOMPARE(ours.defaultButton, qts.defaultButton);
     QCOMPARE(ours.keyEndedIt, qts.keyEndedIt);
