@@ -84,11 +84,13 @@ int displayNumberOf(const QByteArray &name)
     return ok ? n : -1;
 }
 
+} // namespace
+
 // The name of the display that Qt's own windows are on: what the
 // application named with -display, else DISPLAY; where Qt shows its own
 // connection, that connection's server decides when the two disagree (an
 // application may hand QGuiApplication an argv of its own).
-QByteArray platformDisplayName()
+QByteArray x11DisplayName()
 {
     QByteArray name = displayArgument();
     if (name.isEmpty())
@@ -105,7 +107,6 @@ QByteArray platformDisplayName()
     return name;
 }
 
-} // namespace
 #endif
 
 class CompositorWatchPrivate
@@ -141,7 +142,7 @@ void CompositorWatchPrivate::watchX11(CompositorWatch *q)
 #if defined(HXWIDGETS_HAVE_XCB_XFIXES)
     // Its own connection, but to the server Qt's windows are on.
     int screenNumber = 0;
-    const QByteArray display = platformDisplayName();
+    const QByteArray display = x11DisplayName();
     connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);

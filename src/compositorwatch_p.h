@@ -6,6 +6,7 @@
 
 #include "hxwidgets_global.h"
 
+#include <QByteArray>
 #include <QObject>
 
 #include <memory>
@@ -14,6 +15,12 @@ namespace HX {
 namespace Widgets {
 
 class CompositorWatchPrivate;
+
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+/// The X display that Qt's own windows are on, for connections of the
+/// library's own to the same server.
+QByteArray x11DisplayName();
+#endif
 
 /// Whether translucent windows are blended with what lies behind them.
 ///

@@ -8,8 +8,14 @@
 // and xprop. Every helper waits with the event loop running, so that the
 // program under test answers the window manager while the tool works.
 
+#include "framelessdialog.h"
+#include "framelesswindow.h"
+#include "titlebar.h"
+#include "toolbutton.h"
+
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -19,6 +25,8 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+
+#include <memory>
 
 namespace Desktop {
 
@@ -180,6 +188,59 @@ inline QRect boxOf(const QImage &image, QRgb colour)
         }
     }
     return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The library's two frameless windows as a user meets them: a resizable
+// dialog with every window button ("dialog"), or a main window ("window");
+// \a bar is set to its title bar.
+class Dialog : public HX::Widgets::FramelessDialog
+{
+public:
+    using HX::Widgets::FramelessDialog::FramelessDialog;
+    HX::Widgets::TitleBar *titleBar() const { return m_titleBar; }
+};
+
+inline std::unique_ptr<QWidget> makeWindow(const QString &kind, HX::Widgets::TitleBar **bar)
+{
+    if (kind == QLatin1String("dialog")) {
+        auto dialog = std::make_unique<Dialog>();
+        dialog->setWindowTitle(QStringLiteral("dialog"));
+        dialog->setMaxButtonVisible(true);
+        dialog->setDialogResizable(true);
+        *bar = dialog->titleBar();
+        return dialog;
+    }
+    auto window = std::make_unique<HX::Widgets::FramelessWindow>();
+    window->setCentralWidget(new QLabel(QStringLiteral("body")));
+    window->setWindowTitle(QStringLiteral("window"));
+    *bar = window->getTitleBar();
+    return window;
+}
+
+// Shows \a window at \a geometry and waits until the window manager has
+// placed and focused it and Qt knows.
+inline bool showAt(QWidget *window, const QRect &geometry)
+{
+    window->setGeometry(geometry);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    return QTest::qWaitFor([&] { return window->isActiveWindow() && !serverGeometry(window).isNull(); }, 10000);
+}
+
+// A point of the title area that no child takes the mouse at: the title
+// label's middle.
+inline QPoint titlePoint(HX::Widgets::TitleBar *bar)
+{
+    return bar->titleLabel()->mapToGlobal(bar->titleLabel()->rect().center());
+}
+
+// Whether the bar offers exactly the one of maximise and restore that
+// leads away from \a maximised.
+inline bool barShows(HX::Widgets::TitleBar *bar, bool maximised)
+{
+    return bar->isTitleButtonVisible(HX::Widgets::TitleBar::MaximizeButton) == !maximised
+           && bar->isTitleButtonVisible(HX::Widgets::TitleBar::RestoreButton) == maximised;
 }
 
 } // namespace Desktop

@@ -7,6 +7,7 @@
 #include "framelesshelper.h"
 #include "frameline.h"
 #include "titlebar.h"
+#include "x11placewatch_p.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -200,6 +201,7 @@ FramelessDialog::FramelessDialog(QWidget *parent, Qt::WindowFlags flags)
     createConnects();
     m_titleBar->setTitleButtonVisible(TitleBar::MinimizeButton, false);
     setMaxButtonVisible(false);
+    X11PlaceWatch::follow(this);
 }
 
 FramelessDialog::~FramelessDialog() = default;

@@ -3,6 +3,7 @@
 #include "framelesshelper_p.h"
 #include "hxwidgets_logging_p.h"
 #include "qtcompat_p.h"
+#include "x11placewatch_p.h"
 
 #include <QEvent>
 #include <QHoverEvent>
@@ -56,6 +57,11 @@ void restoreWidget(FramedWidgetState *state)
 // that was never applied, while sizes and local positions are always real.
 EdgeZone zoneAt(const QWidget *widget, const QPoint &localPos)
 {
+    // A frameless window's border is its own edge, even where the window
+    // manager keeps an invisible frame around it (weston's, 32 pixels wide,
+    // which Qt counts into the frame geometry).
+    if (widget->isWindow() && (widget->windowFlags() & Qt::FramelessWindowHint))
+        return edgeZoneAt(localPos, widget->rect(), s_borderWidth);
     const QRect frame = widget->frameGeometry();
     const QPoint inFrame = localPos + (widget->geometry().topLeft() - frame.topLeft());
     return edgeZoneAt(inFrame, QRect(QPoint(0, 0), frame.size()), s_borderWidth);
@@ -96,7 +102,10 @@ Qt::Edges pressEdges(const EdgeZone &zone)
 bool startSystemResize(QWidget *widget, const EdgeZone &zone)
 {
     QWindow *window = widget->isWindow() ? widget->windowHandle() : nullptr;
-    return window && window->startSystemResize(pressEdges(zone));
+    if (!window || !window->startSystemResize(pressEdges(zone)))
+        return false;
+    X11PlaceWatch::systemResizeStarted(widget);
+    return true;
 }
 
 void endPress(FramedWidgetState *state)

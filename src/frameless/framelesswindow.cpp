@@ -5,6 +5,7 @@
 
 #include "titlebar.h"
 #include "toolbutton.h"
+#include "x11placewatch_p.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -79,6 +80,7 @@ FramelessWindow::FramelessWindow(bool startMaximized, QWidget *parent)
     d->startMaximized = startMaximized;
     createWidgets();
     createConnects();
+    X11PlaceWatch::follow(this);
 }
 
 FramelessWindow::~FramelessWindow()

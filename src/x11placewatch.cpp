@@ -1,0 +1,396 @@
+// SPDX-License-Identifier: MIT
+#include "x11placewatch_p.h"
+
+#include "compositorwatch_p.h"
+#include "hxwidgets_logging_p.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+#    include <xcb/xcb.h>
+#endif
+
+#include <cstdlib>
+#include <cstring>
+
+namespace HX {
+namespace Widgets {
+
+class X11PlaceWatchPrivate
+{
+public:
+    ~X11PlaceWatchPrivate();
+
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    struct Followed
+    {
+        QPointer<QWidget> widget;
+        xcb_window_t window = XCB_NONE;
+        xcb_window_t frame = XCB_NONE;
+    };
+
+    bool connect(X11PlaceWatch *q);
+    void track(QWidget *widget);
+    void readEvents();
+    void check(const Followed &followed);
+    void checkAll();
+    QRect serverGeometry(xcb_window_t window);
+    QByteArray windowManagerName();
+    void mendResize(const xcb_configure_notify_event_t *notify);
+
+    xcb_connection_t *connection = nullptr;
+    xcb_window_t root = XCB_NONE;
+    QSocketNotifier *notifier = nullptr;
+    QTimer checkTimer;
+    QList<Followed> followed;
+
+    // The platform resize that weston runs, while it runs.
+    QPointer<QWidget> resizing;
+    xcb_window_t resizingWindow = XCB_NONE;
+    QSize asked;
+#endif
+};
+
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+
+namespace {
+
+// What weston's resize adds to each side of an X11 window it draws no
+// frame for (measured with weston 10: 64 pixels in width and height).
+const int westonMargin = 32;
+
+template<typename Reply>
+struct Freed
+{
+    Reply *reply;
+    explicit Freed(Reply *r)
+        : reply(r)
+    {
+    }
+    ~Freed() { std::free(reply); }
+    Reply *operator->() const { return reply; }
+    explicit operator bool() const { return reply != nullptr; }
+    Q_DISABLE_COPY(Freed)
+};
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    Freed<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : XCB_NONE;
+}
+
+void selectStructure(xcb_connection_t *connection, xcb_window_t window)
+{
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
+}
+
+} // namespace
+
+bool X11PlaceWatchPrivate::connect(X11PlaceWatch *q)
+{
+    int screenNumber = 0;
+    const QByteArray display = x11DisplayName();
+    connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        connection = nullptr;
+        return false;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; it.rem && i < screenNumber; ++i)
+        xcb_screen_next(&it);
+    if (!it.rem)
+        return false;
+    root = it.data->root;
+    notifier = new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read);
+    QObject::connect(notifier, &QSocketNotifier::activated, q, [this] { readEvents(); });
+    checkTimer.setSingleShot(true);
+    checkTimer.setInterval(0);
+    QObject::connect(&checkTimer, &QTimer::timeout, q, [this] { checkAll(); });
+    return true;
+}
+
+void X11PlaceWatchPrivate::track(QWidget *widget)
+{
+    QWindow *handle = widget->windowHandle();
+    // Asking for the id of a window that has none yet would create it.
+    if (!handle || !handle->handle())
+        return;
+    const auto window = static_cast<xcb_window_t>(widget->winId());
+    Followed *entry = nullptr;
+    for (Followed &f : followed) {
+        if (f.widget == widget)
+            entry = &f;
+    }
+    if (!entry) {
+        followed.append(Followed());
+        entry = &followed.last();
+        entry->widget = widget;
+    }
+    if (entry->window != window) {
+        entry->window = window;
+        entry->frame = XCB_NONE;
+        // Reparenting into a frame and the window's own changes of size
+        // arrive here too.
+        selectStructure(connection, window);
+    }
+    Freed<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    if (tree && tree->parent != root && tree->parent != entry->frame) {
+        // A window manager moves the frame, not the window inside it.
+        entry->frame = tree->parent;
+        selectStructure(connection, entry->frame);
+    }
+    xcb_flush(connection);
+}
+
+void X11PlaceWatchPrivate::readEvents()
+{
+    while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+        // Synthetic notifications are the window manager's word (or this
+        // watch's own), not the server's.
+        const bool synthetic = event->response_type & 0x80;
+        switch (event->response_type & 0x7f) {
+        case XCB_CONFIGURE_NOTIFY:
+            if (!synthetic) {
+                const auto *notify = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+                if (notify->window == resizingWindow)
+                    mendResize(notify);
+                checkTimer.start();
+            }
+            break;
+        case XCB_REPARENT_NOTIFY: {
+            const auto *notify = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
+            for (const Followed &f : qAsConst(followed)) {
+                if (f.window == notify->window && f.widget)
+                    QTimer::singleShot(0, f.widget, [this, widget = f.widget] {
+                        if (!widget)
+                            return;
+                        // The new frame may have moved before it was watched.
+                        track(widget);
+                        checkTimer.start();
+                    });
+            }
+            checkTimer.start();
+            break;
+        }
+        case XCB_MAP_NOTIFY:
+            checkTimer.start();
+            break;
+        default:
+            break;
+        }
+        std::free(event);
+    }
+    if (xcb_connection_has_error(connection))
+        notifier->setEnabled(false);
+}
+
+QRect X11PlaceWatchPrivate::serverGeometry(xcb_window_t window)
+{
+    const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(connection, window);
+    const xcb_translate_coordinates_cookie_t placeCookie = xcb_translate_coordinates(connection, window, root, 0, 0);
+    Freed<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, geometryCookie, nullptr));
+    Freed<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(connection, placeCookie, nullptr));
+    if (!geometry || !place)
+        return QRect();
+    return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
+}
+
+void X11PlaceWatchPrivate::check(const Followed &f)
+{
+    QWidget *widget = f.widget;
+    if (!widget || !widget->isVisible() || f.window == XCB_NONE)
+        return;
+    QWindow *handle = widget->windowHandle();
+    // The server counts device pixels; Qt's record is scaled where a scale
+    // factor applies, and only the plain case is compared.
+    if (!handle || !handle->handle() || handle->devicePixelRatio() != 1.0)
+        return;
+    const QRect server = serverGeometry(f.window);
+    if (server.isNull() || server == widget->geometry())
+        return;
+    qCDebug(lcFrameless) << "window" << widget << "recorded at" << widget->geometry() << "is at" << server;
+    // What a window manager sends after it moved a window in its frame:
+    // the window's place on the root window, which Qt takes as its own.
+    xcb_configure_notify_event_t notify;
+    std::memset(&notify, 0, sizeof notify);
+    notify.response_type = XCB_CONFIGURE_NOTIFY;
+    notify.event = f.window;
+    notify.window = f.window;
+    notify.above_sibling = XCB_NONE;
+    notify.x = static_cast<int16_t>(server.x());
+    notify.y = static_cast<int16_t>(server.y());
+    notify.width = static_cast<uint16_t>(server.width());
+    notify.height = static_cast<uint16_t>(server.height());
+    xcb_send_event(connection, 0, f.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char *>(&notify));
+    xcb_flush(connection);
+}
+
+void X11PlaceWatchPrivate::checkAll()
+{
+    for (int i = followed.size() - 1; i >= 0; --i) {
+        if (!followed.at(i).widget)
+            followed.removeAt(i);
+    }
+    const QList<Followed> now = followed;
+    for (const Followed &f : now)
+        check(f);
+}
+
+QByteArray X11PlaceWatchPrivate::windowManagerName()
+{
+    auto property = [this](xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
+        Freed<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 256), nullptr));
+        if (!reply || reply->type != type)
+            return QByteArray();
+        return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.reply)),
+                          xcb_get_property_value_length(reply.reply));
+    };
+    const QByteArray check = property(root, atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() != sizeof(xcb_window_t))
+        return QByteArray();
+    xcb_window_t window;
+    std::memcpy(&window, check.constData(), sizeof window);
+    return property(window, atom(connection, "_NET_WM_NAME"), atom(connection, "UTF8_STRING"));
+}
+
+void X11PlaceWatchPrivate::mendResize(const xcb_configure_notify_event_t *notify)
+{
+    const QSize given(notify->width, notify->height);
+    // The answer to this watch's own request, or a window that went away.
+    if (!resizing || given == asked)
+        return;
+    // The size the drag asks for, within the window's limits: weston's
+    // less its margin on each side.
+    const QSize size = (given - QSize(2 * westonMargin, 2 * westonMargin))
+                           .expandedTo(resizing->minimumSize())
+                           .boundedTo(resizing->maximumSize());
+    asked = size;
+    qCDebug(lcFrameless) << "weston resized" << resizing << "to" << given << "asking" << size;
+    // Only the size: weston keeps the edges opposite the dragged ones where
+    // they are while its resize runs.
+    const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};
+    xcb_configure_window(connection, resizingWindow, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb_flush(connection);
+}
+
+#endif
+
+X11PlaceWatchPrivate::~X11PlaceWatchPrivate()
+{
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    delete notifier;
+    if (connection)
+        xcb_disconnect(connection);
+#endif
+}
+
+X11PlaceWatch::X11PlaceWatch(QObject *parent)
+    : QObject(parent)
+    , d(new X11PlaceWatchPrivate)
+{
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        d->connect(this);
+#endif
+}
+
+X11PlaceWatch::~X11PlaceWatch() = default;
+
+X11PlaceWatch *X11PlaceWatch::instance()
+{
+    static QPointer<X11PlaceWatch> watch;
+    if (!watch && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        watch = new X11PlaceWatch(QCoreApplication::instance());
+    return watch;
+}
+
+void X11PlaceWatch::follow(QWidget *window)
+{
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    X11PlaceWatch *watch = instance();
+    if (!window || !watch || !watch->d->connection)
+        return;
+    window->installEventFilter(watch);
+#else
+    Q_UNUSED(window)
+#endif
+}
+
+void X11PlaceWatch::systemResizeStarted(QWidget *window)
+{
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    X11PlaceWatch *watch = instance();
+    if (!window || !watch || !watch->d->connection || !window->windowHandle())
+        return;
+    X11PlaceWatchPrivate *d = watch->d.get();
+    // Other window managers size the frame as the drag asks; answering them
+    // would fight their own rounding and edge resistance.
+    if (d->windowManagerName() != "Weston WM")
+        return;
+    // Xwayland's pointer stands still while weston runs the resize, so the
+    // drag is read from weston's sizes, not from the pointer.
+    d->resizing = window;
+    d->resizingWindow = static_cast<xcb_window_t>(window->winId());
+    d->asked = QSize();
+#else
+    Q_UNUSED(window)
+#endif
+}
+
+bool X11PlaceWatch::eventFilter(QObject *watched, QEvent *event)
+{
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::WinIdChange:
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
+            d->track(static_cast<QWidget *>(watched));
+            d->checkTimer.start();
+        }
+        break;
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        // The pointer is the window's again: the platform's resize is over.
+        if (watched == d->resizing) {
+            d->resizing = nullptr;
+            d->resizingWindow = XCB_NONE;
+        }
+        break;
+    case QEvent::WindowStateChange:
+        if (watched == d->resizing) {
+            d->resizing = nullptr;
+            d->resizingWindow = XCB_NONE;
+        }
+        if (event->spontaneous())
+            d->checkTimer.start();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // Also the window manager's own word, which may be wrong.
+        if (event->spontaneous())
+            d->checkTimer.start();
+        break;
+    default:
+        break;
+    }
+#endif
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace Widgets
+} // namespace HX
