@@ -116,7 +116,9 @@ bool X11PlaceWatchPrivate::connect(X11PlaceWatch *q)
     notifier = new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read);
     QObject::connect(notifier, &QSocketNotifier::activated, q, [this] { readEvents(); });
     checkTimer.setSingleShot(true);
-    checkTimer.setInterval(0);
+    // Once the window manager is done: the steps of its reparenting and
+    // placing are no place to hand Qt.
+    checkTimer.setInterval(100);
     QObject::connect(&checkTimer, &QTimer::timeout, q, [this] { checkAll(); });
     return true;
 }
