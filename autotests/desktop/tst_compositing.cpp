@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The frameless windows' painting on a real X server (run-on-server.sh x11:
 // Xvfb with openbox), with and without a compositing manager, read back from
-// the screen itself; CTest runs it at the scale factors 1 and 2, and once on
-// weston. The test starts xcompmgr itself where it wants one and ends it by
-// its process id; under a window manager that is its own compositor it turns
-// that one on and off instead, through the command run-on-server.sh names in
-// HX_DESKTOP_COMPOSITOR.
+// the screen itself; CTest runs it at the scale factors 1 and 2, on weston,
+// and under xfwm4 at both scale factors. The test starts xcompmgr itself
+// where it wants one and ends it by its process id; under a window manager
+// that is its own compositor it turns that one on and off instead, through
+// the command run-on-server.sh names in HX_DESKTOP_COMPOSITOR.
 #include "compositorwatch_p.h"
 #include "desktoptest.h"
 #include "framelessdialog.h"
