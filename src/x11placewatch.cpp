@@ -36,12 +36,16 @@ public:
         QPointer<QWidget> widget;
         xcb_window_t window = XCB_NONE;
         xcb_window_t frame = XCB_NONE;
+        // The last place handed to Qt, and how often in a row.
+        QRect handed;
+        int tries = 0;
     };
 
     bool connect(X11PlaceWatch *q);
     void track(QWidget *widget);
     void readEvents();
-    void check(const Followed &followed);
+    void check(Followed &followed);
+    void hand(xcb_window_t window, const QRect &place);
     void checkAll();
     QRect serverGeometry(xcb_window_t window);
     QByteArray windowManagerName();
@@ -209,7 +213,24 @@ QRect X11PlaceWatchPrivate::serverGeometry(xcb_window_t window)
     return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
 }
 
-void X11PlaceWatchPrivate::check(const Followed &f)
+void X11PlaceWatchPrivate::hand(xcb_window_t window, const QRect &place)
+{
+    // What a window manager sends after it moved a window in its frame:
+    // the window's place on the root window, which Qt takes as its own.
+    xcb_configure_notify_event_t notify;
+    std::memset(&notify, 0, sizeof notify);
+    notify.response_type = XCB_CONFIGURE_NOTIFY;
+    notify.event = window;
+    notify.window = window;
+    notify.above_sibling = XCB_NONE;
+    notify.x = static_cast<int16_t>(place.x());
+    notify.y = static_cast<int16_t>(place.y());
+    notify.width = static_cast<uint16_t>(place.width());
+    notify.height = static_cast<uint16_t>(place.height());
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char *>(&notify));
+}
+
+void X11PlaceWatchPrivate::check(Followed &f)
 {
     QWidget *widget = f.widget;
     if (!widget || !widget->isVisible() || f.window == XCB_NONE)
@@ -220,23 +241,29 @@ void X11PlaceWatchPrivate::check(const Followed &f)
     if (!handle || !handle->handle() || handle->devicePixelRatio() != 1.0)
         return;
     const QRect server = serverGeometry(f.window);
-    if (server.isNull() || server == widget->geometry())
+    if (server.isNull() || server == widget->geometry()) {
+        f.handed = QRect();
+        f.tries = 0;
         return;
+    }
+    if (f.handed == server && ++f.tries > 3)
+        return;
+    if (f.handed != server)
+        f.tries = 0;
     qCDebug(lcFrameless) << "window" << widget << "recorded at" << widget->geometry() << "is at" << server;
-    // What a window manager sends after it moved a window in its frame:
-    // the window's place on the root window, which Qt takes as its own.
-    xcb_configure_notify_event_t notify;
-    std::memset(&notify, 0, sizeof notify);
-    notify.response_type = XCB_CONFIGURE_NOTIFY;
-    notify.event = f.window;
-    notify.window = f.window;
-    notify.above_sibling = XCB_NONE;
-    notify.x = static_cast<int16_t>(server.x());
-    notify.y = static_cast<int16_t>(server.y());
-    notify.width = static_cast<uint16_t>(server.width());
-    notify.height = static_cast<uint16_t>(server.height());
-    xcb_send_event(connection, 0, f.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char *>(&notify));
-    xcb_flush(connection);
+    if (f.handed == server) {
+        // Handed once already and not taken: Qt keeps a move of the
+        // application's that the window manager refused (weston keeps a
+        // mapped window where it is). Asked for the place it has, the window
+        // stays, and Qt records that place.
+        widget->setGeometry(server);
+    } else {
+        hand(f.window, server);
+        f.handed = server;
+        xcb_flush(connection);
+    }
+    // Whether Qt took it is seen once it has read the notification.
+    checkTimer.start();
 }
 
 void X11PlaceWatchPrivate::checkAll()
@@ -245,8 +272,7 @@ void X11PlaceWatchPrivate::checkAll()
         if (!followed.at(i).widget)
             followed.removeAt(i);
     }
-    const QList<Followed> now = followed;
-    for (const Followed &f : now)
+    for (Followed &f : followed)
         check(f);
 }
 
@@ -359,9 +385,16 @@ bool X11PlaceWatch::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
     case QEvent::WinIdChange:
         if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
-            d->track(static_cast<QWidget *>(watched));
+            auto *widget = static_cast<QWidget *>(watched);
+            d->track(widget);
             d->checkTimer.start();
+            // A window manager that maps the window in a frame it never
+            // moves again sends nothing more to go by.
+            QTimer::singleShot(500, widget, [this] { d->checkTimer.start(); });
         }
+        break;
+    case QEvent::WindowActivate:
+        d->checkTimer.start();
         break;
     case QEvent::Enter:
     case QEvent::MouseMove:
@@ -383,9 +416,10 @@ bool X11PlaceWatch::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Move:
     case QEvent::Resize:
-        // Also the window manager's own word, which may be wrong.
-        if (event->spontaneous())
-            d->checkTimer.start();
+        // The window manager's word, which may be wrong, or the
+        // application's request, which a window manager may refuse (weston
+        // keeps a mapped window where it is) while Qt takes it as done.
+        d->checkTimer.start();
         break;
     default:
         break;

@@ -31,7 +31,9 @@
 # window manager is the compositor, HX_DESKTOP_COMPOSITOR names a command
 # that turns its compositing on or off (its one argument: on or off). For the runs under weston HX_DESKTOP_X11_DISPLAY names the
 # Xvfb display that shows weston's outputs: xdotool drives the pointer there
-# and screenshots of it are the compositor's own picture. When a binary is
+# and screenshots of it are the compositor's own picture; under the xwayland
+# kinds HX_DESKTOP_COMPOSITOR_PLACES says that weston's window manager puts
+# new windows where it likes, not where they ask to be. When a binary is
 # missing, the program still runs, on the offscreen platform and with
 # HX_DESKTOP_MISSING naming what is missing, so that its tests skip.
 #
@@ -337,12 +339,12 @@ wayland)
 xwayland)
     start_x Xvfb -screen 0 1400x1100x24 || exit 1
     start_weston "$display" 1280x1024 --xwayland
-    (unset WAYLAND_DISPLAY; HX_DESKTOP_X11_DISPLAY=$outer DISPLAY=$xwayland QT_QPA_PLATFORM=xcb "$@")
+    (unset WAYLAND_DISPLAY; HX_DESKTOP_COMPOSITOR_PLACES=1 HX_DESKTOP_X11_DISPLAY=$outer DISPLAY=$xwayland QT_QPA_PLATFORM=xcb "$@")
     ;;
 xwayland-screens)
     start_x Xvfb -screen 0 3300x1300x24 || exit 1
     start_weston "$display" 1280x1024,1920x1200 --xwayland
-    (unset WAYLAND_DISPLAY; HX_DESKTOP_X11_DISPLAY=$outer DISPLAY=$xwayland QT_QPA_PLATFORM=xcb "$@")
+    (unset WAYLAND_DISPLAY; HX_DESKTOP_COMPOSITOR_PLACES=1 HX_DESKTOP_X11_DISPLAY=$outer DISPLAY=$xwayland QT_QPA_PLATFORM=xcb "$@")
     ;;
 xfwm4 | xfwm4-nocomp)
     start_x Xvfb -screen 0 1280x1024x24 || exit 1

@@ -11,12 +11,14 @@
 #include "dialogscreen_p.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include <memory>
 
 using HX::Widgets::FramelessDialog;
 using HX::Widgets::FramelessMessageBox;
+using HX::Widgets::TitleBar;
 
 namespace {
 
@@ -36,6 +38,26 @@ QScreen *screenWithWidth(int width)
 // the dialogs set that right. The screen a window is on is the library's
 // view of it: Qt 6's xcb platform can go on naming the screen a window was
 // first mapped on after it was placed on the other one.
+
+// Whether the window manager puts new windows where it likes rather than
+// where they ask to be (weston's does; run-on-server.sh says so): where a
+// dialog lands is then the desktop's policy, and only the rules that hold
+// wherever it lands are checked.
+bool compositorPlaces()
+{
+    return qEnvironmentVariableIsSet("HX_DESKTOP_COMPOSITOR_PLACES");
+}
+
+// The screen that holds all of \a rect, or null when none does.
+QScreen *screenHolding(const QRect &rect)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (QScreen *screen : screens) {
+        if (screen->geometry().contains(rect))
+            return screen;
+    }
+    return nullptr;
+}
 
 // A plain window in the middle of \a screen, shown and placed.
 std::unique_ptr<QWidget> parentOn(QScreen *screen)
@@ -76,6 +98,7 @@ void tst_DesktopScreens::initTestCase()
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     // Qt 6's xcb platform takes its screens from RandR alone; the two Xephyr
     // screens make one Xinerama desktop, which it sees as a single screen.
+    // (Xwayland under weston with two outputs gives it two.)
     if (QGuiApplication::screens().size() == 1)
         QSKIP("Qt 6 does not read the Xinerama screens of this server");
 #endif
@@ -110,12 +133,25 @@ void tst_DesktopScreens::messageBoxWidthFromItsOwnScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
     QCOMPARE(box.width(), parentOnBig ? 1000 : 800);
-    // Placed over its parent, wholly on the parent's screen: its button is
-    // there to be clicked.
-    DESKTOP_TRY_VERIFY(own->availableGeometry().contains(Desktop::serverGeometry(&box)));
-    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(&box).center(), parent->frameGeometry().center());
     DESKTOP_TRY_COMPARE(box.geometry(), Desktop::serverGeometry(&box));
-    DESKTOP_TRY_COMPARE(HX::Widgets::screenOfWindow(&box), own);
+    if (!compositorPlaces()) {
+        // Placed over its parent, wholly on the parent's screen: its button
+        // is there to be clicked.
+        DESKTOP_TRY_VERIFY(own->availableGeometry().contains(Desktop::serverGeometry(&box)));
+        DESKTOP_TRY_COMPARE(Desktop::serverGeometry(&box).center(), parent->frameGeometry().center());
+        DESKTOP_TRY_COMPARE(HX::Widgets::screenOfWindow(&box), own);
+        return;
+    }
+    // Wherever the compositor puts it, it is wholly on one screen, and the
+    // library knows which.
+    QScreen *placed = screenHolding(Desktop::serverGeometry(&box));
+    QVERIFY2(placed, qPrintable(QStringLiteral("on no one screen: (%1, %2)")
+                                    .arg(Desktop::serverGeometry(&box).x())
+                                    .arg(Desktop::serverGeometry(&box).y())));
+    DESKTOP_TRY_COMPARE(HX::Widgets::screenOfWindow(&box), placed);
+    QEXPECT_FAIL("", "weston puts a new window, a parent's transient one too, on the output under the pointer",
+                 Continue);
+    QCOMPARE(placed, own);
 }
 
 void tst_DesktopScreens::dialogMaximumSizeFollowsItsScreen_data()
@@ -135,38 +171,75 @@ void tst_DesktopScreens::dialogMaximumSizeFollowsItsScreen()
     QVERIFY(Desktop::pointerTo(other->geometry().center()));
 
     // Before it is shown: its parent's screen.
-    FramelessDialog dialog(parent.get());
+    Desktop::Dialog dialog(parent.get());
+    dialog.setWindowTitle(QStringLiteral("dialog"));
     QCOMPARE(dialog.maximumSize(), own->availableGeometry().size());
     dialog.resize(400, 300);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(&dialog).center(), parent->frameGeometry().center());
     DESKTOP_TRY_COMPARE(dialog.geometry(), Desktop::serverGeometry(&dialog));
-    DESKTOP_TRY_COMPARE(HX::Widgets::screenOfWindow(&dialog), own);
-    QCOMPARE(dialog.maximumSize(), own->availableGeometry().size());
+    // Over its parent where the window manager leaves the place to the
+    // library; where the compositor picks it (weston: the output under the
+    // pointer), on the screen it was put on.
+    QScreen *placed = own;
+    if (compositorPlaces()) {
+        placed = screenHolding(Desktop::serverGeometry(&dialog));
+        QVERIFY(placed);
+    } else {
+        DESKTOP_TRY_COMPARE(Desktop::serverGeometry(&dialog).center(), parent->frameGeometry().center());
+    }
+    DESKTOP_TRY_COMPARE(HX::Widgets::screenOfWindow(&dialog), placed);
+    DESKTOP_TRY_COMPARE(dialog.maximumSize(), placed->availableGeometry().size());
 
-    // Moved to the other screen, it takes that screen's size as its maximum.
-    QRect there(QPoint(), dialog.size());
-    there.moveCenter(other->geometry().center());
-    dialog.move(there.topLeft());
-    DESKTOP_TRY_COMPARE(HX::Widgets::screenOfWindow(&dialog), other);
-    DESKTOP_TRY_COMPARE(dialog.maximumSize(), other->availableGeometry().size());
+    QScreen *target = placed == small ? big : small;
+    if (compositorPlaces()) {
+        // weston refuses a client's move: a hand drags the dialog by its
+        // title until most of it is on the other screen. The pointer stays
+        // on the screen the drag began on: weston's outputs are windows of
+        // their own on the X server behind it, and a drag does not pass from
+        // one to the next. Grabbed far from the leading edge, so that the
+        // dialog's middle crosses first.
+        QLabel *title = dialog.titleBar()->titleLabel();
+        const bool rightwards = target->geometry().left() > placed->geometry().left();
+        const QPoint grab = title->mapToGlobal(QPoint(rightwards ? 5 : title->width() - 6, title->height() / 2));
+        const int border = rightwards ? placed->geometry().right() : placed->geometry().left();
+        const QPoint delta(border + (rightwards ? -10 : 10) - grab.x(), 200 - Desktop::serverGeometry(&dialog).top());
+        QVERIFY(Desktop::pointerTo(grab));
+        QTest::qWait(200);
+        QVERIFY(!Desktop::drag(grab, delta, 16).isNull());
+    } else {
+        // Moved there by the application.
+        QRect there(QPoint(), dialog.size());
+        there.moveCenter(target->geometry().center());
+        dialog.move(there.topLeft());
+    }
+    DESKTOP_TRY_VERIFY(target->geometry().contains(Desktop::serverGeometry(&dialog).center()));
+    DESKTOP_TRY_COMPARE(dialog.geometry(), Desktop::serverGeometry(&dialog));
+    DESKTOP_TRY_COMPARE(HX::Widgets::screenOfWindow(&dialog), target);
+    DESKTOP_TRY_COMPARE(dialog.maximumSize(), target->availableGeometry().size());
 }
 
 void tst_DesktopScreens::dialogWithoutParentOpensOnItsOwnScreen()
 {
     // Without a parent the dialog opens centred on the screen it belongs to
-    // (the first one here), whichever screen the mouse is on.
+    // (the first one here), whichever screen the mouse is on. Where the
+    // compositor picks the place, the dialog is still wholly on one screen,
+    // and takes its sizes from that one.
     QVERIFY(Desktop::pointerTo(big->geometry().center()));
     FramelessDialog dialog;
     dialog.resize(400, 300);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QScreen *own = QGuiApplication::primaryScreen();
-    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(&dialog).center(), own->availableGeometry().center());
     DESKTOP_TRY_COMPARE(dialog.geometry(), Desktop::serverGeometry(&dialog));
+    QScreen *own = compositorPlaces() ? screenHolding(Desktop::serverGeometry(&dialog))
+                                      : QGuiApplication::primaryScreen();
+    QVERIFY2(own, qPrintable(QStringLiteral("not on one screen: %1,%2")
+                                 .arg(Desktop::serverGeometry(&dialog).x())
+                                 .arg(Desktop::serverGeometry(&dialog).y())));
+    if (!compositorPlaces())
+        DESKTOP_TRY_COMPARE(Desktop::serverGeometry(&dialog).center(), own->availableGeometry().center());
     DESKTOP_TRY_COMPARE(HX::Widgets::screenOfWindow(&dialog), own);
-    QCOMPARE(dialog.maximumSize(), own->availableGeometry().size());
+    DESKTOP_TRY_COMPARE(dialog.maximumSize(), own->availableGeometry().size());
 }
 
 QTEST_MAIN(tst_DesktopScreens)
