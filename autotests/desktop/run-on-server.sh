@@ -334,7 +334,8 @@ wayland)
     start_x Xvfb -screen 0 1280x1024x24 || exit 1
     start_weston "$display" 1024x768
     # Qt's Wayland client must not fall back to X11 behind the test's back.
-    (unset DISPLAY; HX_DESKTOP_X11_DISPLAY=$outer WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@")
+    (unset DISPLAY; HX_DESKTOP_X11_DISPLAY=$outer WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
+        HX_DESKTOP_MAXIMISE_KEY=super+shift+m "$@")
     ;;
 xwayland)
     start_x Xvfb -screen 0 1400x1100x24 || exit 1

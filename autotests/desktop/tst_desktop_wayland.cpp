@@ -203,6 +203,9 @@ void tst_DesktopWayland::maximiseAndRestore()
 {
     QFETCH(QString, kind);
     QFETCH(QString, how);
+    const QString maximiseKey = qEnvironmentVariable("HX_DESKTOP_MAXIMISE_KEY");
+    if (how == QLatin1String("desktop key") && maximiseKey.isEmpty())
+        QSKIP("the compositor's maximise key is not known here (HX_DESKTOP_MAXIMISE_KEY)");
     TitleBar *bar = nullptr;
     auto window = makeWindow(kind, &bar);
     window->resize(420, 300);
@@ -231,11 +234,10 @@ void tst_DesktopWayland::maximiseAndRestore()
     auto toggle = [&](bool toMaximised) {
         if (how == QLatin1String("double-click"))
             return Desktop::click(onOutput(bar->titleLabel()), 2);
-        // weston's own binding (its default modifier, Super): it toggles the
-        // focused window between maximised and normal, without the client
-        // asking.
+        // weston's own binding: it toggles the focused window between
+        // maximised and normal, without the client asking.
         if (how == QLatin1String("desktop key"))
-            return Desktop::key(QStringLiteral("super+shift+m"));
+            return Desktop::key(maximiseKey);
         return Desktop::click(
             onOutput(bar->titleButton(toMaximised ? TitleBar::MaximizeButton : TitleBar::RestoreButton)));
     };
