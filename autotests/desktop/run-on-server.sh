@@ -78,7 +78,7 @@ screens-randr)
 wayland) need Xvfb weston xdotool import ;;
 xwayland | xwayland-screens) need Xvfb weston Xwayland xdotool xwininfo xprop import ;;
 xfwm4 | xfwm4-nocomp)
-    need Xvfb xfwm4 xfconf-query dbus-daemon xdotool xwininfo xprop
+    need Xvfb xfwm4 xfconf-query dbus-daemon xmessage xdotool xwininfo xprop
     [ -n "$xfconfd" ] || missing="$missing xfconfd"
     ;;
 *) echo "$0: unknown server kind '$kind'" >&2; exit 2 ;;
@@ -186,6 +186,18 @@ BUS
     pids="$! $pids"
     wait_for "DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" "xfwm4" \
         || { cat "$tmp/xfwm4.log" >&2; exit 1; }
+    # xfwm4 names itself before it takes new windows as such: a window mapped
+    # in between is adopted without the focus. Ready once it has focused a
+    # window of this script's (xmessage), which then goes.
+    DISPLAY=$1 xmessage -title hx-ready -timeout 60 ready >/dev/null 2>&1 &
+    probe=$!
+    pids="$probe $pids"
+    ready="[ -n \"\$(DISPLAY=$1 xdotool search --name '^hx-ready\$' 2>/dev/null)\" ] && DISPLAY=$1 xdotool search --name '^hx-ready\$' | grep -qx \"\$(DISPLAY=$1 xdotool getactivewindow 2>/dev/null)\""
+    wait_for "$ready" "xfwm4 to focus a new window" || { cat "$tmp/xfwm4.log" >&2; exit 1; }
+    kill "$probe"
+    wait "$probe" 2>/dev/null
+    pids=${pids#"$probe "}
+    wait_for "! DISPLAY=$1 xdotool search --name '^hx-ready\$' >/dev/null 2>&1" "xmessage to go"
     # The setting a user changes in Xfce's tweaks dialog; xfwm4 follows it
     # at once.
     cat >"$tmp/compositor" <<SCRIPT
