@@ -59,6 +59,10 @@ void markPage(QWidget *page);
 // Gives a title bar the gallery's glyphs for its window buttons (the
 // library ships none).
 void giveGlyphs(HX::Widgets::TitleBar *bar);
+// Gives the window buttons of every frameless dialog the library builds
+// itself (the static functions' dialogs) the same glyphs when they appear
+// without any: under a style sheet such a button would be an empty box.
+void giveGlyphsToLibraryDialogs();
 // The colour of those glyphs in the look in force: light on the themes'
 // coloured title bars, the palette's button text on the plain buttons of no
 // style sheet.

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QTextStream>
@@ -94,9 +96,17 @@ public:
             Gallery::markPage(widget);
             stack->addWidget(widget);
         }
+        // A page wider or taller than the window scrolls, rather than
+        // making the window larger than a small screen (or one at a large
+        // scale factor).
+        auto *scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("galleryPageScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(stack);
         auto *pagesRow = new QHBoxLayout;
         pagesRow->addWidget(list);
-        pagesRow->addWidget(stack, 1);
+        pagesRow->addWidget(scroll, 1);
 
         auto *layout = new QVBoxLayout(this);
         layout->addLayout(switches);
@@ -187,6 +197,8 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    Gallery::giveGlyphsToLibraryDialogs();
+
     if (parser.isSet(shotOption)) {
         const QString dir = parser.value(shotOption);
         QDir().mkpath(dir);
@@ -217,7 +229,13 @@ int main(int argc, char **argv)
     }
 
     GalleryWindow window(theme, language, sheetsDir);
-    window.resize(1000, 680);
+    // Its usual size where that fits; on a small screen or at a large scale
+    // factor no larger than the desktop leaves free, so that its edges and
+    // the window manager's buttons stay within reach.
+    QSize size(1000, 680);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    window.resize(size);
     window.show();
     return app.exec();
 }

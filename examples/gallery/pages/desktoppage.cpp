@@ -157,6 +157,8 @@ FramelessDialog *makeDialog(QWidget *parent)
     dialog->setDialogResizable(true);
     dialog->setModal(false);
     auto *layout = new QVBoxLayout;
+    // The dialog's content area has no margins of its own.
+    layout->setContentsMargins(16, 12, 16, 12);
     auto *report = new WindowReport(QStringLiteral("Drag the title to move it, a border to resize it.\n"
                                                    "Maximise and restore with its buttons or the desktop's keys."));
     layout->addWidget(report, 1);

@@ -9,6 +9,7 @@
 #include <HXWidgets/toolbutton.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace HX::Widgets;
 
@@ -139,6 +142,52 @@ void Gallery::giveGlyphs(TitleBar *bar)
     bar->setTitleButtonIcon(TitleBar::MaximizeButton, glyphIcon(Glyph::Maximise));
     bar->setTitleButtonIcon(TitleBar::RestoreButton, glyphIcon(Glyph::Restore));
     bar->setTitleButtonIcon(TitleBar::CloseButton, glyphIcon(Glyph::Close));
+}
+
+namespace {
+
+// Watches every title bar as it appears. A dialog that the library builds
+// itself (a file dialog from a static function, say) cannot be handed glyphs
+// beforehand; without a style sheet the library draws the style's own, but
+// under one a button with neither icon nor text shows nothing at all.
+class LibraryDialogGlyphs : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !qApp->styleSheet().isEmpty()) {
+            if (auto *bar = qobject_cast<TitleBar *>(watched))
+                fill(bar);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void fill(TitleBar *bar)
+    {
+        const std::pair<int, Glyph> missing[] = {{TitleBar::MinimizeButton, Glyph::Minimise},
+                                                 {TitleBar::MaximizeButton, Glyph::Maximise},
+                                                 {TitleBar::RestoreButton, Glyph::Restore},
+                                                 {TitleBar::CloseButton, Glyph::Close}};
+        for (const auto &[id, glyph] : missing) {
+            const ToolButton *button = bar->titleButton(id);
+            if (button && button->icon().isNull() && button->text().isEmpty())
+                bar->setTitleButtonIcon(id, glyphIcon(glyph));
+        }
+    }
+};
+
+} // namespace
+
+void Gallery::giveGlyphsToLibraryDialogs()
+{
+    static LibraryDialogGlyphs *watcher = nullptr;
+    if (watcher)
+        return;
+    watcher = new LibraryDialogGlyphs(qApp);
+    qApp->installEventFilter(watcher);
 }
 
 namespace {
