@@ -38,12 +38,13 @@ QString screensText()
     for (QScreen *screen : screens) {
         const QString name = screen->name().isEmpty() ? QStringLiteral("Screen %1").arg(lines.size() + 1)
                                                       : screen->name();
-        lines << QStringLiteral("<b>%1</b>%2: %3, available %4, device pixel ratio %5, %6 dpi")
+        lines << QStringLiteral("<b>%1</b>%2: %3, available %4, device pixel ratio %5, %6 dpi logical, %7 physical")
                      .arg(name.toHtmlEscaped(),
                           screen == QGuiApplication::primaryScreen() ? QStringLiteral(" (primary)") : QString(),
                           rectText(screen->geometry()), rectText(screen->availableGeometry()))
                      .arg(screen->devicePixelRatio())
-                     .arg(qRound(screen->logicalDotsPerInch()));
+                     .arg(qRound(screen->logicalDotsPerInch()))
+                     .arg(qRound(screen->physicalDotsPerInch()));
     }
     return lines.isEmpty() ? QStringLiteral("none") : lines.join(QStringLiteral("<br>"));
 }
@@ -191,6 +192,7 @@ QWidget *createPage()
     auto *screens = new QLabel(screensText(), page);
     screens->setObjectName(QStringLiteral("galleryDesktopScreens"));
     screens->setTextFormat(Qt::RichText);
+    screens->setWordWrap(true);
     form->addRow(QStringLiteral("Platform:"), platform);
     form->addRow(QStringLiteral("Compositor:"), compositor);
     form->addRow(QStringLiteral("Screens:"), screens);
