@@ -314,10 +314,12 @@ void tst_DesktopX11::libraryPlacedDialogMovesOnADragRightAfterShow_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("withParent");
-    QTest::newRow("dialog centred on its screen") << "dialog" << false;
-    QTest::newRow("dialog centred over its parent") << "dialog" << true;
-    QTest::newRow("message box centred on its screen") << "message box" << false;
-    QTest::newRow("message box centred over its parent") << "message box" << true;
+    QTest::addColumn<bool>("shownBefore"); // shown, hidden and shown again
+    QTest::newRow("dialog centred on its screen") << "dialog" << false << false;
+    QTest::newRow("dialog centred over its parent") << "dialog" << true << false;
+    QTest::newRow("message box centred on its screen") << "message box" << false << false;
+    QTest::newRow("message box centred over its parent") << "message box" << true << false;
+    QTest::newRow("dialog shown again") << "dialog" << false << true;
 }
 
 // A dialog the library places itself, dragged by its title as soon as it is
@@ -327,6 +329,7 @@ void tst_DesktopX11::libraryPlacedDialogMovesOnADragRightAfterShow()
 {
     QFETCH(QString, kind);
     QFETCH(bool, withParent);
+    QFETCH(bool, shownBefore);
     std::unique_ptr<QWidget> parent;
     if (withParent) {
         parent = std::make_unique<QWidget>();
@@ -341,9 +344,21 @@ void tst_DesktopX11::libraryPlacedDialogMovesOnADragRightAfterShow()
         dialog = std::make_unique<FramelessMessageBox>(QMessageBox::Information, QStringLiteral("title"),
                                                        QStringLiteral("Saved."), QMessageBox::Ok, parent.get());
     }
+    if (shownBefore) {
+        // Placed again at the next show, and so moved while it is unmapped.
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        dialog->hide();
+        dialog->resize(460, 320);
+        DESKTOP_TRY_VERIFY(
+            !Desktop::serverProperty(dialog.get(), QStringLiteral("WM_STATE")).contains(QStringLiteral("Normal")));
+    }
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    DESKTOP_TRY_VERIFY(dialog->isActiveWindow());
+    // openbox does not focus a window shown again without a user's input
+    // since; the drag does not need it.
+    if (!shownBefore)
+        DESKTOP_TRY_VERIFY(dialog->isActiveWindow());
 
     TitleBar *bar = dialog->findChild<TitleBar *>();
     QVERIFY(bar);
@@ -352,7 +367,7 @@ void tst_DesktopX11::libraryPlacedDialogMovesOnADragRightAfterShow()
     // its place again, by a pixel aside and back: a reading taken between
     // the two would see that pixel, so Qt's record and the server's agree
     // first (they did in the fault too, at the place the drag never left).
-    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(dialog.get()), dialog->frameGeometry());
+    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(dialog.get()), dialog->geometry());
     const QRect before = Desktop::serverGeometry(dialog.get());
     const QPoint delta(-110, 80);
     const QPoint first = Desktop::drag(
@@ -362,7 +377,9 @@ void tst_DesktopX11::libraryPlacedDialogMovesOnADragRightAfterShow()
     // Nothing moves it back once the pointer is still.
     QTest::qWait(500);
     QCOMPARE(Desktop::serverGeometry(dialog.get()), before.translated(delta - first));
-    DESKTOP_TRY_COMPARE(dialog->frameGeometry(), Desktop::serverGeometry(dialog.get()));
+    // The place Qt records, not its frame: now and then Qt keeps a 1 x 1
+    // frame, as if measured while openbox was still building it.
+    DESKTOP_TRY_COMPARE(dialog->geometry(), Desktop::serverGeometry(dialog.get()));
     QEXPECT_FAIL("", TRAILS_BY_FIRST_MOTION, Continue);
     QCOMPARE(Desktop::serverGeometry(dialog.get()), before.translated(delta));
 }
