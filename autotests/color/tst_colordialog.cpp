@@ -17,6 +17,7 @@
 #include "testhelpers.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -245,6 +246,84 @@ void verifyTextsFit(ColorDialog &dialog)
     QCOMPARE(checked, 20);
 }
 
+// Every argument list QColorDialog::getColor() takes compiles with ours, to
+// the same result type: a port swaps the class name only.
+template<typename... Args>
+constexpr bool getColorTakes()
+{
+    return std::is_same<decltype(QColorDialog::getColor(std::declval<Args>()...)), QColor>::value
+           && std::is_same<decltype(ColorDialog::getColor(std::declval<Args>()...)), QColor>::value;
+}
+static_assert(getColorTakes<>(), "getColor()");
+static_assert(getColorTakes<QColor>(), "getColor(initial)");
+static_assert(getColorTakes<Qt::GlobalColor>(), "getColor(Qt::red)");
+static_assert(getColorTakes<QColor, QWidget *>(), "getColor(initial, parent)");
+static_assert(getColorTakes<QColor, std::nullptr_t>(), "getColor(initial, nullptr)");
+static_assert(getColorTakes<QColor, QWidget *, QString>(), "getColor(initial, parent, title)");
+static_assert(getColorTakes<QColor, QWidget *, const char *>(), "getColor(initial, parent, \"title\")");
+static_assert(getColorTakes<QColor, QWidget *, QString, QColorDialog::ColorDialogOption>(),
+              "getColor(initial, parent, title, option)");
+static_assert(getColorTakes<QColor, QWidget *, QString, QColorDialog::ColorDialogOptions>(),
+              "getColor(initial, parent, title, options)");
+
+// What a user sees of a running colour dialog, Qt's or ours, and how it ended.
+struct Seen
+{
+    QString title;
+    int visibleNumberFields = 0;
+    bool okShown = false;
+    bool returnEnded = false;
+    QColor result;
+};
+
+QSpinBox *alphaField(QWidget *dialog)
+{
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->text().contains(QLatin1String("lpha")))
+            return qobject_cast<QSpinBox *>(label->buddy());
+    }
+    return nullptr;
+}
+
+// Runs \a getColor with the modal dialog of class \a className watched:
+// \a alpha, when not negative, goes into the alpha field, then the user
+// presses OK when \a okText shows, otherwise Return and, if the dialog
+// stays, Escape.
+Seen runGetColor(const char *className, const QString &okText, int alpha, const std::function<QColor()> &getColor)
+{
+    Seen seen;
+    TestHelpers::onModal(
+        [&](QWidget *dialog) {
+            // Ours shows its title in its own title bar.
+            auto *frameless = qobject_cast<FramelessDialog *>(dialog);
+            seen.title = frameless ? frameless->windowTitle() : dialog->windowTitle();
+            for (QSpinBox *box : dialog->findChildren<QSpinBox *>())
+                seen.visibleNumberFields += box->isVisible();
+            QPushButton *ok = nullptr;
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (button->text() == okText && button->isVisible())
+                    ok = button;
+            }
+            seen.okShown = ok;
+            if (alpha >= 0) {
+                if (QSpinBox *field = alphaField(dialog))
+                    field->setValue(alpha);
+            }
+            if (ok) {
+                QTest::mouseClick(ok, Qt::LeftButton);
+                return;
+            }
+            QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+            QTest::keyClick(focus, Qt::Key_Return);
+            seen.returnEnded = !dialog->isVisible();
+            if (dialog->isVisible())
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
+        },
+        className, -1);
+    seen.result = getColor();
+    return seen;
+}
+
 class StyleSheetGuard
 {
 public:
@@ -271,6 +350,9 @@ private Q_SLOTS:
     void basicCellsPaintTheirColours();
     void getColorResult_data();
     void getColorResult();
+    void getColorTakesTitleAndOptions_data();
+    void getColorTakesTitleAndOptions();
+    void optionsOnAnInstance();
     void basicCellMovesEverythingWithoutEchoes_data();
     void basicCellMovesEverythingWithoutEchoes();
     void arrowKeysWalkTheBasicCells();
@@ -480,6 +562,103 @@ void tst_ColorDialog::getColorResult()
         QCOMPARE(result.rgba(), qRgba(10, 200, 30, 255));
     // Whatever the result, the store is written when the dialog goes.
     QCOMPARE(readStore(), storedList(withWhite({})));
+}
+
+void tst_ColorDialog::getColorTakesTitleAndOptions_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("optionBits");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<int>("numberFields");
+    QTest::addColumn<bool>("buttons");
+    QTest::addColumn<QColor>("result");
+
+    const QColor initial(10, 200, 30, 100);
+    using O = QColorDialog;
+    QTest::newRow("title") << QStringLiteral("Text colour") << 0 << -1 << 6 << true << QColor(10, 200, 30);
+    QTest::newRow("no native dialog") << "Text colour" << int(O::DontUseNativeDialog) << -1 << 6 << true
+                                      << QColor(10, 200, 30);
+    QTest::newRow("alpha kept") << "Fill" << int(O::ShowAlphaChannel) << -1 << 7 << true << initial;
+    QTest::newRow("alpha set by the user")
+        << "Fill" << int(O::ShowAlphaChannel | O::DontUseNativeDialog) << 50 << 7 << true << QColor(10, 200, 30, 50);
+    // Without buttons Return ends nothing, and Escape gives no colour.
+    QTest::newRow("no buttons") << "Watch" << int(O::NoButtons) << -1 << 6 << false << QColor();
+    QTest::newRow("no buttons, alpha") << "Watch" << int(O::NoButtons | O::ShowAlphaChannel) << 50 << 7 << false
+                                       << QColor();
+}
+
+// The same call on QColorDialog and on ours, the same answers.
+void tst_ColorDialog::getColorTakesTitleAndOptions()
+{
+    QFETCH(QString, title);
+    QFETCH(int, optionBits);
+    const QColorDialog::ColorDialogOptions options(optionBits);
+    QFETCH(int, alpha);
+    QFETCH(int, numberFields);
+    QFETCH(bool, buttons);
+    QFETCH(QColor, result);
+
+    const QColor initial(10, 200, 30, 100);
+    // Offscreen Qt has no native dialog: both run their widgets.
+    const Seen qt = runGetColor("QColorDialog", QStringLiteral("OK"), alpha,
+                                [&] { return QColorDialog::getColor(initial, nullptr, title, options); });
+    const Seen ours = runGetColor("HX::Widgets::ColorDialog", QStringLiteral("确定"), alpha,
+                                  [&] { return ColorDialog::getColor(initial, nullptr, title, options); });
+    for (const Seen *seen : {&qt, &ours}) {
+        const char *who = seen == &qt ? "QColorDialog" : "ColorDialog";
+        QVERIFY2(seen->title == title, who);
+        QVERIFY2(seen->visibleNumberFields == numberFields, who);
+        QVERIFY2(seen->okShown == buttons, who);
+        QVERIFY2(!seen->returnEnded, who);
+        QVERIFY2(seen->result.isValid() == result.isValid(), who);
+        if (result.isValid())
+            QVERIFY2(
+                seen->result.rgba() == result.rgba(),
+                qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(who), seen->result.name(QColor::HexArgb))));
+    }
+    QCOMPARE(ColorDialog::m_selectedColor.isValid(), result.isValid());
+}
+
+// The options work on a dialog the application runs itself, and can be taken
+// back.
+void tst_ColorDialog::optionsOnAnInstance()
+{
+    ShownDialog shown(QColor(12, 34, 56));
+    QVERIFY(shown.exposed);
+    ColorDialog &dialog = shown.dialog;
+    QSpinBox *alpha = alphaField(&dialog);
+    QVERIFY(alpha);
+    QCOMPARE(dialog.options(), QColorDialog::ColorDialogOptions());
+    QVERIFY(!alpha->isVisible());
+
+    dialog.setOption(QColorDialog::ShowAlphaChannel);
+    QVERIFY(dialog.testOption(QColorDialog::ShowAlphaChannel));
+    QVERIFY(alpha->isVisible());
+    QCOMPARE(dialog.currentColor(), QColor(12, 34, 56, 255));
+    QSignalSpy changed(&dialog, &ColorDialog::currentColorChanged);
+    alpha->setValue(40);
+    QCOMPARE(dialog.currentColor(), QColor(12, 34, 56, 40));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<QColor>(), QColor(12, 34, 56, 40));
+    dialog.setCurrentColor(QColor(1, 2, 3, 4));
+    QCOMPARE(alpha->value(), 4);
+    // A cell's colour keeps the alpha the user chose.
+    clickCell(shown.parts.basic, 0, 0);
+    QCOMPARE(dialog.currentColor(), QColor(0, 0, 0, 4));
+
+    dialog.setOption(QColorDialog::ShowAlphaChannel, false);
+    QVERIFY(!alpha->isVisible());
+    QCOMPARE(dialog.currentColor(), QColor(0, 0, 0, 255));
+
+    dialog.setOptions(QColorDialog::NoButtons);
+    QVERIFY(!shown.parts.ok->isVisible());
+    QVERIFY(!shown.parts.cancel->isVisible());
+    QVERIFY(!shown.parts.ok->isDefault());
+    QVERIFY(shown.parts.add->isVisible());
+    dialog.setOptions(QColorDialog::ColorDialogOptions());
+    QVERIFY(shown.parts.ok->isVisible());
+    QVERIFY(shown.parts.cancel->isVisible());
+    QVERIFY(shown.parts.ok->isDefault());
 }
 
 void tst_ColorDialog::basicCellMovesEverythingWithoutEchoes_data()

@@ -197,13 +197,25 @@ public:
     QRgb basicTable[BasicRows * BasicCols] = {};
     QRgb customTable[CustomCount] = {};
     std::unique_ptr<ColorStore> store;
+    QColorDialog::ColorDialogOptions options;
 };
 
 QColor ColorDialog::getColor(const QColor &initial, QWidget *parent)
 {
+    return getColor(initial, parent, QString());
+}
+
+QColor ColorDialog::getColor(const QColor &initial, QWidget *parent, const QString &title,
+                             QColorDialog::ColorDialogOptions options)
+{
     ColorDialog dialog(initial, parent);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    dialog.setOptions(options);
+    // The alpha field starts at the initial colour's alpha.
+    dialog.setCurrentColor(initial);
     dialog.exec();
-    if (m_selectedColor.isValid())
+    if (m_selectedColor.isValid() && !options.testFlag(QColorDialog::ShowAlphaChannel))
         m_selectedColor.setAlpha(255);
     return m_selectedColor;
 }
@@ -394,14 +406,15 @@ void ColorDialog::initConnect()
     // Positions outside a grid (possible in a mirrored layout) have no table entry.
     connect(d->basicArray, &WellArray::currentChanged, this, [this](int row, int col) {
         if (d->basicArray->isValidCell(row, col))
-            setInitColor(QColor(d->basicTable[col * BasicRows + row]));
+            loadColor(QColor(d->basicTable[col * BasicRows + row]));
     });
     connect(d->customArray, &WellArray::currentChanged, this, [this](int row, int col) {
         if (d->customArray->isValidCell(row, col))
-            setInitColor(QColor(d->customTable[col * CustomRows + row]));
+            loadColor(QColor(d->customTable[col * CustomRows + row]));
     });
     connect(d->panel, &ColorShower::currentColorChanged, this, [this](QColor color) {
-        color.setAlpha(255);
+        if (!testOption(QColorDialog::ShowAlphaChannel))
+            color.setAlpha(255);
         Q_EMIT currentColorChanged(color);
     });
     connect(m_applyButton, &QPushButton::clicked, this, &ColorDialog::addToCustom);
@@ -419,8 +432,16 @@ void ColorDialog::initConnect()
 
 void ColorDialog::setInitColor(const QColor &color)
 {
+    loadColor(color);
+    if (testOption(QColorDialog::ShowAlphaChannel))
+        d->panel->setAlpha(color.alpha());
+}
+
+void ColorDialog::loadColor(const QColor &color)
+{
     d->picker->setCol(color.hue(), color.saturation());
     d->strip->setCol(color.hue(), color.saturation(), color.value());
+    // The choosers take the colour opaque.
     d->panel->setRgb(color.rgb());
 }
 
@@ -432,8 +453,46 @@ void ColorDialog::setCurrentColor(const QColor &color)
 QColor ColorDialog::currentColor() const
 {
     QColor color = d->panel->currentColor();
-    color.setAlpha(255);
+    if (!testOption(QColorDialog::ShowAlphaChannel))
+        color.setAlpha(255);
     return color;
+}
+
+void ColorDialog::setOptions(QColorDialog::ColorDialogOptions options)
+{
+    const QColorDialog::ColorDialogOptions changed = d->options ^ options;
+    d->options = options;
+    if (changed.testFlag(QColorDialog::ShowAlphaChannel)) {
+        const bool alpha = options.testFlag(QColorDialog::ShowAlphaChannel);
+        d->panel->setAlphaVisible(alpha);
+        // Hidden, the field stays at 0 (the panel's colours made from red,
+        // green and blue carry it); shown, it starts opaque.
+        d->panel->setAlpha(alpha ? 255 : 0);
+    }
+    if (changed.testFlag(QColorDialog::NoButtons)) {
+        const bool buttons = !options.testFlag(QColorDialog::NoButtons);
+        setOKButtonVisible(buttons);
+        setCancelButtonVisible(buttons);
+        // A hidden default button would still take Return.
+        setOKButtonDefault(buttons);
+    }
+}
+
+QColorDialog::ColorDialogOptions ColorDialog::options() const
+{
+    return d->options;
+}
+
+void ColorDialog::setOption(QColorDialog::ColorDialogOption option, bool on)
+{
+    QColorDialog::ColorDialogOptions options = d->options;
+    options.setFlag(option, on);
+    setOptions(options);
+}
+
+bool ColorDialog::testOption(QColorDialog::ColorDialogOption option) const
+{
+    return d->options.testFlag(option);
 }
 
 void ColorDialog::moveNextPos(int &row, int &col)

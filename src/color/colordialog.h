@@ -5,6 +5,7 @@
 #include "framelessdialog.h"
 
 #include <QColor>
+#include <QColorDialog>
 
 #include <memory>
 
@@ -56,6 +57,14 @@ public:
     /// Runs a dialog and returns the chosen colour, opaque, or an invalid
     /// colour when the user cancelled or closed the dialog.
     static QColor getColor(const QColor &initial = Qt::white, QWidget *parent = nullptr);
+    /// QColorDialog::getColor()'s form: runs a dialog titled \a title (the
+    /// dialog's own title when empty) with \a options (see setOptions()) and
+    /// returns the chosen colour, or an invalid colour when the user cancelled
+    /// or closed the dialog. The colour is opaque unless \a options hold
+    /// QColorDialog::ShowAlphaChannel; then it carries the alpha the user set,
+    /// starting from \a initial's.
+    static QColor getColor(const QColor &initial, QWidget *parent, const QString &title,
+                           QColorDialog::ColorDialogOptions options = QColorDialog::ColorDialogOptions());
 
     /// Reads the custom colours from the store, if it exists, and shows
     /// \a initial in the field, the value strip and the panel.
@@ -68,8 +77,26 @@ public:
     void setInitColor(const QColor &color);
     /// setInitColor() under the name of QColorDialog's function.
     void setCurrentColor(const QColor &color);
-    /// The colour in the panel, opaque: the dialog offers no alpha.
+    /// The colour in the panel: opaque, or with the alpha field's value while
+    /// the dialog shows one (QColorDialog::ShowAlphaChannel).
     QColor currentColor() const;
+
+    /// Sets the options the dialog honours, as QColorDialog's of the same
+    /// names: QColorDialog::ShowAlphaChannel shows an alpha field in the
+    /// panel (starting opaque; setCurrentColor() sets it to the colour's
+    /// alpha), QColorDialog::NoButtons hides OK and Cancel (the dialog then
+    /// ends by Escape or the close button, without a colour: read
+    /// currentColor() or listen to currentColorChanged()).
+    /// QColorDialog::DontUseNativeDialog changes nothing: the dialog is never
+    /// a native one. Other flags are kept and answered by options() but have
+    /// no effect.
+    void setOptions(QColorDialog::ColorDialogOptions options);
+    /// The options set with setOptions() or setOption(); none by default.
+    QColorDialog::ColorDialogOptions options() const;
+    /// Sets one option on or off; see setOptions().
+    void setOption(QColorDialog::ColorDialogOption option, bool on = true);
+    /// Whether \a option is set.
+    bool testOption(QColorDialog::ColorDialogOption option) const;
     /// Advances a custom cell position in the custom table's order (down each
     /// column, then to the next column), wrapping after the sixteenth cell.
     void moveNextPos(int &row, int &col);
@@ -87,7 +114,7 @@ public:
 
 Q_SIGNALS:
     /// The panel's colour changed, by the user or through setCurrentColor();
-    /// the colour is opaque.
+    /// the colour is opaque unless the dialog shows an alpha field.
     void currentColorChanged(const QColor &color);
 
 protected:
@@ -108,6 +135,7 @@ protected:
 private:
     Q_DISABLE_COPY(ColorDialog)
     void addToCustom();
+    void loadColor(const QColor &color);
     std::unique_ptr<ColorDialogPrivate> d;
 };
 

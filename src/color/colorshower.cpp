@@ -157,6 +157,12 @@ void ColorShower::setAlphaVisible(bool visible)
     d->alphaBox->setVisible(visible);
 }
 
+void ColorShower::setAlpha(int alpha)
+{
+    setBlocked(d->alphaBox, alpha);
+    updateCurrentColor();
+}
+
 void ColorShower::setHsvBoxes(int h, int s, int v)
 {
     setBlocked(d->hueBox, h);

@@ -47,6 +47,9 @@ public:
     void setHsvColor(int h, int s, int v);
     /// Shows or hides the alpha caption and box together.
     void setAlphaVisible(bool visible);
+    /// Sets the alpha box (clamped to 0..255) without newCol(); currentColor()
+    /// takes it.
+    void setAlpha(int alpha);
 
 public Q_SLOTS:
     /// Sets the colour from outside, keeping rgb's alpha byte. Emits no newCol().
