@@ -36,6 +36,99 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
+
+// Code written for QMessageBox, built once as it stands and once with this
+// library's class in its place; any warning in it is an error.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wall"
+#pragma GCC diagnostic error "-Wextra"
+#pragma GCC diagnostic error "-Wdeprecated-declarations"
+namespace WithQMessageBox {
+using MessageBox = QMessageBox;
+#include "messageboxusage.h"
+} // namespace WithQMessageBox
+namespace WithFramelessMessageBox {
+using MessageBox = HX::Widgets::FramelessMessageBox;
+#include "messageboxusage.h"
+} // namespace WithFramelessMessageBox
+#pragma GCC diagnostic pop
+
+// The enumerations reached through the class are QMessageBox's own types,
+// and every value is QMessageBox's value of the same name.
+namespace EnumerationsAreQMessageBoxs {
+using HX::Widgets::FramelessMessageBox;
+template<typename T>
+using Plain = std::remove_cv_t<T>;
+static_assert(std::is_same<FramelessMessageBox::Icon, QMessageBox::Icon>::value, "Icon");
+static_assert(std::is_same<FramelessMessageBox::ButtonRole, QMessageBox::ButtonRole>::value, "ButtonRole");
+static_assert(std::is_same<FramelessMessageBox::StandardButton, QMessageBox::StandardButton>::value,
+              "StandardButton");
+static_assert(std::is_same<FramelessMessageBox::StandardButtons, QMessageBox::StandardButtons>::value,
+              "StandardButtons");
+static_assert(
+    std::is_same<decltype(FramelessMessageBox::Yes | FramelessMessageBox::No), QMessageBox::StandardButtons>::value,
+    "Yes | No");
+static_assert(std::is_same<Plain<decltype(FramelessMessageBox::Warning)>, QMessageBox::Icon>::value, "Warning");
+static_assert(std::is_same<Plain<decltype(FramelessMessageBox::AcceptRole)>, QMessageBox::ButtonRole>::value,
+              "AcceptRole");
+static_assert(std::is_same<Plain<decltype(FramelessMessageBox::NoButton)>, QMessageBox::StandardButton>::value,
+              "NoButton");
+
+struct Same
+{
+    int ours;
+    int qts;
+};
+constexpr Same sameValues[] = {
+    {FramelessMessageBox::NoIcon, QMessageBox::NoIcon},
+    {FramelessMessageBox::Information, QMessageBox::Information},
+    {FramelessMessageBox::Warning, QMessageBox::Warning},
+    {FramelessMessageBox::Critical, QMessageBox::Critical},
+    {FramelessMessageBox::Question, QMessageBox::Question},
+    {FramelessMessageBox::InvalidRole, QMessageBox::InvalidRole},
+    {FramelessMessageBox::AcceptRole, QMessageBox::AcceptRole},
+    {FramelessMessageBox::RejectRole, QMessageBox::RejectRole},
+    {FramelessMessageBox::DestructiveRole, QMessageBox::DestructiveRole},
+    {FramelessMessageBox::ActionRole, QMessageBox::ActionRole},
+    {FramelessMessageBox::HelpRole, QMessageBox::HelpRole},
+    {FramelessMessageBox::YesRole, QMessageBox::YesRole},
+    {FramelessMessageBox::NoRole, QMessageBox::NoRole},
+    {FramelessMessageBox::ResetRole, QMessageBox::ResetRole},
+    {FramelessMessageBox::ApplyRole, QMessageBox::ApplyRole},
+    {FramelessMessageBox::NRoles, QMessageBox::NRoles},
+    {FramelessMessageBox::NoButton, QMessageBox::NoButton},
+    {FramelessMessageBox::Ok, QMessageBox::Ok},
+    {FramelessMessageBox::Save, QMessageBox::Save},
+    {FramelessMessageBox::SaveAll, QMessageBox::SaveAll},
+    {FramelessMessageBox::Open, QMessageBox::Open},
+    {FramelessMessageBox::Yes, QMessageBox::Yes},
+    {FramelessMessageBox::YesToAll, QMessageBox::YesToAll},
+    {FramelessMessageBox::No, QMessageBox::No},
+    {FramelessMessageBox::NoToAll, QMessageBox::NoToAll},
+    {FramelessMessageBox::Abort, QMessageBox::Abort},
+    {FramelessMessageBox::Retry, QMessageBox::Retry},
+    {FramelessMessageBox::Ignore, QMessageBox::Ignore},
+    {FramelessMessageBox::Close, QMessageBox::Close},
+    {FramelessMessageBox::Cancel, QMessageBox::Cancel},
+    {FramelessMessageBox::Discard, QMessageBox::Discard},
+    {FramelessMessageBox::Help, QMessageBox::Help},
+    {FramelessMessageBox::Apply, QMessageBox::Apply},
+    {FramelessMessageBox::Reset, QMessageBox::Reset},
+    {FramelessMessageBox::RestoreDefaults, QMessageBox::RestoreDefaults},
+    {FramelessMessageBox::FirstButton, QMessageBox::FirstButton},
+    {FramelessMessageBox::LastButton, QMessageBox::LastButton},
+};
+constexpr bool allSame()
+{
+    for (const Same &same : sameValues) {
+        if (same.ours != same.qts)
+            return false;
+    }
+    return true;
+}
+static_assert(allSame(), "a value differs from QMessageBox's");
+} // namespace EnumerationsAreQMessageBoxs
 
 using namespace HX::Widgets;
 
@@ -236,6 +329,8 @@ private Q_SLOTS:
     void staticFunctionsAnswerAsTheUserChose();
     void staticPropertyNameIsOptional_data();
     void staticPropertyNameIsOptional();
+    void codeWrittenForQMessageBoxAnswersAlike_data();
+    void codeWrittenForQMessageBoxAnswersAlike();
     void staticsMatchQMessageBox_data();
     void staticsMatchQMessageBox();
     void escapeAndResultCodesMatchQMessageBox_data();
@@ -257,7 +352,7 @@ private Q_SLOTS:
     void buttonRowIsNotSqueezed();
     void wrappedTextIsNotCutOff_data();
     void wrappedTextIsNotCutOff();
-    void detailsGrowBoxAndNeverShrinkIt();
+    void detailsGrowBoxAndShrinkItBack();
     void heightFollowsBorderInForce_data();
     void heightFollowsBorderInForce();
 
@@ -475,6 +570,89 @@ void tst_FramelessMessageBox::staticPropertyNameIsOptional()
 
 // ---------------------------------------------------------------------------
 // Side by side with QMessageBox
+
+void tst_FramelessMessageBox::codeWrittenForQMessageBoxAnswersAlike_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QString>("answer");
+    // press: a standard button's name, a custom button's text, or a key.
+    QTest::newRow("save: Save") << 0 << "Save"
+                                << "save";
+    QTest::newRow("save: Discard") << 0 << "Discard"
+                                   << "discard";
+    QTest::newRow("save: Cancel") << 0 << "Cancel"
+                                  << "cancel";
+    QTest::newRow("save: custom Later") << 0 << "Later"
+                                        << "later";
+    QTest::newRow("save: Escape") << 0 << "Escape"
+                                  << "cancel";
+    QTest::newRow("save: Return") << 0 << "Return"
+                                  << "save";
+    QTest::newRow("replace: Yes") << 1 << "Yes"
+                                  << "yes";
+    QTest::newRow("replace: Return") << 1 << "Return"
+                                     << "no";
+    QTest::newRow("replace: Escape") << 1 << "Escape"
+                                     << "cancel";
+    QTest::newRow("roles: Retry") << 2 << "Retry"
+                                  << "retry";
+    QTest::newRow("roles: custom Open folder") << 2 << "Open folder"
+                                               << "open folder";
+    QTest::newRow("roles: Escape") << 2 << "Escape"
+                                   << "abort";
+}
+
+// The code of messageboxusage.h, once with QMessageBox and once with our class
+// in its place, answers the same for the same button or key.
+void tst_FramelessMessageBox::codeWrittenForQMessageBoxAnswersAlike()
+{
+    QFETCH(int, code);
+    QFETCH(QString, press);
+    QFETCH(QString, answer);
+
+    using Code = QString (*)(QWidget *);
+    const Code withQt[] = {&WithQMessageBox::askToSave, &WithQMessageBox::askToReplace,
+                           &WithQMessageBox::askWithRoles};
+    const Code withOurs[] = {&WithFramelessMessageBox::askToSave, &WithFramelessMessageBox::askToReplace,
+                             &WithFramelessMessageBox::askWithRoles};
+
+    auto drive = [press] {
+        onModal([press](QWidget *modal) {
+            if (press == QLatin1String("Escape") || press == QLatin1String("Return")) {
+                if (press == QLatin1String("Return"))
+                    (void)QTest::qWaitForWindowActive(modal); // Qt 6 activates a shown window later
+                pressKey(modal, press == QLatin1String("Escape") ? Qt::Key_Escape : Qt::Key_Return);
+                return;
+            }
+            bool isStandard = false;
+            const int standard = QMetaEnum::fromType<QMessageBox::StandardButtons>().keyToValue(
+                press.toLatin1().constData(), &isStandard);
+            QList<QAbstractButton *> all;
+            QAbstractButton *target = nullptr;
+            if (auto *ours = qobject_cast<FramelessMessageBox *>(modal)) {
+                all = ours->buttons();
+                if (isStandard)
+                    target = ours->button(QMessageBox::StandardButton(standard));
+            } else if (auto *qts = qobject_cast<QMessageBox *>(modal)) {
+                all = qts->buttons();
+                if (isStandard)
+                    target = qts->button(QMessageBox::StandardButton(standard));
+            }
+            for (QAbstractButton *button : all) {
+                if (!target && button->text() == press)
+                    target = button;
+            }
+            QVERIFY2(target, qPrintable(press));
+            clickButton(target);
+        });
+    };
+
+    drive();
+    QCOMPARE(withQt[code](nullptr), answer);
+    drive();
+    QCOMPARE(withOurs[code](nullptr), answer);
+}
 
 void tst_FramelessMessageBox::staticsMatchQMessageBox_data()
 {
@@ -1039,41 +1217,79 @@ void tst_FramelessMessageBox::wrappedTextIsNotCutOff()
     }
 }
 
-void tst_FramelessMessageBox::detailsGrowBoxAndNeverShrinkIt()
-{
-    FramelessMessageBox box(QMessageBox::Critical, QStringLiteral("T"), QStringLiteral("Something failed"));
-    box.setDetailedText(QStringLiteral("trace line 1\ntrace line 2"));
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    auto *button = box.findChild<DetailButton *>();
-    auto *details = box.findChild<QMessageBoxDetailsText *>();
-    QVERIFY(button && details);
-    QCOMPARE(button->text(), QStringLiteral("Show Details..."));
-    const QSize before = box.size();
-    QSignalSpy clicked(&box, &FramelessMessageBox::buttonClicked);
+namespace {
 
+// The button that shows and hides the details of Qt's box or of ours.
+QAbstractButton *detailsToggle(QWidget *box)
+{
+    if (qobject_cast<FramelessMessageBox *>(box))
+        return box->findChild<DetailButton *>();
+    for (QAbstractButton *button : qobject_cast<QMessageBox *>(box)->buttons()) {
+        if (button->text().contains(QLatin1String("Details")))
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Shown details grow the box; hidden again, the box goes back to the size it
+// had, as Qt's does. Both boxes are run the same way side by side.
+void tst_FramelessMessageBox::detailsGrowBoxAndShrinkItBack()
+{
+    FramelessMessageBox ours(QMessageBox::Critical, QStringLiteral("T"), QStringLiteral("Something failed"));
+    QMessageBox qts(QMessageBox::Critical, QStringLiteral("T"), QStringLiteral("Something failed"));
+    for (QWidget *box : {static_cast<QWidget *>(&ours), static_cast<QWidget *>(&qts)}) {
+        const QString which = QString::fromLatin1(box->metaObject()->className());
+        box->setProperty("detailedText", QStringLiteral("trace line 1\ntrace line 2"));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QAbstractButton *button = detailsToggle(box);
+        QVERIFY2(button, qPrintable(which));
+        const QSize before = box->size();
+
+        clickButton(button);
+        QTRY_VERIFY2(box->height() > before.height(), qPrintable(which));
+        const QSize grown = box->size();
+
+        clickButton(button);
+        QTRY_COMPARE_WITH_TIMEOUT(box->size(), before, 2000);
+        QVERIFY2(box->isVisible(), qPrintable(which));
+        qInfo("%s: %dx%d, with details %dx%d, hidden again %dx%d", qPrintable(which), before.width(), before.height(),
+              grown.width(), grown.height(), box->width(), box->height());
+        box->hide();
+    }
+
+    // Ours: the details are neither squeezed nor clipped while shown, the
+    // toggle tells which way it goes, and no click ends the box.
+    auto *button = ours.findChild<DetailButton *>();
+    auto *details = ours.findChild<QMessageBoxDetailsText *>();
+    QVERIFY(button && details);
+    QSignalSpy clicked(&ours, &FramelessMessageBox::buttonClicked);
+    ours.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ours));
+    QCOMPARE(button->text(), QStringLiteral("Show Details..."));
     clickButton(button);
     QTRY_VERIFY(details->isVisible());
     QCOMPARE(button->text(), QStringLiteral("Hide Details..."));
-    QVERIFY2(box.height() > before.height(),
-             qPrintable(QStringLiteral("%1 -> %2").arg(before.height()).arg(box.height())));
-    // The editor is neither squeezed nor clipped.
     QCOMPARE(details->textEdit()->height(), 100);
-    QVERIFY(box.rect().contains(QRect(details->mapTo(&box, QPoint(0, 0)), details->size())));
-    const QSize grown = box.size();
+    QVERIFY(ours.rect().contains(QRect(details->mapTo(&ours, QPoint(0, 0)), details->size())));
+    QCOMPARE(clicked.count(), 0);
 
+    // A minimum the application sets stays the floor when the box shrinks.
+    ours.setMinimumSize(520, 360);
     clickButton(button);
     QTRY_VERIFY(!details->isVisible());
     QCOMPARE(button->text(), QStringLiteral("Show Details..."));
-    QCOMPARE(box.size(), grown);
-    QVERIFY(box.isVisible());
+    QVERIFY2(ours.width() >= 520 && ours.height() >= 360,
+             qPrintable(QStringLiteral("%1x%2").arg(ours.width()).arg(ours.height())));
     QCOMPARE(clicked.count(), 0);
 
     // Shown details stay announced as shown while the box itself is hidden.
     clickButton(button);
     QTRY_VERIFY(details->isVisible());
-    box.hide();
-    box.setInformativeText(QStringLiteral("Rebuilt while hidden"));
+    ours.hide();
+    ours.setInformativeText(QStringLiteral("Rebuilt while hidden"));
     QCOMPARE(button->text(), QStringLiteral("Hide Details..."));
 }
 

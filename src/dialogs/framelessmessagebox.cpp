@@ -243,8 +243,14 @@ void FramelessMessageBoxPrivate::fitSize()
         height -= 2 * kShadowMargin - margins.top() - margins.bottom();
     }
 
-    width = qMax(width, q->minimumWidth());
-    height = qMax(height, q->minimumHeight());
+    // The floor is the box's own minimum, not the size fixed last time
+    // (which is also the minimum now): a box whose details were hidden
+    // again goes back to its smaller size. A minimum the application set
+    // since then becomes the floor.
+    if (q->minimumSize() != fixedSize)
+        minimumSize = q->minimumSize();
+    width = qMax(width, minimumSize.width());
+    height = qMax(height, minimumSize.height());
 
     // The content gets less than this width (the dialog's own margins), and
     // the bars can need more than noCentralHeight() counts: also take what the
@@ -256,7 +262,8 @@ void FramelessMessageBoxPrivate::fitSize()
                                                            : mainLayout->totalMinimumSize().height();
         height = qMax(height, needed);
     }
-    q->setFixedSize(width, height);
+    fixedSize = QSize(width, height);
+    q->setFixedSize(fixedSize);
     QCoreApplication::removePostedEvents(q, QEvent::LayoutRequest);
 }
 

@@ -27,8 +27,9 @@ class FramelessMessageBoxPrivate;
 /// It takes and returns Qt's own QMessageBox enumerations unchanged. The box
 /// sizes itself whenever it is visible and its content changes: its width
 /// follows the content up to a limit derived from the width of the screen
-/// under the mouse cursor, never below 400 x 220, and a visible box never
-/// shrinks.
+/// under the mouse cursor, never below 400 x 220 (or the minimum size the
+/// application set); it grows to show the details and shrinks back when they
+/// are hidden, as QMessageBox does.
 ///
 /// \image html light-messagebox-details.png "light theme"
 /// \image html dark-messagebox-details.png "dark theme"
@@ -49,6 +50,62 @@ class HXWIDGETS_EXPORT FramelessMessageBox : public FramelessDialog
     Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags)
 
 public:
+    /// QMessageBox's own types and values, reachable through this class, so
+    /// that code written for QMessageBox builds with the class name swapped:
+    /// FramelessMessageBox::Yes | FramelessMessageBox::No is a
+    /// QMessageBox::StandardButtons, and FramelessMessageBox::Warning is
+    /// QMessageBox::Warning. The obsolete values (YesAll, NoAll, Default,
+    /// Escape, FlagMask, ButtonMask) are left out.
+    ///@{
+    using Icon = QMessageBox::Icon;
+    using ButtonRole = QMessageBox::ButtonRole;
+    using StandardButton = QMessageBox::StandardButton;
+    using StandardButtons = QMessageBox::StandardButtons;
+    ///@}
+
+    /// QMessageBox's values, each of QMessageBox's type, for the same reason.
+    ///@{
+    static constexpr Icon NoIcon = QMessageBox::NoIcon;
+    static constexpr Icon Information = QMessageBox::Information;
+    static constexpr Icon Warning = QMessageBox::Warning;
+    static constexpr Icon Critical = QMessageBox::Critical;
+    static constexpr Icon Question = QMessageBox::Question;
+
+    static constexpr ButtonRole InvalidRole = QMessageBox::InvalidRole;
+    static constexpr ButtonRole AcceptRole = QMessageBox::AcceptRole;
+    static constexpr ButtonRole RejectRole = QMessageBox::RejectRole;
+    static constexpr ButtonRole DestructiveRole = QMessageBox::DestructiveRole;
+    static constexpr ButtonRole ActionRole = QMessageBox::ActionRole;
+    static constexpr ButtonRole HelpRole = QMessageBox::HelpRole;
+    static constexpr ButtonRole YesRole = QMessageBox::YesRole;
+    static constexpr ButtonRole NoRole = QMessageBox::NoRole;
+    static constexpr ButtonRole ResetRole = QMessageBox::ResetRole;
+    static constexpr ButtonRole ApplyRole = QMessageBox::ApplyRole;
+    static constexpr ButtonRole NRoles = QMessageBox::NRoles;
+
+    static constexpr StandardButton NoButton = QMessageBox::NoButton;
+    static constexpr StandardButton Ok = QMessageBox::Ok;
+    static constexpr StandardButton Save = QMessageBox::Save;
+    static constexpr StandardButton SaveAll = QMessageBox::SaveAll;
+    static constexpr StandardButton Open = QMessageBox::Open;
+    static constexpr StandardButton Yes = QMessageBox::Yes;
+    static constexpr StandardButton YesToAll = QMessageBox::YesToAll;
+    static constexpr StandardButton No = QMessageBox::No;
+    static constexpr StandardButton NoToAll = QMessageBox::NoToAll;
+    static constexpr StandardButton Abort = QMessageBox::Abort;
+    static constexpr StandardButton Retry = QMessageBox::Retry;
+    static constexpr StandardButton Ignore = QMessageBox::Ignore;
+    static constexpr StandardButton Close = QMessageBox::Close;
+    static constexpr StandardButton Cancel = QMessageBox::Cancel;
+    static constexpr StandardButton Discard = QMessageBox::Discard;
+    static constexpr StandardButton Help = QMessageBox::Help;
+    static constexpr StandardButton Apply = QMessageBox::Apply;
+    static constexpr StandardButton Reset = QMessageBox::Reset;
+    static constexpr StandardButton RestoreDefaults = QMessageBox::RestoreDefaults;
+    static constexpr StandardButton FirstButton = QMessageBox::FirstButton;
+    static constexpr StandardButton LastButton = QMessageBox::LastButton;
+    ///@}
+
     /// An empty modal box; it gets a single "OK" button when shown without
     /// any button added.
     explicit FramelessMessageBox(QWidget *parent = nullptr);

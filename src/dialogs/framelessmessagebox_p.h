@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QSize>
 
 QT_BEGIN_NAMESPACE
 class QAbstractButton;
@@ -96,6 +97,10 @@ public:
     QPointer<QObject> closeReceiver;
     QByteArray closeMember;
     QByteArray closeSignal;
+    /// The smallest size the box takes, whatever its content.
+    QSize minimumSize;
+    /// The size fitSize() fixed last, which is then also the minimum size.
+    QSize fixedSize;
 };
 
 } // namespace Widgets
