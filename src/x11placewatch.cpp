@@ -129,15 +129,23 @@ bool X11PlaceWatchPrivate::connect(X11PlaceWatch *q)
 
 void X11PlaceWatchPrivate::track(QWidget *widget)
 {
-    QWindow *handle = widget->windowHandle();
-    // Asking for the id of a window that has none yet would create it.
-    if (!handle || !handle->handle())
-        return;
-    const auto window = static_cast<xcb_window_t>(widget->winId());
     Followed *entry = nullptr;
     for (Followed &f : followed) {
         if (f.widget == widget)
             entry = &f;
+    }
+    // Only the id the widget has: winId() creates a native window where
+    // there is none, and it is asked here while Qt takes the window down
+    // (Qt 6 does so when a dialog closes), which would make a native window
+    // again, and native ones of the parent's children with it.
+    QWindow *handle = widget->windowHandle();
+    const auto window = static_cast<xcb_window_t>(widget->internalWinId());
+    if (!handle || !handle->handle() || !widget->testAttribute(Qt::WA_WState_Created) || window == XCB_NONE) {
+        if (entry) {
+            entry->window = XCB_NONE;
+            entry->frame = XCB_NONE;
+        }
+        return;
     }
     if (!entry) {
         followed.append(Followed());
@@ -370,8 +378,11 @@ void X11PlaceWatch::systemResizeStarted(QWidget *window)
         return;
     // Xwayland's pointer stands still while weston runs the resize, so the
     // drag is read from weston's sizes, not from the pointer.
+    const auto id = static_cast<xcb_window_t>(window->internalWinId());
+    if (id == XCB_NONE)
+        return;
     d->resizing = window;
-    d->resizingWindow = static_cast<xcb_window_t>(window->winId());
+    d->resizingWindow = id;
     d->asked = QSize();
 #else
     Q_UNUSED(window)

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+// Frameless windows as the desktop sees them on a real X11 server (Xvfb with
+// openbox, started by run-on-server.sh), driven by a real pointer (xdotool):
+// a parent window that a dialog has come and gone over.
+
+#include "desktoptest.h"
+
+#include "framelessdialog.h"
+#include "framelessmessagebox.h"
+#include "framelesswindow.h"
+#include "testhelpers.h"
+#include "titlebar.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using HX::Widgets::FramelessDialog;
+using HX::Widgets::FramelessMessageBox;
+using HX::Widgets::FramelessWindow;
+using HX::Widgets::TitleBar;
+
+namespace {
+
+// A main window as an application builds one: a few widgets below the title.
+std::unique_ptr<FramelessWindow> makeMainWindow()
+{
+    auto window = std::make_unique<FramelessWindow>();
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->addWidget(new QLabel(QStringLiteral("Drag the title bar to move the window.")));
+    layout->addWidget(new QLineEdit);
+    layout->addStretch();
+    layout->addWidget(new QPushButton(QStringLiteral("Quit...")));
+    window->setCentralWidget(content);
+    window->setWindowTitle(QStringLiteral("window"));
+    return window;
+}
+
+// The widgets inside \a window that have a native window of their own; a
+// plain widget application has none.
+QStringList nativeChildren(const QWidget *window)
+{
+    QStringList names;
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (const QWidget *child : children) {
+        if (child->isWindow())
+            continue;
+        if (child->testAttribute(Qt::WA_NativeWindow) || child->internalWinId())
+            names << QString::fromLatin1(child->metaObject()->className());
+    }
+    return names;
+}
+
+// Where the X server shows \a child of the top-level \a window: Qt's own
+// record of a window's place is what the fault under test spoils.
+QPoint onServer(const QWidget *window, const QWidget *child)
+{
+    return Desktop::serverGeometry(window).topLeft() + child->mapTo(window, child->rect().center());
+}
+
+// Clicks \a button of the modal dialog once the window manager shows it.
+void clickWhenShown(const std::function<QAbstractButton *(QWidget *)> &button)
+{
+    TestHelpers::onModal([button](QWidget *modal) {
+        if (!QTest::qWaitForWindowExposed(modal))
+            return;
+        (void)QTest::qWaitFor([&] { return modal->isActiveWindow() && !Desktop::serverGeometry(modal).isNull(); },
+                              10000);
+        if (QAbstractButton *target = button(modal))
+            Desktop::click(onServer(modal, target));
+    });
+}
+
+} // namespace
+
+class tst_DesktopTitles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void parentMovesByTheDragAfterADialogClosed_data();
+    void parentMovesByTheDragAfterADialogClosed();
+};
+
+void tst_DesktopTitles::initTestCase()
+{
+    DESKTOP_REQUIRE_PLATFORM("xcb");
+}
+
+void tst_DesktopTitles::parentMovesByTheDragAfterADialogClosed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("message box, static question") << "question";
+    QTest::newRow("dialog, kept") << "dialog kept";
+    QTest::newRow("dialog, deleted") << "dialog deleted";
+}
+
+// A dialog over a parent is opened and answered by a click; the next title
+// drag of the parent moves it by the drag, and its widgets have stayed plain
+// (no native windows of their own).
+void tst_DesktopTitles::parentMovesByTheDragAfterADialogClosed()
+{
+    QFETCH(QString, kind);
+    auto window = makeMainWindow();
+    QVERIFY(Desktop::showAt(window.get(), QRect(200, 150, 480, 320)));
+    QCOMPARE(nativeChildren(window.get()).join(QLatin1Char(',')), QString());
+    TitleBar *bar = window->getTitleBar();
+
+    // A first drag, before any dialog.
+    QRect before = Desktop::serverGeometry(window.get());
+    const QPoint delta(40, 0);
+    QPoint first = Desktop::drag(onServer(window.get(), bar->titleLabel()), delta);
+    QVERIFY(!first.isNull());
+    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), before.translated(delta - first));
+
+    // Opened from a button of the window, as an application does: the last
+    // click the window had before the dialog was there.
+    QPushButton *quit = window->findChild<QPushButton *>();
+    QVERIFY(quit);
+    bool answered = false;
+    QObject::connect(quit, &QPushButton::clicked, window.get(), [&] {
+        if (kind == QLatin1String("question")) {
+            clickWhenShown([](QWidget *modal) {
+                auto *box = qobject_cast<FramelessMessageBox *>(modal);
+                return box ? box->button(QMessageBox::Yes) : nullptr;
+            });
+            answered = FramelessMessageBox::question(window.get(), QStringLiteral("Quit"),
+                                                     QStringLiteral("Close the window?"))
+                       == QMessageBox::Yes;
+            return;
+        }
+        QPointer<FramelessDialog> dialog = new FramelessDialog(window.get());
+        dialog->setWindowTitle(QStringLiteral("dialog"));
+        dialog->resize(320, 200);
+        clickWhenShown([](QWidget *modal) {
+            const QList<QPushButton *> buttons = modal->findChildren<QPushButton *>();
+            for (QPushButton *button : buttons) {
+                if (button->text() == QLatin1String("OK"))
+                    return button;
+            }
+            return static_cast<QPushButton *>(nullptr);
+        });
+        answered = dialog->exec() == QDialog::Accepted;
+        if (kind == QLatin1String("dialog deleted"))
+            delete dialog;
+    });
+    QVERIFY(Desktop::click(onServer(window.get(), quit)));
+    DESKTOP_TRY_VERIFY(answered);
+    QTest::qWait(300);
+    QCOMPARE(nativeChildren(window.get()).join(QLatin1Char(',')), QString());
+
+    before = Desktop::serverGeometry(window.get());
+    first = Desktop::drag(onServer(window.get(), bar->titleLabel()), delta);
+    QVERIFY(!first.isNull());
+    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), before.translated(delta - first));
+    // Nothing moves it afterwards.
+    QTest::qWait(500);
+    QCOMPARE(Desktop::serverGeometry(window.get()), before.translated(delta - first));
+    QCOMPARE(nativeChildren(window.get()).join(QLatin1Char(',')), QString());
+}
+
+QTEST_MAIN(tst_DesktopTitles)
+#include "tst_desktop_titles.moc"
