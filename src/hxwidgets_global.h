@@ -12,10 +12,20 @@
 #    define HXWIDGETS_EXPORT Q_DECL_IMPORT
 #endif
 
-// Marks an internal class or function that the tests use. It expands to
-// nothing: internal code is never exported from the shipped library, in any
-// configuration. Tests reach it by linking the library's object files into
-// their executables instead (hxwidgets_internal in src/CMakeLists.txt).
-#define HXWIDGETS_AUTOTEST_EXPORT
+// Marks an internal class or function that the tests use. The shipped
+// library never exports it. In a build with the tests or the gallery
+// (HXWIDGETS_BUILD_INTERNAL, shared builds only) the objects export it, so
+// that hxwidgets_internal, the uninstalled library of the same objects that
+// the tests link, hands it on; the shipped library's link keeps it local
+// (src/CMakeLists.txt). Elsewhere it expands to nothing.
+#if defined(HXWIDGETS_BUILD_INTERNAL) && !defined(HXWIDGETS_STATIC)
+#    if defined(HXWIDGETS_LIBRARY)
+#        define HXWIDGETS_AUTOTEST_EXPORT Q_DECL_EXPORT
+#    else
+#        define HXWIDGETS_AUTOTEST_EXPORT Q_DECL_IMPORT
+#    endif
+#else
+#    define HXWIDGETS_AUTOTEST_EXPORT
+#endif
 
 #endif // HXWIDGETS_GLOBAL_H
