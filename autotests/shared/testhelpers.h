@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 #include <cmath>
 
@@ -135,34 +136,29 @@ inline void dragWindowBy(QWidget *window, const QPoint &from, const QPoint &delt
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, globalStart + delta - handle->position());
 }
 
-// Calls \a act with the modal dialog of class T once it is shown; for tests
-// that then call exec() or a static function that runs one.
-template<typename T>
-void whenModalShows(const std::function<void(T *)> &act)
-{
-    QTimer::singleShot(0, [act] {
-        T *dialog = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
-            dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-            return dialog && dialog->isVisible();
-        });
-        if (shown)
-            act(dialog);
-    });
-}
-
 // Runs \a action on the modal widget (one inheriting \a className, when
-// given) as soon as one is shown, polling every 10 ms; if the action leaves a
-// dialog open, it is ended with \a guardResult three seconds later, so that a
-// failing test fails instead of hanging in exec().
+// given) as soon as one is shown, polling every 10 ms for at most ten
+// seconds (a warning says when none came); if the action leaves a dialog
+// open, it is ended with \a guardResult three seconds later, so that a
+// failing test fails instead of hanging in exec(). For tests that then call
+// exec() or a static function that runs one.
 inline void onModal(std::function<void(QWidget *)> action, const char *className = nullptr, int guardResult = -2)
 {
+    constexpr int interval = 10;
+    constexpr int bound = 10000;
     auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action, className, guardResult] {
+    timer->setInterval(interval);
+    auto polls = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, polls, action, className, guardResult] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || (className && !modal->inherits(className)))
+        if (!modal || !modal->isVisible() || (className && !modal->inherits(className))) {
+            if (++*polls * interval < bound)
+                return;
+            qWarning("no modal %s was shown within %d ms", className ? className : "widget", bound);
+            timer->stop();
+            timer->deleteLater();
             return;
+        }
         timer->stop();
         timer->deleteLater();
         QPointer<QWidget> guard(modal);
@@ -173,6 +169,13 @@ inline void onModal(std::function<void(QWidget *)> action, const char *className
         });
     });
     timer->start();
+}
+
+// onModal() for a dialog of class T, handed over as a T.
+template<typename T>
+void whenModalShows(const std::function<void(T *)> &act)
+{
+    onModal([act](QWidget *modal) { act(static_cast<T *>(modal)); }, T::staticMetaObject.className());
 }
 
 // Contrast ratio of two colours as the web content guidelines define it:
