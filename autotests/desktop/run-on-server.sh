@@ -187,17 +187,37 @@ BUS
     wait_for "DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" "xfwm4" \
         || { cat "$tmp/xfwm4.log" >&2; exit 1; }
     # xfwm4 names itself before it takes new windows as such: a window mapped
-    # in between is adopted without the focus. Ready once it has focused a
-    # window of this script's (xmessage), which then goes.
-    DISPLAY=$1 xmessage -title hx-ready -timeout 60 ready >/dev/null 2>&1 &
-    probe=$!
-    pids="$probe $pids"
+    # in between is adopted without the focus, and keeps without it. Ready
+    # once it has focused a window of this script's (xmessage), which then
+    # goes; a probe still unfocused after three seconds is replaced by a new
+    # one, for up to a minute.
     ready="[ -n \"\$(DISPLAY=$1 xdotool search --name '^hx-ready\$' 2>/dev/null)\" ] && DISPLAY=$1 xdotool search --name '^hx-ready\$' | grep -qx \"\$(DISPLAY=$1 xdotool getactivewindow 2>/dev/null)\""
-    wait_for "$ready" "xfwm4 to focus a new window" || { cat "$tmp/xfwm4.log" >&2; exit 1; }
-    kill "$probe"
-    wait "$probe" 2>/dev/null
-    pids=${pids#"$probe "}
-    wait_for "! DISPLAY=$1 xdotool search --name '^hx-ready\$' >/dev/null 2>&1" "xmessage to go"
+    focused=
+    probes=0
+    while [ -z "$focused" ] && [ $probes -lt 20 ]; do
+        probes=$((probes + 1))
+        DISPLAY=$1 xmessage -title hx-ready -timeout 60 ready >/dev/null 2>&1 &
+        probe=$!
+        pids="$probe $pids"
+        polls=0
+        while [ $polls -lt 30 ]; do
+            if eval "$ready"; then
+                focused=yes
+                break
+            fi
+            polls=$((polls + 1))
+            sleep 0.1
+        done
+        kill "$probe" 2>/dev/null
+        wait "$probe" 2>/dev/null
+        pids=${pids#"$probe "}
+        wait_for "! DISPLAY=$1 xdotool search --name '^hx-ready\$' >/dev/null 2>&1" "xmessage to go"
+    done
+    [ -n "$focused" ] || {
+        echo "$0: timed out waiting for: xfwm4 to focus a new window ($probes probes)" >&2
+        cat "$tmp/xfwm4.log" >&2
+        exit 1
+    }
     # The setting a user changes in Xfce's tweaks dialog; xfwm4 follows it
     # at once.
     cat >"$tmp/compositor" <<SCRIPT
