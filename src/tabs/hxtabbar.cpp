@@ -13,18 +13,13 @@ class HXTabBarPrivate
 {
 public:
     TabBarRd *m_tabBar = nullptr;
-    QList<QWidget *> m_leftWidgets;
-    QList<QWidget *> m_rightWidgets;
-    QList<QWidget *> m_centerWidgets;
+    QWidget *m_centerWidget = nullptr;
     QHBoxLayout *m_leftLayout = nullptr;
     QHBoxLayout *m_rightLayout = nullptr;
     QHBoxLayout *m_centerLayout = nullptr;
     QSpacerItem *m_stretchSpacer = nullptr;
     QColor m_widgetColor;
     bool m_usesScrollButtons = false;
-    int m_leftSpace = -1;
-    int m_rightSpace = -1;
-    int m_centerSpace = -1;
     int m_tabMaxWidth = 0;
     int m_tabMinWidth = 0;
     TabBarRd::TabBarType m_barType = TabBarRd::eDefault;
@@ -87,7 +82,6 @@ void HXTabBar::addLeftWidget(QWidget *widget)
 {
     if (!widget)
         return;
-    d->m_leftWidgets.append(widget);
     d->m_leftLayout->addWidget(widget);
     d->m_leftLayout->setAlignment(widget, Qt::AlignRight | Qt::AlignBottom);
 }
@@ -96,7 +90,6 @@ void HXTabBar::addRightWidget(QWidget *widget)
 {
     if (!widget)
         return;
-    d->m_rightWidgets.append(widget);
     d->m_rightLayout->addWidget(widget);
     d->m_rightLayout->setAlignment(widget, Qt::AlignRight | Qt::AlignBottom);
 }
@@ -104,28 +97,25 @@ void HXTabBar::addRightWidget(QWidget *widget)
 void HXTabBar::addCenterWidget(QWidget *widget)
 {
     // A null widget would take the one centre place.
-    if (!widget || !d->m_centerWidgets.isEmpty())
+    if (!widget || d->m_centerWidget)
         return;
-    d->m_centerWidgets.append(widget);
+    d->m_centerWidget = widget;
     d->m_centerLayout->addWidget(widget);
     d->m_centerLayout->setAlignment(widget, Qt::AlignRight | Qt::AlignBottom);
 }
 
 void HXTabBar::setLeftHLayoutSpace(int space)
 {
-    d->m_leftSpace = space;
     d->m_leftLayout->setSpacing(space);
 }
 
 void HXTabBar::setRightHLayoutSpace(int space)
 {
-    d->m_rightSpace = space;
     d->m_rightLayout->setSpacing(space);
 }
 
 void HXTabBar::setCenterHLayoutSpace(int space)
 {
-    d->m_centerSpace = space;
     d->m_centerLayout->setSpacing(space);
 }
 
