@@ -6,6 +6,11 @@
 #include "testhelpers.h"
 
 #include <QApplication>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
 #include <QFrame>
 #include <QLabel>
 #include <QMetaEnum>
@@ -47,6 +52,53 @@ void freeTheTitleRow(FramelessWindow *window)
     QApplication::processEvents();
 }
 
+// Adds to \a window the main-window parts that \a parts names ("menu",
+// "top", "left", "right", "bottom" tool bars, "docks" in all four areas,
+// "status") through QMainWindow's own functions, and returns them in order.
+QList<QWidget *> addMainWindowParts(QMainWindow *window, const QString &parts)
+{
+    QList<QWidget *> added;
+    const QStringList names = parts.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (names.contains(QLatin1String("menu"))) {
+        QMenuBar *menuBar = window->menuBar();
+        menuBar->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Open"));
+        menuBar->addMenu(QStringLiteral("Edit"));
+        menuBar->setObjectName(QStringLiteral("menu bar"));
+        added << menuBar;
+    }
+    const QList<QPair<QString, Qt::ToolBarArea>> toolBarAreas = {{QStringLiteral("top"), Qt::TopToolBarArea},
+                                                                 {QStringLiteral("left"), Qt::LeftToolBarArea},
+                                                                 {QStringLiteral("right"), Qt::RightToolBarArea},
+                                                                 {QStringLiteral("bottom"), Qt::BottomToolBarArea}};
+    for (const auto &area : toolBarAreas) {
+        if (!names.contains(area.first))
+            continue;
+        auto *toolBar = new QToolBar(area.first);
+        toolBar->setObjectName(area.first + QStringLiteral(" tool bar"));
+        toolBar->addAction(QStringLiteral("One"));
+        toolBar->addAction(QStringLiteral("Two"));
+        window->addToolBar(area.second, toolBar);
+        added << toolBar;
+    }
+    if (names.contains(QLatin1String("docks"))) {
+        const QList<Qt::DockWidgetArea> dockAreas = {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea,
+                                                     Qt::TopDockWidgetArea, Qt::BottomDockWidgetArea};
+        for (Qt::DockWidgetArea area : dockAreas) {
+            auto *dock = new QDockWidget(QStringLiteral("dock %1").arg(int(area)));
+            dock->setObjectName(dock->windowTitle());
+            dock->setWidget(new QLabel(QStringLiteral("docked")));
+            window->addDockWidget(area, dock);
+            added << dock;
+        }
+    }
+    if (names.contains(QLatin1String("status"))) {
+        window->statusBar()->showMessage(QStringLiteral("ready"));
+        window->statusBar()->setObjectName(QStringLiteral("status bar"));
+        added << window->statusBar();
+    }
+    return added;
+}
+
 } // namespace
 
 class tst_FramelessWindow : public QObject
@@ -59,6 +111,8 @@ private Q_SLOTS:
     void secondCentralWidgetKeepsTheTitleBar_data();
     void secondCentralWidgetKeepsTheTitleBar();
     void nullCentralWidget();
+    void mainWindowPartsLieBelowTheTitleBar_data();
+    void mainWindowPartsLieBelowTheTitleBar();
     void pressStripAndDoubleClickStrip_data();
     void pressStripAndDoubleClickStrip();
     void dragByTheTitleRowMovesTheWindow();
@@ -91,7 +145,10 @@ void tst_FramelessWindow::centralWidgetSitsBelowTheTitleBar()
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowMaximizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QCOMPARE(window.contentsMargins(), QMargins(0, 0, 0, 0));
+    // The title bar is the window's own child on its top edge, over a top
+    // margin that QMainWindow's layout keeps free.
+    QCOMPARE(window.getTitleBar()->parentWidget(), &window);
+    QCOMPARE(window.contentsMargins(), QMargins(0, 24, 0, 0));
 
     QCOMPARE(window.centralWidget(), content);
     auto *container = qobject_cast<QFrame *>(window.QMainWindow::centralWidget());
@@ -102,9 +159,8 @@ void tst_FramelessWindow::centralWidgetSitsBelowTheTitleBar()
     QVERIFY(layout);
     QCOMPARE(layout->spacing(), 0);
     QCOMPARE(layout->contentsMargins(), QMargins(0, 0, 0, 0));
-    QCOMPARE(layout->count(), 2);
-    QCOMPARE(layout->itemAt(0)->widget(), window.getTitleBar());
-    QCOMPARE(layout->itemAt(1)->widget(), content);
+    QCOMPARE(layout->count(), 1);
+    QCOMPARE(layout->itemAt(0)->widget(), content);
     QCOMPARE(window.getTitleBar()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(window.getTitleBar()->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(content->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
@@ -114,9 +170,14 @@ void tst_FramelessWindow::centralWidgetSitsBelowTheTitleBar()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect bar = window.getTitleBar()->geometry();
-    QCOMPARE(bar.topLeft(), QPoint(0, 0));
-    QCOMPARE(bar.width(), 600);
-    QCOMPARE(content->geometry().top(), bar.bottom() + 1);
+    QCOMPARE(bar, QRect(0, 0, 600, 24));
+    QCOMPARE(content->mapTo(&window, QPoint(0, 0)), QPoint(0, 24));
+    QCOMPARE(content->height(), 400 - 24);
+
+    // A taller bar pushes everything below it down.
+    window.getTitleBar()->setTitleHeight(40);
+    QTRY_COMPARE(content->mapTo(&window, QPoint(0, 0)), QPoint(0, 40));
+    QCOMPARE(window.getTitleBar()->geometry(), QRect(0, 0, 600, 40));
 }
 
 void tst_FramelessWindow::centralWidgetWithoutTitleBar()
@@ -124,14 +185,16 @@ void tst_FramelessWindow::centralWidgetWithoutTitleBar()
     FramelessWindow window;
     auto *content = new QLabel(QStringLiteral("alone"));
     window.setCentralWidget(content, false);
+    window.menuBar()->addMenu(QStringLiteral("File"));
     window.resize(400, 300);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QVERIFY(!window.getTitleBar()->isVisible());
-    QVERIFY(!window.isAncestorOf(window.getTitleBar()));
+    QCOMPARE(window.contentsMargins(), QMargins(0, 0, 0, 0));
     QCOMPARE(window.QMainWindow::centralWidget()->layout()->count(), 1);
-    QCOMPARE(content->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(window.menuBar()->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(content->mapTo(&window, QPoint(0, 0)), QPoint(0, window.menuBar()->height()));
 }
 
 void tst_FramelessWindow::secondCentralWidgetKeepsTheTitleBar_data()
@@ -171,7 +234,7 @@ void tst_FramelessWindow::secondCentralWidgetKeepsTheTitleBar()
     QVERIFY(second);
     QCOMPARE(window.centralWidget(), second.data());
     QTRY_COMPARE(window.getTitleBar()->isVisible(), secondWithBar);
-    QCOMPARE(window.isAncestorOf(bar), secondWithBar);
+    QTRY_COMPARE(second->mapTo(&window, QPoint(0, 0)).y(), secondWithBar ? 24 : 0);
 
     // The window keeps using its bar: the title and F11 still go through it.
     window.setWindowTitle(QStringLiteral("still here"));
@@ -186,8 +249,84 @@ void tst_FramelessWindow::nullCentralWidget()
     FramelessWindow window;
     window.setCentralWidget(nullptr);
     QCOMPARE(window.centralWidget(), nullptr);
-    QCOMPARE(window.QMainWindow::centralWidget()->layout()->count(), 1);
-    QCOMPARE(window.QMainWindow::centralWidget()->layout()->itemAt(0)->widget(), window.getTitleBar());
+    QCOMPARE(window.QMainWindow::centralWidget()->layout()->count(), 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.getTitleBar()->isVisible());
+}
+
+void tst_FramelessWindow::mainWindowPartsLieBelowTheTitleBar_data()
+{
+    QTest::addColumn<QString>("parts");
+    QTest::addColumn<int>("state"); // Qt::WindowState
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("menu bar") << "menu" << int(Qt::WindowNoState) << false;
+    QTest::newRow("top tool bar") << "menu top" << int(Qt::WindowNoState) << false;
+    QTest::newRow("left tool bar") << "left" << int(Qt::WindowNoState) << false;
+    QTest::newRow("right tool bar") << "right" << int(Qt::WindowNoState) << false;
+    QTest::newRow("bottom tool bar") << "bottom" << int(Qt::WindowNoState) << false;
+    QTest::newRow("docks") << "docks" << int(Qt::WindowNoState) << false;
+    QTest::newRow("status bar") << "status" << int(Qt::WindowNoState) << false;
+    const QString all = QStringLiteral("menu top left right bottom docks status");
+    QTest::newRow("everything") << all << int(Qt::WindowNoState) << false;
+    QTest::newRow("everything, right to left") << all << int(Qt::WindowNoState) << true;
+    QTest::newRow("everything, maximised") << all << int(Qt::WindowMaximized) << false;
+    QTest::newRow("everything, full screen") << all << int(Qt::WindowFullScreen) << false;
+}
+
+void tst_FramelessWindow::mainWindowPartsLieBelowTheTitleBar()
+{
+    QFETCH(QString, parts);
+    QFETCH(int, state);
+    QFETCH(bool, rightToLeft);
+
+    // The same parts in our window and in Qt's: below our title bar they
+    // must be laid out exactly as QMainWindow lays them out in a window as
+    // much shorter as the bar is high.
+    FramelessWindow ours;
+    QMainWindow qts;
+    QTextEdit *oursCentral = new QTextEdit;
+    ours.setCentralWidget(oursCentral);
+    qts.setCentralWidget(new QTextEdit);
+    const QList<QWidget *> oursParts = addMainWindowParts(&ours, parts);
+    const QList<QWidget *> qtsParts = addMainWindowParts(&qts, parts);
+    QCOMPARE(oursParts.size(), qtsParts.size());
+    if (rightToLeft) {
+        ours.setLayoutDirection(Qt::RightToLeft);
+        qts.setLayoutDirection(Qt::RightToLeft);
+    }
+    ours.setGeometry(100, 100, 900, 600);
+    ours.setWindowState(Qt::WindowStates(state));
+    ours.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ours));
+    if (state != Qt::WindowNoState)
+        QTRY_VERIFY(ours.geometry() != QRect(100, 100, 900, 600));
+
+    TitleBar *bar = ours.getTitleBar();
+    const int barHeight = bar->height();
+    QTRY_COMPARE(bar->geometry(), QRect(0, 0, ours.width(), barHeight));
+    qts.setGeometry(100, 100, ours.width(), ours.height() - barHeight);
+    qts.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&qts));
+    QTRY_COMPARE(qts.size(), QSize(ours.width(), ours.height() - barHeight));
+    QApplication::processEvents();
+
+    for (int i = 0; i < oursParts.size(); ++i) {
+        QWidget *part = oursParts.at(i);
+        const QRect inOurs = QRect(part->mapTo(&ours, QPoint(0, 0)), part->size());
+        const QRect inQts = QRect(qtsParts.at(i)->mapTo(&qts, QPoint(0, 0)), qtsParts.at(i)->size());
+        const QByteArray name = part->objectName().toLatin1();
+        QVERIFY2(part->isVisible(), name.constData());
+        QVERIFY2(inOurs.top() >= bar->geometry().bottom() + 1, name.constData());
+        QCOMPARE(inOurs, inQts.translated(0, barHeight));
+    }
+    const QRect container(ours.QMainWindow::centralWidget()->pos(), ours.QMainWindow::centralWidget()->size());
+    QCOMPARE(container, qts.centralWidget()->geometry().translated(0, barHeight));
+    QCOMPARE(oursCentral->size(), container.size());
+    // Nothing QMainWindow lays out covers the bar.
+    QCOMPARE(ours.childAt(QPoint(ours.width() / 2, barHeight / 2)) == bar
+                 || bar->isAncestorOf(ours.childAt(QPoint(ours.width() / 2, barHeight / 2))),
+             true);
 }
 
 void tst_FramelessWindow::pressStripAndDoubleClickStrip_data()

@@ -14,7 +14,8 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
+#include <QRegion>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOption>
 #include <QVBoxLayout>
@@ -24,11 +25,63 @@
 namespace HX {
 namespace Widgets {
 
+// Keeps the title bar on the window's top edge, over the top contents margin
+// that QMainWindow's layout leaves free above the menu bar, the tool bars,
+// the docks, the central widget and the status bar.
+class TitleBarPlacement : public QObject
+{
+public:
+    TitleBarPlacement(QWidget *window, TitleBar *bar)
+        : QObject(window)
+        , m_window(window)
+        , m_bar(bar)
+    {
+        window->installEventFilter(this);
+        bar->installEventFilter(this);
+    }
+
+    void setShown(bool shown)
+    {
+        m_shown = shown;
+        m_bar->setVisible(shown);
+        place();
+    }
+    bool isShown() const { return m_shown; }
+
+    void place()
+    {
+        const int top = m_shown ? m_bar->height() : 0;
+        const QMargins margins = m_window->contentsMargins();
+        if (margins.top() != top)
+            m_window->setContentsMargins(margins.left(), top, margins.right(), margins.bottom());
+        if (m_shown) {
+            m_bar->setGeometry(0, 0, m_window->width(), m_bar->height());
+            m_bar->raise();
+        }
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The window's size, and the bar's height (setTitleHeight(), a style
+        // sheet), decide where everything below the bar starts.
+        if ((watched == m_window && event->type() == QEvent::Resize)
+            || (watched == m_bar && event->type() == QEvent::Resize
+                && static_cast<QResizeEvent *>(event)->size().height()
+                       != static_cast<QResizeEvent *>(event)->oldSize().height()))
+            place();
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    TitleBar *m_bar;
+    bool m_shown = false;
+};
+
 struct FramelessWindowState
 {
-    // Guarded: until setCentralWidget() places it the bar has no parent and the
-    // window deletes it itself; once placed, Qt's ownership may delete it first.
-    QPointer<TitleBar> titleBar;
+    TitleBar *titleBar = nullptr;
+    TitleBarPlacement *placement = nullptr;
     QFrame *container = nullptr;
     QWidget *centralWidget = nullptr;
     QPoint dragOffset;
@@ -83,11 +136,7 @@ FramelessWindow::FramelessWindow(bool startMaximized, QWidget *parent)
     X11PlaceWatch::follow(this);
 }
 
-FramelessWindow::~FramelessWindow()
-{
-    if (d->titleBar && !d->titleBar->parent())
-        delete d->titleBar.data();
-}
+FramelessWindow::~FramelessWindow() = default;
 
 void FramelessWindow::createWidgets()
 {
@@ -96,7 +145,13 @@ void FramelessWindow::createWidgets()
     if (!d->startMaximized)
         setWindowFlags(windowFlags() | framelessFlags);
     setContentsMargins(0, 0, 0, 0);
-    d->titleBar = new TitleBar(nullptr);
+    // A child of the window itself, not of the central container: QMainWindow
+    // lays out the menu bar, tool bars, docks and status bar around its
+    // central widget, and all of them belong below the title bar. It shows
+    // once setCentralWidget() asks for it.
+    d->titleBar = new TitleBar(this);
+    d->titleBar->hide();
+    d->placement = new TitleBarPlacement(this, d->titleBar);
 }
 
 void FramelessWindow::createConnects()
@@ -109,11 +164,6 @@ void FramelessWindow::createConnects()
 
 void FramelessWindow::setCentralWidget(QWidget *widget, bool withTitleBar)
 {
-    // QMainWindow deletes the previous container with everything still in it;
-    // the title bar must outlive it, so it leaves that container first.
-    if (d->titleBar->parent())
-        d->titleBar->setParent(nullptr);
-
     d->centralWidget = widget;
     auto *container = new QFrame(this);
     container->setProperty("isFramelessCentralWidget", true);
@@ -121,8 +171,6 @@ void FramelessWindow::setCentralWidget(QWidget *widget, bool withTitleBar)
     auto *layout = new QVBoxLayout;
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (withTitleBar)
-        layout->addWidget(d->titleBar);
     if (widget)
         layout->addWidget(widget);
 
@@ -133,6 +181,7 @@ void FramelessWindow::setCentralWidget(QWidget *widget, bool withTitleBar)
     container->setLayout(layout);
     d->container = container;
     QMainWindow::setCentralWidget(container);
+    d->placement->setShown(withTitleBar);
 
     if (d->startMaximized) {
         move(0, 0);
@@ -315,6 +364,12 @@ void FramelessWindow::paintEvent(QPaintEvent *event)
         style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
     } else if (!d->container || !styleSheetPaints(d->container)) {
         painter.fillRect(event->rect(), palette().brush(QPalette::Window));
+    } else {
+        // The container paints its own place, rounded or not; the menu bar,
+        // tool bars, docks and status bar around it stand on the window.
+        const QRegion around = QRegion(event->rect()) - QRegion(d->container->geometry());
+        for (const QRect &rect : around)
+            painter.fillRect(rect, palette().brush(QPalette::Window));
     }
 }
 

@@ -16,8 +16,21 @@ namespace Widgets {
 class TitleBar;
 struct FramelessWindowState;
 
-/// A main window without the native frame. Its central widget sits below a
-/// TitleBar inside a container frame (property "isFramelessCentralWidget").
+/// A main window without the native frame. Its TitleBar lies on the window's
+/// top edge, where a native frame's caption would be, and everything
+/// QMainWindow lays out lies below it: the menu bar, the tool bars of all
+/// four areas, the dock widgets, the central widget and the status bar.
+/// menuBar(), setMenuBar(), setMenuWidget(), addToolBar(), addDockWidget()
+/// and statusBar() are QMainWindow's own and are used unchanged.
+///
+/// Unlike QMainWindow, the application's central widget sits inside a
+/// container frame (property "isFramelessCentralWidget"), which is
+/// QMainWindow's central widget; centralWidget() returns the application's
+/// widget. The title bar is a child of the window itself, kept at the top
+/// over a top contents margin of the bar's height that QMainWindow's layout
+/// leaves free; the window sets that margin itself (a title bar hidden by
+/// setCentralWidget(widget, false) takes no room), so an application does not
+/// set the window's contents margins.
 ///
 /// The window moves itself when the user drags a part of it that does not
 /// take the mouse (the title bar's free parts, labels, frames), except in the
@@ -60,8 +73,8 @@ public:
     explicit FramelessWindow(bool startMaximized, QWidget *parent = nullptr);
     ~FramelessWindow() override;
 
-    /// Places \a widget in a new container, below the title bar when
-    /// \a withTitleBar is true. As with QMainWindow, a second call deletes the
+    /// Places \a widget in a new container, with the title bar shown above
+    /// the window's bars when \a withTitleBar is true and hidden otherwise. As with QMainWindow, a second call deletes the
     /// previous container and the widget it held (unless that same widget is
     /// given again); the title bar is kept.
     void setCentralWidget(QWidget *widget, bool withTitleBar);

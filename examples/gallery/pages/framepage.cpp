@@ -17,11 +17,15 @@
 #include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -284,6 +288,19 @@ FramelessWindow *makeWindow()
     editor->setPlainText(QStringLiteral("The central widget sits below the title bar."));
     layout->addWidget(editor);
     window->setCentralWidget(central);
+    // QMainWindow's own bars, used as they are: they sit below the title bar.
+    QMenu *file = window->menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&New"));
+    file->addAction(QStringLiteral("&Open…"));
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Close"), window, &QWidget::close);
+    window->menuBar()->addMenu(QStringLiteral("&Edit"))->addAction(QStringLiteral("&Copy"));
+    window->menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
+    QToolBar *tools = window->addToolBar(QStringLiteral("Tools"));
+    tools->addAction(QStringLiteral("New"));
+    tools->addAction(QStringLiteral("Open"));
+    tools->addAction(QStringLiteral("Save"));
+    window->statusBar()->showMessage(QStringLiteral("Ready"));
     window->setWindowTitle(QStringLiteral("Frameless main window"));
     window->setWindowIcon(glyphIcon(Glyph::Logo));
     giveGlyphs(window->getTitleBar());

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: MIT
+// The frameless main window with a menu bar, tool bars and a status bar on a
+// real server (Xvfb with openbox, or weston), driven by a real pointer
+// (xdotool). Where things are is read from the server's own picture of its
+// screen, which holds on Wayland too, where a client does not know where its
+// window is: each part is painted in a colour nothing else on the screen has.
+
+#include "desktoptest.h"
+
+#include "framelesswindow.h"
+#include "titlebar.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+
+#include <memory>
+
+using HX::Widgets::FramelessWindow;
+using HX::Widgets::TitleBar;
+
+namespace {
+
+const QRgb titleColour = qRgb(255, 0, 255);
+const QRgb menuBarColour = qRgb(0, 255, 255);
+const QRgb popupColour = qRgb(255, 255, 0);
+const QRgb toolBarColour = qRgb(0, 255, 0);
+
+QString colourName(QRgb rgb)
+{
+    return QColor(rgb).name();
+}
+
+struct MenuWindow
+{
+    std::unique_ptr<FramelessWindow> window;
+    QAction *fileMenu = nullptr;
+    QMenu *popup = nullptr;
+};
+
+MenuWindow makeMenuWindow()
+{
+    MenuWindow made;
+    made.window = std::make_unique<FramelessWindow>();
+    FramelessWindow *window = made.window.get();
+    window->setCentralWidget(new QTextEdit);
+    window->setWindowTitle(QStringLiteral("main window"));
+    made.popup = window->menuBar()->addMenu(QStringLiteral("File"));
+    made.popup->addAction(QStringLiteral("Open"));
+    made.popup->addAction(QStringLiteral("Save"));
+    made.popup->addAction(QStringLiteral("Quit"));
+    made.fileMenu = made.popup->menuAction();
+    window->menuBar()->addMenu(QStringLiteral("Edit"))->addAction(QStringLiteral("Copy"));
+    QToolBar *tools = window->addToolBar(QStringLiteral("tools"));
+    tools->addAction(QStringLiteral("New"));
+    window->statusBar()->showMessage(QStringLiteral("ready"));
+    // Plain colours, with no borders or gradients of the style in between.
+    qApp->setStyleSheet(QStringLiteral("QFrame[isTitleBar=\"true\"] { background: %1; }"
+                                       "QMenuBar, QMenuBar::item { background: %2; }"
+                                       "QMenu { background: %3; }"
+                                       "QToolBar { background: %4; border: none; }")
+                            .arg(colourName(titleColour), colourName(menuBarColour), colourName(popupColour),
+                                 colourName(toolBarColour)));
+    return made;
+}
+
+// The server's picture of the whole screen: on X11 the program's own
+// display, on Wayland the X server that shows the compositor's output.
+QImage screenShot()
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!Desktop::pointerDisplay().isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), Desktop::pointerDisplay());
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    if (!process.waitForStarted(10000))
+        return QImage();
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000))
+        return QImage();
+    return QImage::fromData(process.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+QRect onScreen(QRgb colour)
+{
+    return Desktop::boxOf(screenShot(), colour);
+}
+
+} // namespace
+
+class tst_DesktopMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void menuOpensBelowTheTitleBar();
+};
+
+void tst_DesktopMainWindow::initTestCase()
+{
+    if (qEnvironmentVariableIsSet("HX_DESKTOP_MISSING"))
+        QSKIP(qPrintable(QStringLiteral("not installed: ") + qEnvironmentVariable("HX_DESKTOP_MISSING")));
+    const QString platform = QGuiApplication::platformName();
+    QVERIFY2(platform == QLatin1String("xcb") || platform == QLatin1String("wayland"), qPrintable(platform));
+    QVERIFY(!screenShot().isNull());
+}
+
+void tst_DesktopMainWindow::cleanup()
+{
+    qApp->setStyleSheet(QString());
+}
+
+void tst_DesktopMainWindow::menuOpensBelowTheTitleBar()
+{
+    MenuWindow made = makeMenuWindow();
+    FramelessWindow *window = made.window.get();
+    window->resize(520, 360);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    DESKTOP_TRY_VERIFY(!onScreen(titleColour).isNull() && !onScreen(menuBarColour).isNull());
+
+    // Top to bottom as a framed window has them: the title bar on the top
+    // edge, the menu bar right below it, the tool bar below the menu bar.
+    const QRect title = onScreen(titleColour);
+    const QRect menuBar = onScreen(menuBarColour);
+    const QRect toolBar = onScreen(toolBarColour);
+    QCOMPARE(title.width(), window->width());
+    QCOMPARE(title.height(), window->getTitleBar()->height());
+    QCOMPARE(menuBar.top(), title.bottom() + 1);
+    QCOMPARE(menuBar.left(), title.left());
+    QVERIFY2(toolBar.top() > menuBar.bottom(), qPrintable(QStringLiteral("tool bar at %1").arg(toolBar.top())));
+
+    // The title bar starts where the window does, so the screen picture
+    // gives the window's place.
+    const QPoint origin = title.topLeft();
+    const QRect item = window->menuBar()->actionGeometry(made.fileMenu);
+    const QRect itemOnScreen(origin + window->menuBar()->mapTo(window, item.topLeft()), item.size());
+    QVERIFY(Desktop::click(itemOnScreen.center()));
+    DESKTOP_TRY_VERIFY(made.popup->isVisible());
+    DESKTOP_TRY_VERIFY(!onScreen(popupColour).isNull());
+
+    // The popup hangs from the menu's title, as under a native frame.
+    const QRect popup = onScreen(popupColour);
+    QVERIFY2(qAbs(popup.left() - itemOnScreen.left()) <= 2,
+             qPrintable(QStringLiteral("popup at x %1, menu title at %2").arg(popup.left()).arg(itemOnScreen.left())));
+    QVERIFY2(popup.top() > title.bottom() && qAbs(popup.top() - (itemOnScreen.bottom() + 1)) <= 2,
+             qPrintable(QStringLiteral("popup at y %1, menu title ends at %2, title bar at %3")
+                            .arg(popup.top())
+                            .arg(itemOnScreen.bottom())
+                            .arg(title.bottom())));
+    QVERIFY(Desktop::key(QStringLiteral("Escape")));
+    DESKTOP_TRY_VERIFY(!made.popup->isVisible());
+}
+
+QTEST_MAIN(tst_DesktopMainWindow)
+#include "tst_desktop_mainwindow.moc"
