@@ -77,7 +77,8 @@ QImage screenShot()
     if (!Desktop::pointerDisplay().isEmpty())
         env.insert(QStringLiteral("DISPLAY"), Desktop::pointerDisplay());
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    process.start(QStringLiteral("import"),
+                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     if (!process.waitForStarted(10000))
         return QImage();
     if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000))
@@ -147,8 +148,9 @@ void tst_DesktopMainWindow::menuOpensBelowTheTitleBar()
 
     // The popup hangs from the menu's title, as under a native frame.
     const QRect popup = onScreen(popupColour);
-    QVERIFY2(qAbs(popup.left() - itemOnScreen.left()) <= 2,
-             qPrintable(QStringLiteral("popup at x %1, menu title at %2").arg(popup.left()).arg(itemOnScreen.left())));
+    QVERIFY2(
+        qAbs(popup.left() - itemOnScreen.left()) <= 2,
+        qPrintable(QStringLiteral("popup at x %1, menu title at %2").arg(popup.left()).arg(itemOnScreen.left())));
     QVERIFY2(popup.top() > title.bottom() && qAbs(popup.top() - (itemOnScreen.bottom() + 1)) <= 2,
              qPrintable(QStringLiteral("popup at y %1, menu title ends at %2, title bar at %3")
                             .arg(popup.top())
