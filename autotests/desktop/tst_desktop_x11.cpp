@@ -21,81 +21,17 @@
 
 #include <memory>
 
+using Desktop::barShows;
+using Desktop::DragFollow;
+using Desktop::makeWindow;
+using Desktop::showAt;
+using Desktop::titlePoint;
 using HX::Widgets::FramelessDialog;
 using HX::Widgets::FramelessMessageBox;
 using HX::Widgets::FramelessWindow;
 using HX::Widgets::TitleBar;
 
 Q_DECLARE_METATYPE(QMargins)
-
-namespace {
-
-// Reaches the dialog's title bar, as derived dialogs do.
-class Dialog : public FramelessDialog
-{
-public:
-    using FramelessDialog::FramelessDialog;
-    TitleBar *titleBar() const { return m_titleBar; }
-};
-
-// The two frameless windows of the library, as a user meets them: a
-// resizable dialog with every window button, and a main window.
-std::unique_ptr<QWidget> makeWindow(const QString &kind, TitleBar **bar)
-{
-    if (kind == QLatin1String("dialog")) {
-        auto dialog = std::make_unique<Dialog>();
-        dialog->setWindowTitle(QStringLiteral("dialog"));
-        dialog->setMaxButtonVisible(true);
-        dialog->setDialogResizable(true);
-        *bar = dialog->titleBar();
-        return dialog;
-    }
-    auto window = std::make_unique<FramelessWindow>();
-    window->setCentralWidget(new QLabel(QStringLiteral("body")));
-    window->setWindowTitle(QStringLiteral("window"));
-    *bar = window->getTitleBar();
-    return window;
-}
-
-bool showAt(QWidget *window, const QRect &geometry)
-{
-    window->setGeometry(geometry);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
-        return false;
-    // Placed and focused by the window manager, and Qt told so.
-    return QTest::qWaitFor([&] { return window->isActiveWindow() && !Desktop::serverGeometry(window).isNull(); },
-                           10000);
-}
-
-// A point in the title area that no child takes the mouse at: the title label.
-QPoint titlePoint(QWidget *window, TitleBar *bar)
-{
-    return bar->titleLabel()->mapToGlobal(bar->titleLabel()->rect().center());
-    Q_UNUSED(window)
-}
-
-// What the window manager does with a drag the window hands it at the first
-// motion after the press: it follows the pointer from there, but from the
-// frame it had at the press, so the window trails the pointer by that first
-// motion (one pixel for a hand).
-#define TRAILS_BY_FIRST_MOTION \
-    "the window manager (openbox, xfwm4) takes the drag from the pointer position of the first motion"
-
-// How far each edge stops short of where it would be when the first motion of
-// the drag is lost: only the edges that move.
-QMargins trailingMargins(const QMargins &grown, const QPoint &first)
-{
-    return QMargins(grown.left() ? first.x() : 0, grown.top() ? first.y() : 0, grown.right() ? -first.x() : 0,
-                    grown.bottom() ? -first.y() : 0);
-}
-
-bool barShows(TitleBar *bar, bool maximised)
-{
-    return bar->isTitleButtonVisible(2) == !maximised && bar->isTitleButtonVisible(3) == maximised;
-}
-
-} // namespace
 
 class tst_DesktopX11 : public QObject
 {
@@ -139,20 +75,7 @@ void tst_DesktopX11::titleDragMoves_data()
 void tst_DesktopX11::titleDragMoves()
 {
     QFETCH(QString, kind);
-    TitleBar *bar = nullptr;
-    auto window = makeWindow(kind, &bar);
-    QVERIFY(showAt(window.get(), QRect(200, 150, 420, 300)));
-    const QRect before = Desktop::serverGeometry(window.get());
-
-    const QPoint delta(130, 90);
-    const QPoint first = Desktop::drag(titlePoint(window.get(), bar), delta);
-    QVERIFY(!first.isNull());
-    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), before.translated(delta - first));
-    // Qt and the X server agree on where the window is.
-    DESKTOP_TRY_COMPARE(window->frameGeometry().topLeft(), before.topLeft() + delta - first);
-    QCOMPARE(window->size(), before.size());
-    QEXPECT_FAIL("", TRAILS_BY_FIRST_MOTION, Continue);
-    QCOMPARE(Desktop::serverGeometry(window.get()), before.translated(delta));
+    Desktop::titleDragMoves(kind, DragFollow::FromFirstMotion);
 }
 
 void tst_DesktopX11::borderDragResizesFromTheDraggedEdge_data()
@@ -176,20 +99,7 @@ void tst_DesktopX11::borderDragResizesFromTheDraggedEdge()
     QFETCH(QPoint, pressAt);
     QFETCH(QPoint, drag);
     QFETCH(QMargins, grown);
-
-    TitleBar *bar = nullptr;
-    auto window = makeWindow(QStringLiteral("dialog"), &bar);
-    QVERIFY(showAt(window.get(), QRect(300, 250, 420, 300)));
-    const QRect before = Desktop::serverGeometry(window.get());
-
-    const QPoint first = Desktop::drag(window->mapToGlobal(pressAt), drag);
-    QVERIFY(!first.isNull());
-    const QRect expected = before.marginsAdded(grown);
-    const QRect trailing = expected.marginsAdded(trailingMargins(grown, first));
-    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), trailing);
-    DESKTOP_TRY_COMPARE(window->frameGeometry(), trailing);
-    QEXPECT_FAIL("", TRAILS_BY_FIRST_MOTION, Continue);
-    QCOMPARE(Desktop::serverGeometry(window.get()), expected);
+    Desktop::borderDragResizesFromTheDraggedEdge(pressAt, drag, grown, DragFollow::FromFirstMotion);
 }
 
 void tst_DesktopX11::resizeStopsAtTheMaximumSize()
@@ -250,7 +160,7 @@ void tst_DesktopX11::maximiseAndRestore()
             return Desktop::click(button->mapToGlobal(button->rect().center()));
         }
         if (how == QLatin1String("double-click"))
-            return Desktop::click(titlePoint(window.get(), bar), 2);
+            return Desktop::click(titlePoint(bar), 2);
 
         return Desktop::key(maximiseKey);
     };
@@ -287,27 +197,7 @@ void tst_DesktopX11::windowKnowsWhereItIsFromTheFirstShow()
 {
     QFETCH(QString, kind);
     QFETCH(bool, placedByApplication);
-    TitleBar *bar = nullptr;
-    auto window = makeWindow(kind, &bar);
-    if (placedByApplication)
-        window->setGeometry(QRect(330, 270, 420, 300));
-    else
-        window->resize(420, 300);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    DESKTOP_TRY_VERIFY(window->isActiveWindow() && !Desktop::serverGeometry(window.get()).isNull());
-    const QRect server = Desktop::serverGeometry(window.get());
-    if (placedByApplication)
-        QCOMPARE(server, QRect(330, 270, 420, 300));
-    DESKTOP_TRY_COMPARE(window->geometry(), Desktop::serverGeometry(window.get()));
-    DESKTOP_TRY_COMPARE(window->frameGeometry(), Desktop::serverGeometry(window.get()));
-
-    // A title drag right away moves it from where it is.
-    const QPoint delta(60, 40);
-    const QPoint first = Desktop::drag(titlePoint(window.get(), bar), delta);
-    QVERIFY(!first.isNull());
-    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), server.translated(delta - first));
-    DESKTOP_TRY_COMPARE(window->geometry(), Desktop::serverGeometry(window.get()));
+    Desktop::windowKnowsWhereItIsFromTheFirstShow(kind, placedByApplication, DragFollow::FromFirstMotion);
 }
 
 void tst_DesktopX11::libraryPlacedDialogMovesOnADragRightAfterShow_data()
@@ -380,7 +270,7 @@ void tst_DesktopX11::libraryPlacedDialogMovesOnADragRightAfterShow()
     // The place Qt records, not its frame: now and then Qt keeps a 1 x 1
     // frame, as if measured while openbox was still building it.
     DESKTOP_TRY_COMPARE(dialog->geometry(), Desktop::serverGeometry(dialog.get()));
-    QEXPECT_FAIL("", TRAILS_BY_FIRST_MOTION, Continue);
+    QEXPECT_FAIL("", Desktop::trailsByFirstMotion, Continue);
     QCOMPARE(Desktop::serverGeometry(dialog.get()), before.translated(delta));
 }
 
@@ -441,11 +331,11 @@ void tst_DesktopX11::titleClickLeavesTheMouseWorking()
 {
     // A click in the title area that moves nothing leaves the mouse to the
     // dialog's own widgets: the next click reaches its button.
-    Dialog dialog;
+    Desktop::Dialog dialog;
     dialog.setWindowTitle(QStringLiteral("dialog"));
     QVERIFY(showAt(&dialog, QRect(300, 250, 420, 300)));
     const QRect before = Desktop::serverGeometry(&dialog);
-    QVERIFY(Desktop::click(titlePoint(&dialog, dialog.titleBar())));
+    QVERIFY(Desktop::click(titlePoint(dialog.titleBar())));
     QTest::qWait(200);
     QCOMPARE(Desktop::serverGeometry(&dialog), before);
     QSignalSpy accepted(&dialog, &QDialog::accepted);

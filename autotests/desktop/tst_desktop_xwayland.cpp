@@ -16,6 +16,7 @@
 #include <memory>
 
 using Desktop::barShows;
+using Desktop::DragFollow;
 using Desktop::makeWindow;
 using Desktop::showAt;
 using Desktop::titlePoint;
@@ -89,18 +90,7 @@ void tst_DesktopXwayland::titleDragMoves_data()
 void tst_DesktopXwayland::titleDragMoves()
 {
     QFETCH(QString, kind);
-    TitleBar *bar = nullptr;
-    auto window = makeWindow(kind, &bar);
-    QVERIFY(showAt(window.get(), QRect(200, 150, 420, 300)));
-    const QRect before = Desktop::serverGeometry(window.get());
-    QCOMPARE(before, QRect(200, 150, 420, 300));
-
-    // weston keeps the window exactly under the pointer, first motion and all.
-    const QPoint delta(130, 90);
-    QVERIFY(!Desktop::drag(titlePoint(bar), delta).isNull());
-    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), before.translated(delta));
-    // Qt's record follows, although weston tells the client nothing true.
-    DESKTOP_TRY_COMPARE(window->geometry(), before.translated(delta));
+    Desktop::titleDragMoves(kind, DragFollow::Exactly);
 }
 
 void tst_DesktopXwayland::borderDragResizesFromTheDraggedEdge_data()
@@ -124,16 +114,7 @@ void tst_DesktopXwayland::borderDragResizesFromTheDraggedEdge()
     QFETCH(QPoint, pressAt);
     QFETCH(QPoint, drag);
     QFETCH(QMargins, grown);
-
-    TitleBar *bar = nullptr;
-    auto window = makeWindow(QStringLiteral("dialog"), &bar);
-    QVERIFY(showAt(window.get(), QRect(300, 250, 420, 300)));
-    const QRect before = Desktop::serverGeometry(window.get());
-
-    QVERIFY(!Desktop::drag(window->mapToGlobal(pressAt), drag).isNull());
-    const QRect expected = before.marginsAdded(grown);
-    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), expected);
-    DESKTOP_TRY_COMPARE(window->geometry(), expected);
+    Desktop::borderDragResizesFromTheDraggedEdge(pressAt, drag, grown, DragFollow::Exactly);
 }
 
 // What the library mends: weston's resize of an X11 window it draws no frame
@@ -260,28 +241,7 @@ void tst_DesktopXwayland::windowKnowsWhereItIsFromTheFirstShow()
 {
     QFETCH(QString, kind);
     QFETCH(bool, placedByApplication);
-    TitleBar *bar = nullptr;
-    auto window = makeWindow(kind, &bar);
-    if (placedByApplication)
-        window->setGeometry(QRect(330, 270, 420, 300));
-    else
-        window->resize(420, 300);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    DESKTOP_TRY_VERIFY(window->isActiveWindow() && !Desktop::serverGeometry(window.get()).isNull());
-    const QRect server = Desktop::serverGeometry(window.get());
-    if (placedByApplication)
-        QCOMPARE(server, QRect(330, 270, 420, 300));
-    DESKTOP_TRY_COMPARE(window->geometry(), server);
-
-    // A title drag right away moves it from where it is: the hand reaches
-    // the title bar first, and weston gives the new window the pointer.
-    QVERIFY(Desktop::pointerTo(titlePoint(bar)));
-    QTest::qWait(200);
-    const QPoint delta(60, 40);
-    QVERIFY(!Desktop::drag(titlePoint(bar), delta).isNull());
-    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), server.translated(delta));
-    DESKTOP_TRY_COMPARE(window->geometry(), server.translated(delta));
+    Desktop::windowKnowsWhereItIsFromTheFirstShow(kind, placedByApplication, DragFollow::Exactly);
 }
 
 void tst_DesktopXwayland::dialogIsManagedAndTransientForItsParent()
