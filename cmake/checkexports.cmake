@@ -2,9 +2,8 @@
 # Driven by the exported_symbols test (cmake -P): the shipped library exports
 # its public interface and nothing else. Every exported symbol of ours must
 # belong to a class the installed headers declare with HXWIDGETS_EXPORT, and
-# every such class must be exported (the tests link the library's objects,
-# so a class that lost its export would otherwise go unnoticed until an
-# application fails to link).
+# every such class must be exported (a class that lost its export fails
+# here, not first where an application links it).
 #   -DHX_LIBRARY=<file> -DHX_NM=<nm> -DHX_CXXFILT=<c++filt> -DHX_HEADERS=<h;...>
 cmake_minimum_required(VERSION 3.21)
 
