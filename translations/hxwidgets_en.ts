@@ -180,5 +180,9 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximize</translation>
+    </message>
 </context>
 </TS>

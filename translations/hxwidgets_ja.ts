@@ -180,5 +180,9 @@
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
 </context>
 </TS>

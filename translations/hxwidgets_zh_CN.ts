@@ -180,5 +180,9 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <QAccessible>
+#include <QMenu>
 #include <QTextDocument>
 
 using HX::Widgets::HXPushButton;
@@ -67,6 +69,9 @@ private Q_SLOTS:
     void notTurnedPaintsLikePushButton();
     void propertiesDrawAsTheSetters_data();
     void propertiesDrawAsTheSetters();
+    void readsAsPushButton_data();
+    void readsAsPushButton();
+    void pressActionClicks();
 };
 
 void tst_HXPushButton::captionFitsHeight_data()
@@ -334,6 +339,123 @@ void tst_HXPushButton::propertiesDrawAsTheSetters()
     const QImage expected = bySetters.grab().toImage();
     QVERIFY(!inkBounds(expected).isNull());
     QCOMPARE(byProperties.grab().toImage(), expected);
+}
+
+void tst_HXPushButton::readsAsPushButton_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("turned");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("isDefault");
+    QTest::addColumn<bool>("withMenu");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("accessibleName");
+
+    // The button is 30 pixels high: the long captions are shown elided.
+    QTest::newRow("short") << shortCaption << false << false << false << false << true << QString();
+    QTest::newRow("long, elided") << longCaption << false << false << false << false << true << QString();
+    QTest::newRow("long, turned") << longCaption << true << false << false << false << true << QString();
+    QTest::newRow("mnemonic") << "&Configure network interfaces" << false << false << false << false << true
+                              << QString();
+    QTest::newRow("ampersand") << "Fish && Chips" << false << false << false << false << true << QString();
+    QTest::newRow("checkable") << longCaption << false << true << false << false << true << QString();
+    QTest::newRow("default") << shortCaption << false << false << true << false << true << QString();
+    QTest::newRow("menu") << longCaption << false << false << false << true << true << QString();
+    QTest::newRow("disabled") << longCaption << false << true << false << false << false << QString();
+    QTest::newRow("named by the application")
+        << longCaption << false << false << false << false << true << QStringLiteral("Network");
+}
+
+void tst_HXPushButton::readsAsPushButton()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, turned);
+    QFETCH(bool, checkable);
+    QFETCH(bool, isDefault);
+    QFETCH(bool, withMenu);
+    QFETCH(bool, enabled);
+    QFETCH(QString, accessibleName);
+
+    QWidget window;
+    auto *ours = new HXPushButton(&window);
+    auto *theirs = new QPushButton(&window);
+    ours->setGeometry(0, 0, 300, 30);
+    theirs->setGeometry(0, 40, 300, 30);
+    ours->isOpenRotation(turned);
+    ours->setBtnText(caption);
+    theirs->setText(caption);
+    QMenu menu;
+    for (QPushButton *button : {static_cast<QPushButton *>(ours), theirs}) {
+        button->setCheckable(checkable);
+        button->setDefault(isDefault);
+        button->setEnabled(enabled);
+        if (withMenu)
+            button->setMenu(&menu);
+        if (!accessibleName.isNull())
+            button->setAccessibleName(accessibleName);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    waitForIdle();
+    if (caption == longCaption)
+        QVERIFY(ours->text() != caption);
+
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(ours);
+    QAccessibleInterface *b = QAccessible::queryAccessibleInterface(theirs);
+    QVERIFY(a && b);
+    QCOMPARE(a->role(), b->role());
+    QCOMPARE(a->text(QAccessible::Name), b->text(QAccessible::Name));
+    QCOMPARE(a->text(QAccessible::Name), accessibleName.isNull() ? b->text(QAccessible::Name) : accessibleName);
+    const QAccessible::State sa = a->state();
+    const QAccessible::State sb = b->state();
+    QCOMPARE(sa.checkable, sb.checkable);
+    QCOMPARE(sa.checked, sb.checked);
+    QCOMPARE(sa.defaultButton, sb.defaultButton);
+    QCOMPARE(sa.hasPopup, sb.hasPopup);
+    QCOMPARE(sa.disabled, sb.disabled);
+    QCOMPARE(sa.focusable, sb.focusable);
+    QCOMPARE(sa.pressed, sb.pressed);
+    QCOMPARE(a->childCount(), b->childCount());
+    QVERIFY(a->actionInterface() && b->actionInterface());
+    QCOMPARE(a->actionInterface()->actionNames(), b->actionInterface()->actionNames());
+    // The mnemonic that works is the one of the caption on screen: an elided
+    // caption may have lost it. Compared with a QPushButton showing that one.
+    QPushButton shown(ours->text());
+    QAccessibleInterface *c = QAccessible::queryAccessibleInterface(&shown);
+    for (const QString &action :
+         {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()})
+        QCOMPARE(a->actionInterface()->keyBindingsForAction(action),
+                 c->actionInterface()->keyBindingsForAction(action));
+    if (ours->text() == caption) {
+        for (const QString &action : b->actionInterface()->actionNames())
+            QCOMPARE(a->actionInterface()->keyBindingsForAction(action),
+                     b->actionInterface()->keyBindingsForAction(action));
+    }
+}
+
+void tst_HXPushButton::pressActionClicks()
+{
+    HXPushButton ours;
+    QPushButton theirs;
+    ours.setBtnText(longCaption);
+    theirs.setText(longCaption);
+    // A caption set past the class reads as it stands.
+    ours.QAbstractButton::setText(QStringLiteral("&Apply"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&ours)->text(QAccessible::Name), QStringLiteral("Apply"));
+    QList<int> clicks;
+    for (QPushButton *button : {static_cast<QPushButton *>(&ours), &theirs}) {
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(clicked.count(), 1);
+        button->setCheckable(true);
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::toggleAction());
+        QVERIFY(button->isChecked());
+        clicks << clicked.count();
+    }
+    // Toggling through the action emits clicked() only where Qt's own button does.
+    QCOMPARE(clicks.at(0), clicks.at(1));
 }
 
 QTEST_MAIN(tst_HXPushButton)

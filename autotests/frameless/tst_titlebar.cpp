@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "framelesswindow.h"
 #include "titlebar.h"
 #include "toolbutton.h"
 
 #include "testhelpers.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -20,6 +22,7 @@
 #include <climits>
 #include <memory>
 
+using HX::Widgets::FramelessWindow;
 using HX::Widgets::TitleBar;
 
 namespace {
@@ -76,6 +79,10 @@ private Q_SLOTS:
     void standardGlyphWithoutStyleSheet_data();
     void standardGlyphWithoutStyleSheet();
     void logoHasNoBoxWithoutStyleSheet();
+    void windowButtonsReadAsNamedButtons_data();
+    void windowButtonsReadAsNamedButtons();
+    void logoIsAGraphicToAScreenReader();
+    void pressActionsDriveTheWindow();
 };
 
 void tst_TitleBar::freshBarShowsTheNormalStateInOrder()
@@ -492,6 +499,10 @@ void tst_TitleBar::retranslateUsesTheBarsContext()
     QCOMPARE(bar.titleButtonToolTip(2), QStringLiteral("<Maximization>"));
     QCOMPARE(bar.titleButtonToolTip(3), QStringLiteral("<Restore>"));
     QCOMPARE(bar.titleButtonToolTip(4), QStringLiteral("<Close>"));
+    QCOMPARE(bar.titleButton(1)->accessibleName(), QStringLiteral("<Minimize>"));
+    QCOMPARE(bar.titleButton(2)->accessibleName(), QStringLiteral("<Maximize>"));
+    QCOMPARE(bar.titleButton(3)->accessibleName(), QStringLiteral("<Restore>"));
+    QCOMPARE(bar.titleButton(4)->accessibleName(), QStringLiteral("<Close>"));
 
     TitleBar translatedAtBirth;
     QApplication::installTranslator(&translator);
@@ -792,6 +803,107 @@ void tst_TitleBar::logoHasNoBoxWithoutStyleSheet()
     logo->setStyleSheet(QStringLiteral("QToolButton { background: #00ff00; border: none; }"));
     const QImage sheeted = logoImage();
     QCOMPARE(sheeted.pixelColor(0, 0), QColor(0, 0xff, 0));
+}
+
+void tst_TitleBar::windowButtonsReadAsNamedButtons_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("minimise") << 1 << "Minimize"
+                              << "Minimize";
+    QTest::newRow("maximise") << 2 << "Maximize"
+                              << "Maximization";
+    QTest::newRow("restore") << 3 << "Restore"
+                             << "Restore";
+    QTest::newRow("close") << 4 << "Close"
+                           << "Close";
+}
+
+void tst_TitleBar::windowButtonsReadAsNamedButtons()
+{
+    QFETCH(int, id);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    auto bar = shownBar();
+    bar->setTitleButtonVisible(3, true);
+
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(bar->titleButton(id));
+    QVERIFY(button);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), name);
+    QCOMPARE(button->text(QAccessible::Description), description);
+    QVERIFY(!button->state().invisible);
+    QVERIFY(button->actionInterface());
+    QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    // It is one of the bar's children, found where it is drawn.
+    QAccessibleInterface *barInterface = QAccessible::queryAccessibleInterface(bar.get());
+    QVERIFY(barInterface->indexOfChild(button) >= 0);
+    QCOMPARE(barInterface->childAt(button->rect().center().x(), button->rect().center().y()), button);
+}
+
+void tst_TitleBar::logoIsAGraphicToAScreenReader()
+{
+    auto bar = shownBar();
+    bar->setTitleButtonIcon(0, colourIcon(Qt::red));
+    QAccessibleInterface *logo = QAccessible::queryAccessibleInterface(bar->titleButton(0));
+    QVERIFY(logo);
+    QCOMPARE(logo->role(), QAccessible::Graphic);
+    QVERIFY(!logo->actionInterface()
+            || !logo->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    // What a screen reader meets among the bar's children: the title and the
+    // four window buttons, each button with a name.
+    bar->setTitle(QStringLiteral("Report"));
+    bar->setTitleButtonVisible(3, true);
+    QAccessibleInterface *barInterface = QAccessible::queryAccessibleInterface(bar.get());
+    QStringList buttons;
+    bool titleFound = false;
+    for (int i = 0; i < barInterface->childCount(); ++i) {
+        QAccessibleInterface *child = barInterface->child(i);
+        if (child->role() == QAccessible::Button)
+            buttons << child->text(QAccessible::Name);
+        if (child->role() == QAccessible::StaticText && child->text(QAccessible::Name) == QLatin1String("Report"))
+            titleFound = true;
+    }
+    QCOMPARE(buttons, QStringList({"Minimize", "Maximize", "Restore", "Close"}));
+    QVERIFY(titleFound);
+
+    // A plain tool button elsewhere stays a button.
+    HX::Widgets::ToolButton other;
+    other.setProperty("isTitleBarLogoButton", true);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&other)->role(), QAccessible::Button);
+}
+
+void tst_TitleBar::pressActionsDriveTheWindow()
+{
+    FramelessWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("content")), true);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TitleBar *bar = window.getTitleBar();
+    const auto press = [bar](int id) {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(bar->titleButton(id));
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+
+    press(2);
+    QTRY_VERIFY(window.isMaximized());
+    press(3);
+    QTRY_VERIFY(!window.isMaximized());
+    press(1);
+    QTRY_VERIFY(window.isMinimized());
+    window.showNormal();
+    QTRY_VERIFY(!window.isMinimized());
+
+    bar->appendCloseEvent([] { return false; });
+    press(4);
+    QVERIFY(window.isVisible());
+    bar->appendCloseEvent([] { return true; });
+    press(4);
+    QTRY_VERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(tst_TitleBar)

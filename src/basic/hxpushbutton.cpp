@@ -3,7 +3,11 @@
 
 #include "literaltooltip_p.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QKeySequence>
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -31,10 +35,132 @@ public:
     } fit;
 };
 
+namespace {
+
+// A caption's mnemonic marks are not read: "&Save" reads "Save", "&&" one '&'.
+QString withoutMnemonics(const QString &caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        plain += caption.at(i);
+    }
+    return plain;
+}
+
+} // namespace
+
+// What a screen reader meets: a push button as Qt's own, except that its name
+// is the whole caption rather than the elided one the button shows.
+class HXPushButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit HXPushButtonAccessible(HXPushButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    static QAccessibleInterface *factory(const QString &className, QObject *object)
+    {
+        Q_UNUSED(className)
+        if (auto *button = qobject_cast<HXPushButton *>(object))
+            return new HXPushButtonAccessible(button);
+        return nullptr;
+    }
+
+    HXPushButton *button() const { return static_cast<HXPushButton *>(widget()); }
+
+    QString caption() const
+    {
+        // A caption set past the class (QAbstractButton::setText(), the text
+        // property by name) is read as it stands.
+        const HXPushButtonPrivate::Fit &fit = button()->d->fit;
+        const QString shown = button()->QAbstractButton::text();
+        return withoutMnemonics(fit.room >= 0 && shown == fit.caption ? fit.text : shown);
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (button()->menu())
+            return QAccessible::ButtonMenu;
+        return button()->isCheckable() ? QAccessible::CheckBox : QAccessible::Button;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        HXPushButton *b = button();
+        if (b->isCheckable())
+            state.checkable = true;
+        if (b->isChecked())
+            state.checked = true;
+        if (b->isDown())
+            state.pressed = true;
+        if (b->isDefault())
+            state.defaultButton = true;
+        if (b->menu())
+            state.hasPopup = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (!widget()->isEnabled())
+            return names;
+        if (button()->menu())
+            names << showMenuAction();
+        else if (button()->isCheckable())
+            names << toggleAction();
+        else
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (!widget()->isEnabled())
+            return;
+        HXPushButton *b = button();
+        if (actionName == pressAction() || actionName == showMenuAction()) {
+            if (b->menu())
+                b->showMenu();
+            else
+                b->click();
+        } else if (actionName == toggleAction()) {
+            b->toggle();
+        } else {
+            QAccessibleWidget::doAction(actionName);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        // The mnemonic, or one empty binding where the caption has none.
+        if (actionName == pressAction())
+            return {QKeySequence::mnemonic(button()->QAbstractButton::text()).toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+};
+
 HXPushButton::HXPushButton(QWidget *parent)
     : QPushButton(parent)
     , d(new HXPushButtonPrivate)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&HXPushButtonAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
 }
 
 HXPushButton::~HXPushButton() = default;

@@ -23,6 +23,10 @@ class HXPushButtonPrivate;
 /// caption is fitted again from getBtnText() at every paint, so a caption given
 /// through QAbstractButton::setText() does not survive the next paint.
 ///
+/// To a screen reader it is a push button, as QPushButton is, named by its
+/// whole caption (without the mnemonic's '&'), not by the elided form on
+/// screen; an accessible name the application sets wins.
+///
 /// Properties: rotationEnabled (the turned drawing), rotationDirection (true:
 /// clockwise) and btnText (the full caption); forms set the caption of a
 /// turned button through btnText, since the inherited text property is
@@ -81,6 +85,7 @@ protected:
 
 private:
     Q_DISABLE_COPY(HXPushButton)
+    friend class HXPushButtonAccessible;
     std::unique_ptr<HXPushButtonPrivate> d;
 };
 

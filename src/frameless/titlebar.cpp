@@ -3,6 +3,8 @@
 
 #include "toolbutton.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -122,6 +124,27 @@ private:
     QStyle::StandardPixmap m_glyph;
 };
 
+// The logo is the window's picture, not a control: to a screen reader it is
+// a graphic, so that the bar reads as the title and four named buttons.
+// Recognised by its hook, which is set before the bar could be queried.
+QAccessibleInterface *logoAccessibleFactory(const QString &className, QObject *object)
+{
+    Q_UNUSED(className)
+    if (!object || !object->isWidgetType() || !object->property("isTitleBarLogoButton").toBool()
+        || !qobject_cast<TitleBar *>(object->parent()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+}
+
+void installLogoAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(logoAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
+
 } // namespace
 
 class TitleBarPrivate
@@ -145,6 +168,7 @@ TitleBarPrivate::TitleBarPrivate(TitleBar *bar)
     : q(bar)
     , closeFunciton([] { return true; })
 {
+    installLogoAccessibleFactory();
     titleLabel = new QLabel(q);
     // A window title is never markup: rich text would let a caption built
     // from a file or host name load and draw images.
@@ -194,6 +218,12 @@ void TitleBarPrivate::applyToolTips()
     buttons[Max]->setToolTip(TitleBar::tr("Maximization"));
     buttons[Restore]->setToolTip(TitleBar::tr("Restore"));
     buttons[Close]->setToolTip(TitleBar::tr("Close"));
+    // Named as a window manager names its buttons; the tool tips above keep
+    // their own wording and reach a screen reader as the description.
+    buttons[Min]->setAccessibleName(TitleBar::tr("Minimize"));
+    buttons[Max]->setAccessibleName(TitleBar::tr("Maximize"));
+    buttons[Restore]->setAccessibleName(TitleBar::tr("Restore"));
+    buttons[Close]->setAccessibleName(TitleBar::tr("Close"));
 }
 
 TitleBar::TitleBar(QWidget *parent)

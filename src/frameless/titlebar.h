@@ -46,6 +46,10 @@ class TitleBarPrivate;
 /// visibility requested for each button, which does not depend on the window
 /// being shown.
 ///
+/// To a screen reader the window buttons are push buttons named "Minimize",
+/// "Maximize", "Restore" and "Close" (translated), with their tool tips as
+/// descriptions and Press actions that click them; the logo is a graphic.
+///
 /// Style sheet hooks (boolean properties set to true): "isTitleBar" and
 /// "isForeground" on the bar, "isTitleBarTitle" on the title label,
 /// "isTitleBarButton" on every title button, plus "isTitleBarLogoButton",
@@ -174,7 +178,8 @@ public:
     /// none of its child widgets: the margins and gaps between the parts.
     bool hitTest(const int &x, const int &y) const;
 
-    /// Sets the tool tips of buttons 1 to 4 again from their translations,
+    /// Sets the tool tips and the accessible names ("Minimize", "Maximize",
+    /// "Restore", "Close") of buttons 1 to 4 again from their translations,
     /// overwriting any set through setTitleButtonToolTip(). The bar does not
     /// watch for language changes itself; its owner calls this.
     void retranslateUi();
