@@ -56,28 +56,29 @@ void tst_BasicBadInput::typingIntoRefusedAddressParts_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("segment");
+    QTest::addColumn<int>("cursor"); // -1: at the end of the segment
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     // setText writes numbers the first segment's own typing would refuse;
     // what the user types afterwards still goes through its validator.
-    QTest::newRow("dot after 99") << "99.1.1.1" << 0 << "$."
+    QTest::newRow("dot after 99") << "99.1.1.1" << 0 << -1 << "."
                                   << "99.1.1.1";
-    QTest::newRow("letters after 99") << "99.1.1.1" << 0 << "$ab"
+    QTest::newRow("letters after 99") << "99.1.1.1" << 0 << -1 << "ab"
                                       << "99.1.1.1";
-    QTest::newRow("digit after 0") << "0.1.1.1" << 0 << "$5"
+    QTest::newRow("digit after 0") << "0.1.1.1" << 0 << -1 << "5"
                                    << "0.1.1.1";
-    QTest::newRow("digit before 99") << "99.1.1.1" << 0 << "^7"
+    QTest::newRow("digit before 99") << "99.1.1.1" << 0 << 0 << "7"
                                      << "99.1.1.1";
     // Shortening is allowed, also through refused numbers, so that it can be typed over.
-    QTest::newRow("shortened and retyped") << "99.1.1.1" << 0 << "$##192"
+    QTest::newRow("shortened and retyped") << "99.1.1.1" << 0 << -1 << "##192"
                                            << "192.1.1.1";
-    QTest::newRow("shortened to a refused number") << "99.1.1.1" << 0 << "$#"
+    QTest::newRow("shortened to a refused number") << "99.1.1.1" << 0 << -1 << "#"
                                                    << "9.1.1.1";
-    QTest::newRow("shortened, then a letter") << "99.1.1.1" << 0 << "$#x"
+    QTest::newRow("shortened, then a letter") << "99.1.1.1" << 0 << -1 << "#x"
                                               << "9.1.1.1";
-    QTest::newRow("valid after one step") << "99.1.1.1" << 0 << "^1"
+    QTest::newRow("valid after one step") << "99.1.1.1" << 0 << 0 << "1"
                                           << "199.1.1.1";
-    QTest::newRow("emptied, then refused again") << "9.1.1.1" << 0 << "$#9"
+    QTest::newRow("emptied, then refused again") << "9.1.1.1" << 0 << -1 << "#9"
                                                  << ".1.1.1";
 }
 
@@ -85,6 +86,7 @@ void tst_BasicBadInput::typingIntoRefusedAddressParts()
 {
     QFETCH(QString, address);
     QFETCH(int, segment);
+    QFETCH(int, cursor);
     QFETCH(QString, keys);
     QFETCH(QString, text);
 
@@ -98,6 +100,8 @@ void tst_BasicBadInput::typingIntoRefusedAddressParts()
     QLineEdit *edit = segmentsOf(editor).at(segment);
     edit->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(edit->hasFocus());
+    // Home and End go to the ends of the whole address.
+    edit->setCursorPosition(cursor < 0 ? edit->text().size() : cursor);
     TestHelpers::typeScript(keys);
     QCOMPARE(editor.text(), text);
     QCOMPARE(editor.text().count(QLatin1Char('.')), 3);

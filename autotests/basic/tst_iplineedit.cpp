@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDataWidgetMapper>
 #include <QFrame>
 #include <QStandardItemModel>
@@ -99,6 +100,34 @@ private:
 QtMessageHandler WarningRecorder::s_previous = nullptr;
 QStringList WarningRecorder::s_warnings;
 
+// Presses a key written as QKeySequence reads it ("Shift+Home", "Ctrl+C").
+void pressKeys(QWidget *target, const QString &keys)
+{
+    const QKeySequence sequence = QKeySequence::fromString(keys, QKeySequence::PortableText);
+    QVERIFY2(sequence.count() == 1, qPrintable(keys));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const Qt::Key key = sequence[0].key();
+    const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
+#else
+    const auto key = Qt::Key(sequence[0] & ~Qt::KeyboardModifierMask);
+    const auto modifiers = Qt::KeyboardModifiers(sequence[0] & Qt::KeyboardModifierMask);
+#endif
+    QTest::keyClick(target, key, modifiers);
+}
+
+// The address-wide cursor of the editor: the offset in text() of the focused
+// segment's cursor.
+int addressCursor(const QLineEdit *const segments[4])
+{
+    int offset = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (segments[i]->hasFocus())
+            return offset + segments[i]->cursorPosition();
+        offset += segments[i]->text().size() + 1;
+    }
+    return -1;
+}
+
 } // namespace
 
 class tst_IPLineEdit : public QObject
@@ -130,6 +159,12 @@ private Q_SLOTS:
     void mapperReadsAndWritesTheAddress();
     void focusLeavingTheEditorFinishesIt_data();
     void focusLeavingTheEditorFinishesIt();
+    void actsAsOneField_data();
+    void actsAsOneField();
+    void paste_data();
+    void paste();
+    void readsLeftToRightInRightToLeft();
+    void dotsShowWithoutStyleSheet();
 };
 
 void tst_IPLineEdit::rowOfSegmentsAndDots()
@@ -705,6 +740,209 @@ void tst_IPLineEdit::focusLeavingTheEditorFinishesIt()
     QTRY_COMPARE(QApplication::focusWidget(), elsewhere);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("10.20.30.40"));
+}
+
+void tst_IPLineEdit::actsAsOneField_data()
+{
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<QStringList>("selected"); // per segment
+    QTest::addColumn<QString>("clipboard");    // null: not checked
+    // Whether a QLineEdit holding the address ends with the same cursor and
+    // the same clipboard.
+    QTest::addColumn<bool>("likeLineEdit");
+
+    const QStringList full{"192", "168", "1", "10"};
+    const QStringList none{"", "", "", ""};
+    const QStringList all = full;
+    QTest::newRow("home") << 2 << 1 << QStringList{"Home"} << full << 0 << none << QString() << true;
+    QTest::newRow("end") << 0 << 1 << QStringList{"End"} << full << 3 << none << QString() << true;
+    QTest::newRow("select all, copy") << 1 << 1 << QStringList{"Ctrl+A", "Ctrl+C"} << full << 3 << all
+                                      << "192.168.1.10" << true;
+    QTest::newRow("shift+home, copy") << 1 << 2 << QStringList{"Shift+Home", "Ctrl+C"} << full << 0
+                                      << QStringList{"192", "16", "", ""} << "192.16" << true;
+    QTest::newRow("shift+end, copy") << 1 << 1 << QStringList{"Shift+End", "Ctrl+C"} << full << 3
+                                     << QStringList{"", "68", "1", "10"} << "68.1.10" << true;
+    QTest::newRow("shift+end, then shift+home") << 1 << 1 << QStringList{"Shift+End", "Shift+Home", "Ctrl+C"} << full
+                                                << 0 << QStringList{"192", "1", "", ""} << "192.1" << true;
+    QTest::newRow("select all, left ends the selection")
+        << 1 << 1 << QStringList{"Ctrl+A", "Left"} << full << 3 << none << QString() << false;
+    QTest::newRow("select all, delete") << 1 << 1 << QStringList{"Ctrl+A", "Del"} << none << 0 << none << QString()
+                                        << false;
+    QTest::newRow("select all, cut") << 2 << 0 << QStringList{"Ctrl+A", "Ctrl+X"} << none << 0 << none
+                                     << "192.168.1.10" << false;
+    QTest::newRow("shift+end, backspace") << 1 << 1 << QStringList{"Shift+End", "Backspace"}
+                                          << QStringList{"192", "1", "", ""} << 1 << none << QString() << false;
+    QTest::newRow("select all, type") << 3 << 0 << QStringList{"Ctrl+A", "1", "0"} << QStringList{"10", "", "", ""}
+                                      << 0 << none << QString() << false;
+    // Without a selection over the segments copy is the segment's own.
+    QTest::newRow("copy in one segment")
+        << 1 << 0 << QStringList{"Shift+Right", "Ctrl+C"} << full << 1 << QStringList{"", "1", "", ""} << "1" << true;
+}
+
+void tst_IPLineEdit::actsAsOneField()
+{
+    QFETCH(int, segment);
+    QFETCH(int, cursor);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, texts);
+    QFETCH(int, focus);
+    QFETCH(QStringList, selected);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, likeLineEdit);
+
+    Fixture f;
+    f.fill({"192", "168", "1", "10"});
+    QVERIFY(f.show());
+    f.segments[segment]->setFocus(Qt::OtherFocusReason);
+    f.segments[segment]->setCursorPosition(cursor);
+    QTRY_COMPARE(f.focusedSegment(), segment);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+    for (const QString &key : keys)
+        pressKeys(QApplication::focusWidget(), key);
+
+    QCOMPARE(f.texts(), texts);
+    QCOMPARE(f.focusedSegment(), focus);
+    QStringList selections;
+    for (QLineEdit *s : f.segments)
+        selections << s->selectedText();
+    QCOMPARE(selections, selected);
+    if (!clipboard.isNull())
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    const int ours = addressCursor(f.segments);
+
+    if (!likeLineEdit)
+        return;
+    // The same keys in a QLineEdit that holds the address.
+    QLineEdit &line = *f.other;
+    line.setText(QStringLiteral("192.168.1.10"));
+    line.setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(line.hasFocus());
+    line.setCursorPosition(QStringLiteral("192.168.1.10").left(0).size() + [&] {
+        int offset = 0;
+        for (int i = 0; i < segment; ++i)
+            offset += f.segments[i]->text().size() + 1;
+        return offset + cursor;
+    }());
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    for (const QString &key : keys)
+        pressKeys(&line, key);
+    QCOMPARE(ours, line.cursorPosition());
+    if (!clipboard.isNull())
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
+
+void tst_IPLineEdit::paste_data()
+{
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("texts");
+
+    const QStringList start{"192", "168", "1", "10"};
+    QTest::newRow("address") << 0 << "10.0.0.1" << QStringList{"10", "0", "0", "1"};
+    QTest::newRow("address, pasted in the third segment") << 2 << "10.0.0.1" << QStringList{"10", "0", "0", "1"};
+    QTest::newRow("blanks around") << 1 << " 10.0.0.1\n" << QStringList{"10", "0", "0", "1"};
+    QTest::newRow("leading zeros") << 0 << "10.05.000.1" << QStringList{"10", "5", "0", "1"};
+    QTest::newRow("part, from the current segment") << 2 << "7.8" << QStringList{"192", "168", "7", "8"};
+    QTest::newRow("part past the last segment") << 3 << "7.8" << start;
+    QTest::newRow("number into a segment") << 1 << "20" << QStringList{"192", "20", "1", "10"};
+    QTest::newRow("number the segment refuses") << 1 << "256" << start;
+    QTest::newRow("256 in an address") << 0 << "10.0.256.1" << start;
+    QTest::newRow("too many dots") << 0 << "10.0.0.0.1" << start;
+    QTest::newRow("five parts with a trailing dot") << 0 << "10.0.0.1." << start;
+    QTest::newRow("empty part") << 0 << "10..0.1" << start;
+    QTest::newRow("blank inside") << 0 << "10. 0.0.1" << start;
+    QTest::newRow("first number the first segment refuses") << 0 << "5.0.0.1" << start;
+    QTest::newRow("four digits") << 0 << "10.0.1000.1" << start;
+    QTest::newRow("sign") << 0 << "10.0.+1.1" << start;
+    QTest::newRow("words") << 0 << "router.local" << start;
+}
+
+void tst_IPLineEdit::paste()
+{
+    QFETCH(int, segment);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, texts);
+
+    Fixture f;
+    const QStringList start{"192", "168", "1", "10"};
+    f.fill(start);
+    QVERIFY(f.show());
+    f.segments[segment]->setFocus(Qt::OtherFocusReason);
+    f.segments[segment]->selectAll();
+    QTRY_COMPARE(f.focusedSegment(), segment);
+    QSignalSpy changed(f.edit, &QLineEdit::textChanged);
+    QSignalSpy edited(f.edit, &QLineEdit::textEdited);
+
+    QGuiApplication::clipboard()->setText(pasted);
+    pressKeys(QApplication::focusWidget(), QStringLiteral("Ctrl+V"));
+
+    QCOMPARE(f.texts(), texts);
+    const int changes = texts == start ? 0 : 1;
+    QCOMPARE(changed.count(), changes);
+    QCOMPARE(edited.count(), changes);
+    if (changes)
+        QVERIFY(f.edit->isModified());
+}
+
+void tst_IPLineEdit::readsLeftToRightInRightToLeft()
+{
+    struct RightToLeft
+    {
+        RightToLeft() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+        ~RightToLeft() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+    } rightToLeft;
+    Fixture f;
+    f.fill({"192", "168", "1", "1"});
+    QVERIFY(f.show());
+    QCOMPARE(f.window.layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(f.edit->layoutDirection(), Qt::LeftToRight);
+
+    // The first number on the left, the dots between, as a QLineEdit with an
+    // input mask shows it.
+    const QList<QFrame *> dots = f.edit->findChildren<QFrame *>(QStringLiteral("ipLineEditDot"));
+    QCOMPARE(dots.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(f.segments[i]->geometry().right() < dots.at(i)->x(), qPrintable(QString::number(i)));
+        QVERIFY2(dots.at(i)->geometry().right() < f.segments[i + 1]->x(), qPrintable(QString::number(i)));
+    }
+
+    // Right moves on into the next segment to the right.
+    f.segments[0]->setFocus(Qt::OtherFocusReason);
+    f.segments[0]->setCursorPosition(3);
+    QTRY_COMPARE(f.focusedSegment(), 0);
+    QTest::keyClick(f.segments[0], Qt::Key_Right);
+    QCOMPARE(f.focusedSegment(), 1);
+}
+
+void tst_IPLineEdit::dotsShowWithoutStyleSheet()
+{
+    for (const bool disabled : {false, true}) {
+        Fixture f;
+        f.fill({"192", "168", "1", "1"});
+        f.edit->setDisabled(disabled);
+        QVERIFY(f.show());
+        const QImage image = f.edit->grab().toImage();
+        const QColor ink = f.segments[0]->palette().color(disabled ? QPalette::Disabled : QPalette::Active,
+                                                          QPalette::Text);
+        for (QFrame *dot : f.edit->findChildren<QFrame *>(QStringLiteral("ipLineEditDot"))) {
+            const QPoint at = dot->geometry().center();
+            QCOMPARE(image.pixelColor(at * image.devicePixelRatio()).rgb(), ink.rgb());
+        }
+    }
+
+    // A style sheet has the last word: a sheet that gives the dots no look
+    // leaves them unpainted.
+    Fixture f;
+    f.window.setStyleSheet(QStringLiteral("QWidget { background: white; color: black; }"));
+    QVERIFY(f.show());
+    const QImage image = f.edit->grab().toImage();
+    const QFrame *dot = f.edit->findChild<QFrame *>(QStringLiteral("ipLineEditDot"));
+    QCOMPARE(image.pixelColor(dot->geometry().center() * image.devicePixelRatio()), QColor(Qt::white));
 }
 
 QTEST_MAIN(tst_IPLineEdit)

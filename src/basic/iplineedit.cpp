@@ -4,11 +4,13 @@
 #include "hxwidgets_logging_p.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHostAddress>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QValidator>
@@ -90,6 +92,27 @@ public:
     // passed on to the editor itself with this reason.
     Qt::FocusReason m_focusOutReason = Qt::OtherFocusReason;
     bool m_editedSinceFinish = false;
+
+    // A selection that runs over more than one segment (select all, Shift+Home,
+    // Shift+End): from (fromSegment, fromPosition) to (toSegment, toPosition)
+    // in address order. Each segment shows its own part of it selected.
+    struct Span
+    {
+        bool active = false;
+        int fromSegment = 0;
+        int fromPosition = 0;
+        int toSegment = 0;
+        int toPosition = 0;
+        bool cursorAtStart = false;
+    } m_span;
+
+    int offsetOf(int segment, int position) const
+    {
+        int offset = 0;
+        for (int i = 0; i < segment; ++i)
+            offset += m_lineEdits[i]->text().size() + 1;
+        return offset + position;
+    }
 };
 
 // Holds back the notifications of the segments a write changes one by one,
@@ -118,6 +141,9 @@ IPLineEdit::IPLineEdit(QWidget *parent)
     , d(new IPLineEditPrivate)
 {
     setObjectName(QStringLiteral("ipLineEdit"));
+    // An address reads left to right in every language: the segments keep
+    // their order, and each reads its digits as they are typed.
+    setLayoutDirection(Qt::LeftToRight);
 
     const QRegularExpression firstExpression{QLatin1String(firstSegmentPattern)};
     const QRegularExpression otherExpression{QLatin1String(otherSegmentPattern)};
@@ -186,6 +212,7 @@ IPLineEdit::IPLineEdit(QWidget *parent)
                     return;
                 if ((now && (now == this || isAncestorOf(now))) || d->m_focusOutReason == Qt::PopupFocusReason)
                     return;
+                clearSpan(nullptr);
                 QFocusEvent out(QEvent::FocusOut, d->m_focusOutReason);
                 QCoreApplication::sendEvent(this, &out);
                 // As a QLineEdit: finished when the user edited it since.
@@ -204,6 +231,7 @@ IPLineEdit::IPLineEdit(QWidget *parent)
         dot->setFixedSize(2, 2);
         dot->setContentsMargins(0, 0, 0, 0);
         dot->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        dot->installEventFilter(this);
         // Below a stretch the dot sits at the bottom, like a full stop.
         auto *dotColumn = new QVBoxLayout;
         dotColumn->addStretch();
@@ -359,12 +387,212 @@ void IPLineEdit::slot_fixInput()
     }
 }
 
+void IPLineEdit::clearSpan(QLineEdit *keep)
+{
+    if (!d->m_span.active)
+        return;
+    d->m_span.active = false;
+    for (QLineEdit *edit : d->m_lineEdits) {
+        if (edit != keep)
+            edit->deselect();
+    }
+}
+
+void IPLineEdit::selectSpan(int fromSegment, int fromPosition, int toSegment, int toPosition, bool cursorAtStart)
+{
+    IPLineEditPrivate::Span &span = d->m_span;
+    span = {true, fromSegment, fromPosition, toSegment, toPosition, cursorAtStart};
+    // Focus first: a segment that loses the focus drops its selection.
+    QLineEdit *current = d->m_lineEdits[cursorAtStart ? fromSegment : toSegment];
+    if (!current->hasFocus())
+        current->setFocus(Qt::OtherFocusReason);
+    for (int k = 0; k < 4; ++k) {
+        QLineEdit *edit = d->m_lineEdits[k];
+        const int start = k == fromSegment ? fromPosition : 0;
+        const int end = k == toSegment ? toPosition : edit->text().size();
+        if (k < fromSegment || k > toSegment || start >= end) {
+            edit->deselect();
+            if (edit == current)
+                edit->setCursorPosition(cursorAtStart ? fromPosition : toPosition);
+        } else if (cursorAtStart) {
+            edit->setSelection(end, start - end);
+        } else {
+            edit->setSelection(start, end - start);
+        }
+    }
+}
+
+QString IPLineEdit::spanText() const
+{
+    const IPLineEditPrivate::Span &span = d->m_span;
+    const int from = d->offsetOf(span.fromSegment, span.fromPosition);
+    return text().mid(from, d->offsetOf(span.toSegment, span.toPosition) - from);
+}
+
+void IPLineEdit::removeSpan()
+{
+    const IPLineEditPrivate::Span span = d->m_span;
+    clearSpan(nullptr);
+    {
+        const IPLineEditBatch batch(this);
+        for (int k = span.fromSegment; k <= span.toSegment; ++k) {
+            QLineEdit *edit = d->m_lineEdits[k];
+            const QString value = edit->text();
+            const int start = k == span.fromSegment ? span.fromPosition : 0;
+            const int end = k == span.toSegment ? span.toPosition : value.size();
+            if (start >= end)
+                continue;
+            edit->setText(value.left(start) + value.mid(end));
+            edit->setModified(true);
+        }
+    }
+    QLineEdit *first = d->m_lineEdits[span.fromSegment];
+    first->setFocus(Qt::OtherFocusReason);
+    first->setCursorPosition(span.fromPosition);
+    userEdited();
+}
+
+void IPLineEdit::userEdited()
+{
+    d->m_editedSinceFinish = true;
+    Q_EMIT textEdited(text());
+}
+
+bool IPLineEdit::pasteAddress(int segment)
+{
+    // Surrounding blanks (a copied line, a trailing newline) do not count.
+    const QString pasted = QGuiApplication::clipboard()->text().trimmed();
+    if (!pasted.contains(QLatin1Char('.')))
+        return false; // one number: the segment pastes it as it types it
+    const QStringList parts = pasted.split(QLatin1Char('.'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    // A whole address replaces the address; a part of one fills the segments
+    // from the current one on.
+    const int first = parts.size() == 4 ? 0 : segment;
+    if (first + parts.size() > 4)
+        return true;
+    QStringList numbers;
+    for (int k = 0; k < parts.size(); ++k) {
+        if (!isAddressByte(parts.at(k)))
+            return true;
+        const QString number = QString::number(parts.at(k).toInt());
+        if (refuses(d->m_lineEdits[first + k], number))
+            return true;
+        numbers << number;
+    }
+    clearSpan(nullptr);
+    {
+        const IPLineEditBatch batch(this);
+        for (int k = 0; k < numbers.size(); ++k) {
+            d->m_lineEdits[first + k]->setText(numbers.at(k));
+            d->m_lineEdits[first + k]->setModified(true);
+        }
+    }
+    QLineEdit *last = d->m_lineEdits[first + numbers.size() - 1];
+    last->setFocus(Qt::OtherFocusReason);
+    last->setCursorPosition(last->text().size());
+    userEdited();
+    return true;
+}
+
+bool IPLineEdit::editorKey(QLineEdit *edit, int i, QKeyEvent *keyEvent)
+{
+    IPLineEditPrivate::Span &span = d->m_span;
+    QLineEdit *const *segments = d->m_lineEdits;
+    // Where a selection started: the far end of the span or of the segment's
+    // own selection, or the cursor.
+    int anchorSegment = i;
+    int anchorPosition = edit->cursorPosition();
+    if (span.active) {
+        anchorSegment = span.cursorAtStart ? span.toSegment : span.fromSegment;
+        anchorPosition = span.cursorAtStart ? span.toPosition : span.fromPosition;
+    } else if (edit->hasSelectedText()) {
+        const int start = edit->selectionStart();
+        anchorPosition = start == edit->cursorPosition() ? start + edit->selectedText().size() : start;
+    }
+
+    if (keyEvent->matches(QKeySequence::SelectAll)) {
+        selectSpan(0, 0, 3, segments[3]->text().size(), false);
+        return true;
+    }
+    if (keyEvent->matches(QKeySequence::SelectStartOfLine)
+        || keyEvent->matches(QKeySequence::SelectStartOfDocument)) {
+        selectSpan(0, 0, anchorSegment, anchorPosition, true);
+        return true;
+    }
+    if (keyEvent->matches(QKeySequence::SelectEndOfLine) || keyEvent->matches(QKeySequence::SelectEndOfDocument)) {
+        selectSpan(anchorSegment, anchorPosition, 3, segments[3]->text().size(), false);
+        return true;
+    }
+    if (keyEvent->matches(QKeySequence::MoveToStartOfLine)
+        || keyEvent->matches(QKeySequence::MoveToStartOfDocument)) {
+        clearSpan(nullptr);
+        edit->deselect();
+        segments[0]->setFocus(Qt::OtherFocusReason);
+        segments[0]->deselect();
+        segments[0]->setCursorPosition(0);
+        return true;
+    }
+    if (keyEvent->matches(QKeySequence::MoveToEndOfLine) || keyEvent->matches(QKeySequence::MoveToEndOfDocument)) {
+        clearSpan(nullptr);
+        edit->deselect();
+        segments[3]->setFocus(Qt::OtherFocusReason);
+        segments[3]->deselect();
+        segments[3]->setCursorPosition(segments[3]->text().size());
+        return true;
+    }
+    if (keyEvent->matches(QKeySequence::Paste))
+        return pasteAddress(span.active ? span.fromSegment : i);
+    if (!span.active)
+        return false;
+    if (keyEvent->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(spanText());
+        return true;
+    }
+    if (keyEvent->matches(QKeySequence::Cut)) {
+        QGuiApplication::clipboard()->setText(spanText());
+        removeSpan();
+        return true;
+    }
+    const int key = keyEvent->key();
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+        removeSpan();
+        return true;
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9
+        && !(keyEvent->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        // Typing over the selection: it goes, and the digit is typed where
+        // it began.
+        removeSpan();
+        QKeyEvent typed(QEvent::KeyPress, key, keyEvent->modifiers(), keyEvent->text());
+        QCoreApplication::sendEvent(segments[span.fromSegment], &typed);
+        return true;
+    }
+    if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Meta)
+        clearSpan(edit);
+    return false;
+}
+
 bool IPLineEdit::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Paint && watched->parent() == this
+        && watched->objectName() == QLatin1String("ipLineEditDot")) {
+        // Without a style sheet a frame without a frame draws nothing: the
+        // dot takes the colour of the numbers beside it.
+        auto *dot = static_cast<QWidget *>(watched);
+        if (!dot->testAttribute(Qt::WA_StyleSheet)) {
+            QPainter painter(dot);
+            painter.fillRect(dot->rect(), dot->palette().color(QPalette::Text));
+        }
+        return false;
+    }
     auto *edit = qobject_cast<QLineEdit *>(watched);
     const int i = edit && watched->parent() == this ? getIndex(edit) : -1;
+    if (i >= 0 && event->type() == QEvent::MouseButtonPress)
+        clearSpan(edit);
     if (i >= 0 && event->type() == QEvent::KeyPress) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
+        if (editorKey(edit, i, keyEvent))
+            return true;
         const int key = keyEvent->key();
         if (key >= Qt::Key_0 && key <= Qt::Key_9) {
             const QString value = edit->text();

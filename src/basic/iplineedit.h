@@ -25,7 +25,16 @@ class IPLineEditPrivate;
 ///
 /// Keyboard: a digit that cannot make the number grow moves on to the next
 /// segment; '.' moves on; Left, Right and Backspace cross to the neighbour
-/// segment at the segment's edge. Focus given to the editor itself goes to
+/// segment at the segment's edge. The editor acts as one field for the rest:
+/// Home and End go to the start and the end of the address, select all,
+/// Shift+Home and Shift+End select over the segments (each shows its part
+/// selected), and copy, cut, Delete, Backspace and typing then act on that
+/// whole selection. Pasting an address ("10.0.0.1", blanks around it
+/// ignored) replaces the address; pasting a part of one ("0.1") fills the
+/// segments from the current one on; a paste that a segment would refuse
+/// (256, too many parts, an empty part, a blank inside) changes nothing.
+/// The address reads left to right also in a right-to-left layout: the
+/// editor is left to right itself. Focus given to the editor itself goes to
 /// the first segment (it is the editor's focus proxy). When the focus leaves
 /// the four segments for a widget outside the editor, the editor receives
 /// the focus-out event itself, after the segment has handled it, so that item
@@ -141,6 +150,13 @@ private:
     Q_DISABLE_COPY(IPLineEdit)
     friend class IPLineEditBatch;
     void notifyAddressChange();
+    bool editorKey(QLineEdit *edit, int segment, QKeyEvent *event);
+    void selectSpan(int fromSegment, int fromPosition, int toSegment, int toPosition, bool cursorAtStart);
+    void clearSpan(QLineEdit *keep);
+    QString spanText() const;
+    void removeSpan();
+    bool pasteAddress(int segment);
+    void userEdited();
 
     std::unique_ptr<IPLineEditPrivate> d;
 };
