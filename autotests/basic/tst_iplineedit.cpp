@@ -5,10 +5,12 @@
 
 #include <QtTest>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDataWidgetMapper>
 #include <QFrame>
+#include <QLabel>
 #include <QStandardItemModel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -165,6 +167,10 @@ private Q_SLOTS:
     void paste();
     void readsLeftToRightInRightToLeft();
     void dotsShowWithoutStyleSheet();
+    void readsAsOneEditor_data();
+    void readsAsOneEditor();
+    void focusedSegmentReadsAsTheEditor();
+    void accessibleCursorAndSelection();
 };
 
 void tst_IPLineEdit::rowOfSegmentsAndDots()
@@ -943,6 +949,143 @@ void tst_IPLineEdit::dotsShowWithoutStyleSheet()
     const QImage image = f.edit->grab().toImage();
     const QFrame *dot = f.edit->findChild<QFrame *>(QStringLiteral("ipLineEditDot"));
     QCOMPARE(image.pixelColor(dot->geometry().center() * image.devicePixelRatio()), QColor(Qt::white));
+}
+
+void tst_IPLineEdit::readsAsOneEditor_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("buddy"); // named by a label, or by setAccessibleName()
+    QTest::newRow("address, buddy label") << "192.168.1.1" << true;
+    QTest::newRow("address, accessible name") << "10.0.0.254" << false;
+    QTest::newRow("empty") << QString() << true;
+}
+
+void tst_IPLineEdit::readsAsOneEditor()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, buddy);
+
+    // Ours and a QLineEdit holding the same text, side by side.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *ourLabel = new QLabel(QStringLiteral("&Address:"), &window);
+    auto *ours = new IPLineEdit(&window);
+    auto *theirLabel = new QLabel(QStringLiteral("&Address:"), &window);
+    auto *theirs = new QLineEdit(&window);
+    for (QWidget *w : std::initializer_list<QWidget *>{ourLabel, ours, theirLabel, theirs})
+        layout->addWidget(w);
+    if (buddy) {
+        ourLabel->setBuddy(ours);
+        theirLabel->setBuddy(theirs);
+    } else {
+        ours->setAccessibleName(QStringLiteral("Gateway"));
+        theirs->setAccessibleName(QStringLiteral("Gateway"));
+    }
+    ours->setText(address);
+    theirs->setText(address);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(ours);
+    QAccessibleInterface *b = QAccessible::queryAccessibleInterface(theirs);
+    QCOMPARE(a->role(), b->role());
+    QCOMPARE(a->text(QAccessible::Name), buddy ? QStringLiteral("Address:") : QStringLiteral("Gateway"));
+    QCOMPARE(a->text(QAccessible::Name), b->text(QAccessible::Name));
+    QCOMPARE(a->text(QAccessible::Value), address);
+    QCOMPARE(a->text(QAccessible::Value), b->text(QAccessible::Value));
+    QVERIFY(a->textInterface() && b->textInterface());
+    QCOMPARE(a->textInterface()->characterCount(), b->textInterface()->characterCount());
+    QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), address);
+    QCOMPARE(a->state().editable, b->state().editable);
+    QCOMPARE(a->state().readOnly, b->state().readOnly);
+    QCOMPARE(a->state().focusable, b->state().focusable);
+    QCOMPARE(a->childCount(), b->childCount());
+    if (buddy) {
+        // The label names the editor as it names the QLineEdit.
+        const auto labelled = a->relations(QAccessible::Labelled);
+        QCOMPARE(labelled.size(), b->relations(QAccessible::Labelled).size());
+    }
+
+    // One editor among the window's children: no segment of its own.
+    QAccessibleInterface *w = QAccessible::queryAccessibleInterface(&window);
+    int editors = 0;
+    for (int i = 0; i < w->childCount(); ++i)
+        editors += w->child(i)->role() == QAccessible::EditableText ? 1 : 0;
+    QCOMPARE(editors, 2);
+    QCOMPARE(w->indexOfChild(a), 1);
+    const QPoint middle = a->rect().center();
+    QCOMPARE(w->childAt(middle.x(), middle.y()), a);
+    QVERIFY(!a->childAt(middle.x(), middle.y()));
+}
+
+void tst_IPLineEdit::focusedSegmentReadsAsTheEditor()
+{
+    Fixture f;
+    f.edit->setAccessibleName(QStringLiteral("Gateway"));
+    f.edit->setText(QStringLiteral("192.168.1.1"));
+    QVERIFY(f.show());
+    f.segments[2]->setFocus(Qt::OtherFocusReason);
+    f.segments[2]->setCursorPosition(1);
+    QTRY_COMPARE(f.focusedSegment(), 2);
+
+    QAccessibleInterface *editor = QAccessible::queryAccessibleInterface(f.edit);
+    QVERIFY(editor->state().focused);
+    QCOMPARE(editor->textInterface()->cursorPosition(), 9);
+    // A focus or text event of the segment reaches a screen reader as the
+    // editor: the same name, role, value, text and cursor.
+    QAccessibleInterface *segment = QAccessible::queryAccessibleInterface(f.segments[2]);
+    QVERIFY(segment && segment->isValid());
+    QCOMPARE(segment->role(), QAccessible::EditableText);
+    QCOMPARE(segment->text(QAccessible::Name), QStringLiteral("Gateway"));
+    QCOMPARE(segment->text(QAccessible::Value), QStringLiteral("192.168.1.1"));
+    QVERIFY(segment->state().focused);
+    QVERIFY(segment->textInterface());
+    QCOMPARE(segment->textInterface()->text(0, -1), QStringLiteral("192.168.1.1"));
+    QCOMPARE(segment->textInterface()->cursorPosition(), 9);
+    QCOMPARE(segment->parent(), editor->parent());
+    QCOMPARE(segment->rect(), editor->rect());
+    QCOMPARE(segment->parent()->indexOfChild(segment), -1);
+}
+
+void tst_IPLineEdit::accessibleCursorAndSelection()
+{
+    Fixture f;
+    f.edit->setText(QStringLiteral("192.168.1.10"));
+    QVERIFY(f.show());
+    f.segments[0]->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(f.focusedSegment(), 0);
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(f.edit)->textInterface();
+
+    // Offsets are counted in the address, dots included.
+    text->setCursorPosition(6);
+    QCOMPARE(f.focusedSegment(), 1);
+    QCOMPARE(f.segments[1]->cursorPosition(), 2);
+    text->setCursorPosition(12);
+    QCOMPARE(f.focusedSegment(), 3);
+    QCOMPARE(f.segments[3]->cursorPosition(), 2);
+
+    text->setSelection(0, 2, 9);
+    QStringList selections;
+    for (QLineEdit *s : f.segments)
+        selections << s->selectedText();
+    QCOMPARE(selections, QStringList({"2", "168", "1", ""}));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 2);
+    QCOMPARE(end, 9);
+    QCOMPARE(text->selectionCount(), 1);
+    pressKeys(QApplication::focusWidget(), QStringLiteral("Ctrl+C"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2.168.1"));
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+
+    // Where each number is drawn.
+    for (int offset : {0, 4, 11}) {
+        const QRect r = text->characterRect(offset);
+        QVERIFY2(r.isValid(), qPrintable(QString::number(offset)));
+        QCOMPARE(text->offsetAtPoint(QPoint(r.left() + 1, r.center().y())), offset);
+    }
 }
 
 QTEST_MAIN(tst_IPLineEdit)

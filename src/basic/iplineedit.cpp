@@ -3,6 +3,8 @@
 
 #include "hxwidgets_logging_p.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -11,6 +13,7 @@
 #include <QHostAddress>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QValidator>
@@ -136,10 +139,273 @@ private:
     IPLineEdit *m_edit;
 };
 
+// To a screen reader the editor is one line edit: its name from
+// accessibleName() or a buddy label, its text the whole address, its cursor
+// and selection counted in that text. The segments are not shown as editors
+// of their own (see IPLineEditSegmentAccessible).
+class IPLineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit IPLineEditAccessible(IPLineEdit *edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+    }
+
+    IPLineEdit *edit() const { return static_cast<IPLineEdit *>(widget()); }
+    IPLineEditPrivate *d() const { return edit()->d.get(); }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // What is read: the address, or nothing while every segment is empty.
+    QString shown() const { return edit()->address(); }
+
+    int focusedSegment() const
+    {
+        for (int i = 0; i < 4; ++i) {
+            if (d()->m_lineEdits[i]->hasFocus())
+                return i;
+        }
+        return -1;
+    }
+
+    // The segment and the position in it of an offset in the address.
+    void locate(int offset, int *segment, int *position) const
+    {
+        offset = qBound(0, offset, shown().size());
+        for (int i = 0; i < 4; ++i) {
+            const int size = d()->m_lineEdits[i]->text().size();
+            if (offset <= size || i == 3) {
+                *segment = i;
+                *position = qMin(offset, size);
+                return;
+            }
+            offset -= size + 1;
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = false;
+        state.editable = true;
+        state.selectableText = true;
+        state.focusable = true;
+        state.focused = focusedSegment() >= 0;
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+
+    // Text interface.
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0)
+            return;
+        const IPLineEditPrivate::Span &span = d()->m_span;
+        if (span.active) {
+            *startOffset = d()->offsetOf(span.fromSegment, span.fromPosition);
+            *endOffset = d()->offsetOf(span.toSegment, span.toPosition);
+            return;
+        }
+        const int i = focusedSegment();
+        if (i < 0 || !d()->m_lineEdits[i]->hasSelectedText())
+            return;
+        const QLineEdit *segment = d()->m_lineEdits[i];
+        *startOffset = d()->offsetOf(i, segment->selectionStart());
+        *endOffset = *startOffset + segment->selectedText().size();
+    }
+
+    int selectionCount() const override
+    {
+        int start = 0;
+        int end = 0;
+        selection(0, &start, &end);
+        return start < end ? 1 : 0;
+    }
+
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex != 0)
+            return;
+        edit()->clearSpan(nullptr);
+        for (QLineEdit *segment : d()->m_lineEdits)
+            segment->deselect();
+    }
+
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex != 0)
+            return;
+        int fromSegment = 0;
+        int fromPosition = 0;
+        int toSegment = 0;
+        int toPosition = 0;
+        locate(qMin(startOffset, endOffset), &fromSegment, &fromPosition);
+        locate(qMax(startOffset, endOffset), &toSegment, &toPosition);
+        edit()->selectSpan(fromSegment, fromPosition, toSegment, toPosition, false);
+    }
+
+    int cursorPosition() const override
+    {
+        const int i = focusedSegment();
+        return i < 0 ? 0 : d()->offsetOf(i, d()->m_lineEdits[i]->cursorPosition());
+    }
+
+    void setCursorPosition(int position) override
+    {
+        int segment = 0;
+        int at = 0;
+        locate(position, &segment, &at);
+        edit()->clearSpan(nullptr);
+        QLineEdit *target = d()->m_lineEdits[segment];
+        target->setFocus(Qt::OtherFocusReason);
+        target->setCursorPosition(at);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = shown();
+        startOffset = qBound(0, startOffset, all.size());
+        endOffset = endOffset < 0 ? all.size() : qBound(startOffset, endOffset, all.size());
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+
+    int characterCount() const override { return shown().size(); }
+
+    QRect characterRect(int offset) const override
+    {
+        if (offset < 0 || offset >= characterCount())
+            return QRect();
+        int segment = 0;
+        int position = 0;
+        locate(offset, &segment, &position);
+        const QLineEdit *edit = d()->m_lineEdits[segment];
+        if (position >= edit->text().size() && segment < 3) {
+            // A separator: where its dot is drawn.
+            const auto dots = this->edit()->findChildren<QFrame *>(QStringLiteral("ipLineEditDot"));
+            for (const QFrame *dot : dots) {
+                if (dot->x() > edit->geometry().right() && dot->x() < d()->m_lineEdits[segment + 1]->x())
+                    return QRect(dot->mapToGlobal(QPoint(0, 0)), dot->size());
+            }
+            return QRect();
+        }
+        // The numbers are centred in their segments.
+        const QFontMetrics metrics = edit->fontMetrics();
+        const QString number = edit->text();
+        const int left = (edit->width() - metrics.horizontalAdvance(number)) / 2;
+        const int x = left + metrics.horizontalAdvance(number.left(position));
+        const QRect local(x, (edit->height() - metrics.height()) / 2, metrics.horizontalAdvance(number.at(position)),
+                          metrics.height());
+        return QRect(edit->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        for (int i = 0; i < 4; ++i) {
+            QLineEdit *segment = d()->m_lineEdits[i];
+            const QPoint local = segment->mapFromGlobal(point);
+            if (segment->rect().contains(local))
+                return qMin(d()->offsetOf(i, segment->cursorPositionAt(local)), characterCount());
+        }
+        return -1;
+    }
+
+    void scrollToSubstring(int, int) override {}
+
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        Q_UNUSED(offset)
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+};
+
+// A segment with the focus stands for the whole editor: wherever a screen
+// reader meets it (in focus and text events), it reads as the editor does.
+// It is not among the children of the editor or of its parent.
+class IPLineEditSegmentAccessible : public QAccessibleWidget
+{
+public:
+    IPLineEditSegmentAccessible(QLineEdit *segment, IPLineEdit *edit)
+        : QAccessibleWidget(segment, QAccessible::EditableText)
+        , m_edit(edit)
+    {
+    }
+
+    QAccessibleInterface *editor() const { return QAccessible::queryAccessibleInterface(m_edit); }
+
+    bool isValid() const override { return QAccessibleWidget::isValid() && m_edit; }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return editor()->interface_cast(t);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::Role role() const override { return editor()->role(); }
+    QAccessible::State state() const override { return editor()->state(); }
+    QString text(QAccessible::Text t) const override { return editor()->text(t); }
+    QRect rect() const override { return editor()->rect(); }
+    QAccessibleInterface *parent() const override { return editor()->parent(); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QVector<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        return editor()->relations(match);
+    }
+
+private:
+    QPointer<IPLineEdit> m_edit;
+};
+
+namespace {
+
+QAccessibleInterface *ipLineEditAccessibleFactory(const QString &className, QObject *object)
+{
+    Q_UNUSED(className)
+    if (auto *edit = qobject_cast<IPLineEdit *>(object))
+        return new IPLineEditAccessible(edit);
+    // Every line edit right inside an editor is one of its segments, also
+    // while the editor is still building itself.
+    auto *segment = qobject_cast<QLineEdit *>(object);
+    if (auto *edit = segment ? qobject_cast<IPLineEdit *>(segment->parent()) : nullptr)
+        return new IPLineEditSegmentAccessible(segment, edit);
+    return nullptr;
+}
+
+} // namespace
+
 IPLineEdit::IPLineEdit(QWidget *parent)
     : QLineEdit(parent)
     , d(new IPLineEditPrivate)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(ipLineEditAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
     setObjectName(QStringLiteral("ipLineEdit"));
     // An address reads left to right in every language: the segments keep
     // their order, and each reads its digits as they are typed.
@@ -190,6 +456,25 @@ IPLineEdit::IPLineEdit(QWidget *parent)
             d->m_editedSinceFinish = true;
             Q_EMIT textEdited(text());
         });
+        // A screen reader follows the cursor and the selection of the
+        // editor, which has its focus: told in the address's offsets.
+        connect(segment, &QLineEdit::cursorPositionChanged, this, [this, segment](int, int position) {
+            if (!QAccessible::isActive() || !segment->hasFocus())
+                return;
+            QAccessibleTextCursorEvent event(this, d->offsetOf(getIndex(segment), position));
+            QAccessible::updateAccessibility(&event);
+        });
+        connect(segment, &QLineEdit::selectionChanged, this, [this, segment] {
+            if (!QAccessible::isActive() || !segment->hasFocus())
+                return;
+            QAccessibleInterface *editor = QAccessible::queryAccessibleInterface(this);
+            int start = 0;
+            int end = 0;
+            if (editor && editor->textInterface())
+                editor->textInterface()->selection(0, &start, &end);
+            QAccessibleTextSelectionEvent event(this, start, end);
+            QAccessible::updateAccessibility(&event);
+        });
         segment->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         row->addWidget(segment);
         d->m_lineEdits[i] = segment;
@@ -207,6 +492,24 @@ IPLineEdit::IPLineEdit(QWidget *parent)
             // (and slot_fixInput() has run), so the editor's own watchers
             // see the finished address.
             connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+                // Qt names the focused segment in its focus event; the editor
+                // follows, so that a screen reader rests on the editor, the
+                // object it finds in the window.
+                auto *entered = qobject_cast<QLineEdit *>(now);
+                if (entered && entered->parent() == this && getIndex(entered) >= 0 && QAccessible::isActive()) {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            for (QLineEdit *segment : d->m_lineEdits) {
+                                if (segment->hasFocus()) {
+                                    QAccessibleEvent event(this, QAccessible::Focus);
+                                    QAccessible::updateAccessibility(&event);
+                                    return;
+                                }
+                            }
+                        },
+                        Qt::QueuedConnection);
+                }
                 auto *segment = qobject_cast<QLineEdit *>(old);
                 if (!segment || segment->parent() != this || getIndex(segment) < 0)
                     return;
@@ -309,7 +612,35 @@ void IPLineEdit::notifyAddressChange()
     const QString now = text();
     if (now == d->m_announcedText)
         return;
+    const QString before = d->m_announcedText;
     d->m_announcedText = now;
+    if (QAccessible::isActive()) {
+        // The change of the address as read (an editor of empty segments
+        // reads nothing): what went and what came at one place, so that a
+        // screen reader echoes a typed digit, not the whole address.
+        const QString dotsOnly = QStringLiteral("...");
+        const QString was = before == dotsOnly ? QString() : before;
+        const QString is = now == dotsOnly ? QString() : now;
+        int prefix = 0;
+        while (prefix < was.size() && prefix < is.size() && was.at(prefix) == is.at(prefix))
+            ++prefix;
+        int suffix = 0;
+        while (suffix < was.size() - prefix && suffix < is.size() - prefix
+               && was.at(was.size() - 1 - suffix) == is.at(is.size() - 1 - suffix))
+            ++suffix;
+        const QString removed = was.mid(prefix, was.size() - prefix - suffix);
+        const QString inserted = is.mid(prefix, is.size() - prefix - suffix);
+        if (removed.isEmpty()) {
+            QAccessibleTextInsertEvent event(this, prefix, inserted);
+            QAccessible::updateAccessibility(&event);
+        } else if (inserted.isEmpty()) {
+            QAccessibleTextRemoveEvent event(this, prefix, removed);
+            QAccessible::updateAccessibility(&event);
+        } else {
+            QAccessibleTextUpdateEvent event(this, prefix, removed, inserted);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
     Q_EMIT textChanged(now);
     Q_EMIT addressChanged(address());
 }

@@ -34,7 +34,14 @@ class IPLineEditPrivate;
 /// segments from the current one on; a paste that a segment would refuse
 /// (256, too many parts, an empty part, a blank inside) changes nothing.
 /// The address reads left to right also in a right-to-left layout: the
-/// editor is left to right itself. Focus given to the editor itself goes to
+/// editor is left to right itself.
+///
+/// To a screen reader the editor is one line edit, as a QLineEdit is: named
+/// by accessibleName() or its buddy label, with the whole address as its
+/// value and text (nothing while every segment is empty), and the cursor and
+/// selection counted in the address. The segments are not offered as editors
+/// of their own; a focused segment, which focus and text events name, reads
+/// as the editor. Focus given to the editor itself goes to
 /// the first segment (it is the editor's focus proxy). When the focus leaves
 /// the four segments for a widget outside the editor, the editor receives
 /// the focus-out event itself, after the segment has handled it, so that item
@@ -149,6 +156,7 @@ protected:
 private:
     Q_DISABLE_COPY(IPLineEdit)
     friend class IPLineEditBatch;
+    friend class IPLineEditAccessible;
     void notifyAddressChange();
     bool editorKey(QLineEdit *edit, int segment, QKeyEvent *event);
     void selectSpan(int fromSegment, int fromPosition, int toSegment, int toPosition, bool cursorAtStart);
