@@ -717,6 +717,12 @@ void tst_FramelessMessageBox::staticsMatchQMessageBox()
                 all = qts->buttons();
                 seen->defaultButton = def ? standardName(qts->standardButton(def)) : QString();
             }
+            // The key goes where a user's would: to the box's focus widget,
+            // once the box has the focus (a loaded machine activates it late).
+            (void)QTest::qWaitFor([modal] {
+                QWidget *focus = QApplication::focusWidget();
+                return focus && modal->isAncestorOf(focus);
+            });
             pressKey(modal, Qt::Key(key));
             // Return reaches the default button through animateClick(), whose
             // timer a loaded machine may fire late: wait well past it.
