@@ -113,6 +113,7 @@ start_x() {
     out="$tmp/displayfd.$server"
     : >"$out"
     "$server" -displayfd 3 -nolisten tcp "$@" 3>"$out" >"$tmp/$server.log" 2>&1 &
+    server_pid=$!
     pids="$! $pids"
     wait_for "[ -s '$out' ] || ! kill -0 $! 2>/dev/null" "$server to start" && [ -s "$out" ] \
         || { cat "$tmp/$server.log" >&2; return 1; }
@@ -135,10 +136,28 @@ start_openbox() {
 </openbox_config>
 XML
     DISPLAY=$1 openbox --config-file "$tmp/rc.xml" --sm-disable >"$tmp/openbox.log" 2>&1 &
+    openbox_pid=$!
     pids="$! $pids"
-    wait_for "DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" "openbox" \
-        || { cat "$tmp/openbox.log" >&2; exit 1; }
+    # Ready, or gone: an openbox that could not reach the server ends at once.
+    ready="DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
+    wait_for "$ready || ! kill -0 $openbox_pid 2>/dev/null" "openbox" && eval "$ready" \
+        || { cat "$tmp/openbox.log" >&2; return 1; }
     export HX_DESKTOP_MAXIMISE_KEY=super+Up
+}
+
+# Xvfb ($@ its arguments) with openbox on it, started again, up to three
+# times, where openbox could not reach the new server: seen once on a
+# loaded machine running many X servers at a time.
+start_xvfb_openbox() {
+    for attempt in 1 2 3; do
+        start_x Xvfb "$@" || return 1
+        start_openbox "$display" && return 0
+        echo "$0: openbox did not come up on $display (attempt $attempt); Xvfb said:" >&2
+        cat "$tmp/Xvfb.log" >&2
+        kill "$server_pid" "$openbox_pid" 2>/dev/null
+        wait "$server_pid" "$openbox_pid" 2>/dev/null
+    done
+    return 1
 }
 
 # xfwm4 on the X server $1 with its compositor on or off ($2), as an Xfce
@@ -307,8 +326,7 @@ export QT_LOGGING_RULES="qt.qpa.*=false"
 unset WAYLAND_DISPLAY
 case "$kind" in
 x11)
-    start_x Xvfb -screen 0 1280x1024x24 || exit 1
-    start_openbox "$display"
+    start_xvfb_openbox -screen 0 1280x1024x24 || exit 1
     DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
     ;;
 screens)
@@ -316,7 +334,7 @@ screens)
     export DISPLAY="$display"
     start_x Xephyr +xinerama -extension RANDR -screen 1280x1024 -screen 1920x1200 || exit 1
     unset DISPLAY
-    start_openbox "$display"
+    start_openbox "$display" || exit 1
     DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
     ;;
 screens-randr)
@@ -359,7 +377,7 @@ CONF
         && DISPLAY=$display xrandr --setmonitor HX-LEFT 1280/338x1024/270+0+0 DUMMY0 >/dev/null \
         && DISPLAY=$display xrandr --setmonitor HX-RIGHT 1920/508x1200/317+1280+0 none >/dev/null \
         || { cat "$tmp/xorg.log" >&2; exit 1; }
-    start_openbox "$display"
+    start_openbox "$display" || exit 1
     DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
     ;;
 wayland)
