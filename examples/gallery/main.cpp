@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The hxwidgets gallery: every widget of the library live, one page per
-// subsystem, with a theme and a language switch. With --screenshot DIR it
+// subsystem, with a theme, a language and a direction switch. With --screenshot DIR it
 // renders the gallery window to DIR/gallery.png and every page to
 // DIR/<page>.png (and the extra pictures pages ask for), then exits.
 #include "gallery.h"
@@ -54,6 +54,17 @@ const QList<Choice> languageChoices = {
     {QStringLiteral("ru"), QString::fromUtf8("Русский")},
 };
 
+// Right to left shows the pages as a Hebrew or Arabic user meets them.
+const QList<Choice> directionChoices = {
+    {QStringLiteral("ltr"), QStringLiteral("Left to right")},
+    {QStringLiteral("rtl"), QStringLiteral("Right to left")},
+};
+
+void applyDirection(const QString &direction)
+{
+    QApplication::setLayoutDirection(direction == QLatin1String("rtl") ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 QComboBox *choiceBox(const QList<Choice> &choices, const QString &current, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
@@ -77,18 +88,31 @@ public:
         themeBox->setObjectName(QStringLiteral("galleryThemeSwitch"));
         auto *languageBox = choiceBox(languageChoices, language, this);
         languageBox->setObjectName(QStringLiteral("galleryLanguageSwitch"));
+        auto *directionBox = choiceBox(
+            directionChoices,
+            QApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"), this);
+        directionBox->setObjectName(QStringLiteral("galleryDirectionSwitch"));
+        // Each switch is reached from the keyboard by its label's access key
+        // (Alt+T, Alt+L, Alt+D), and read by a screen reader under that label.
         auto *switches = new QHBoxLayout;
-        switches->addWidget(new QLabel(QStringLiteral("Theme"), this));
-        switches->addWidget(themeBox);
-        switches->addSpacing(16);
-        switches->addWidget(new QLabel(QStringLiteral("Language"), this));
-        switches->addWidget(languageBox);
+        const auto addSwitch = [this, switches](const QString &label, QComboBox *box) {
+            auto *name = new QLabel(label, this);
+            name->setBuddy(box);
+            if (switches->count() > 0)
+                switches->addSpacing(16);
+            switches->addWidget(name);
+            switches->addWidget(box);
+        };
+        addSwitch(QStringLiteral("&Theme"), themeBox);
+        addSwitch(QStringLiteral("&Language"), languageBox);
+        addSwitch(QStringLiteral("&Direction"), directionBox);
         switches->addStretch();
 
         auto *list = new QListWidget(this);
         list->setObjectName(QStringLiteral("galleryPageList"));
         list->setFixedWidth(190);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setAccessibleName(QStringLiteral("Pages"));
         auto *stack = new QStackedWidget(this);
         for (const Gallery::Page &page : Gallery::pages()) {
             list->addItem(page.title);
@@ -117,6 +141,8 @@ public:
                 [themeBox, sheetsDir] { Gallery::applyTheme(themeBox->currentData().toString(), sheetsDir); });
         connect(languageBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 [languageBox] { Gallery::applyLanguage(languageBox->currentData().toString()); });
+        connect(directionBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [directionBox] { applyDirection(directionBox->currentData().toString()); });
         list->setCurrentRow(0);
     }
 };
@@ -181,7 +207,11 @@ int main(int argc, char **argv)
                                     QStringLiteral("Folder of per-subsystem *.qss sheets for the theme \"sheets\"."),
                                     QStringLiteral("dir"), QStringLiteral(HX_GALLERY_STYLES_DIR));
     QCommandLineOption noStyleOption(QStringLiteral("no-style"), QStringLiteral("The same as --theme none."));
-    parser.addOptions({shotOption, themeOption, languageOption, stylesOption, noStyleOption});
+    QCommandLineOption directionOption(
+        QStringLiteral("direction"),
+        QStringLiteral("Layout direction to start with: %1.").arg(choiceIds(directionChoices)),
+        QStringLiteral("direction"), QStringLiteral("ltr"));
+    parser.addOptions({shotOption, themeOption, languageOption, stylesOption, noStyleOption, directionOption});
     parser.process(app);
 
     const QString theme = parser.isSet(noStyleOption) ? QStringLiteral("none") : parser.value(themeOption);
@@ -196,6 +226,13 @@ int main(int argc, char **argv)
                             << Qt::endl;
         return 2;
     }
+    const QString direction = parser.value(directionOption);
+    if (direction != QLatin1String("ltr") && direction != QLatin1String("rtl")) {
+        QTextStream(stderr) << "unknown direction " << direction << "; choose " << choiceIds(directionChoices)
+                            << Qt::endl;
+        return 2;
+    }
+    applyDirection(direction);
 
     Gallery::giveGlyphsToLibraryDialogs();
 

@@ -52,7 +52,9 @@ QWidget *createPage()
 
     auto *intro = new QLabel(
         QStringLiteral("Type an address: a digit that cannot make the number grow moves on, '.' moves on, "
-                       "Left, Right and Backspace cross to the neighbour segment at its edge."),
+                       "Left, Right and Backspace cross to the neighbour segment at its edge. Home and End go "
+                       "to the ends of the address; Ctrl+A, Shift+Home and Shift+End select over the "
+                       "segments, and copy, cut and paste take the whole selection or address."),
         page);
     intro->setWordWrap(true);
     layout->addWidget(intro);
