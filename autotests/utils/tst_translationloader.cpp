@@ -99,6 +99,24 @@ public:
     int calls = 0;
 };
 
+// What usertranslation_app printed, started with \a arguments in an
+// environment whose locale variables are only \a locale's ("LANG=de_DE.UTF-8").
+QStringList textsInLocale(const QStringList &locale, const QStringList &arguments = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QLatin1String(name));
+    for (const QString &setting : locale)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.start(QStringLiteral(HX_USER_TRANSLATION_APP), arguments);
+    if (!app.waitForFinished(30000) || app.exitStatus() != QProcess::NormalExit || app.exitCode() != 0)
+        return {QStringLiteral("failed: ") + QString::fromLocal8Bit(app.readAllStandardError())};
+    return QString::fromUtf8(app.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QPushButton *buttonWithText(QWidget *parent, const QString &text)
 {
     const QList<QPushButton *> buttons = parent->findChildren<QPushButton *>();
@@ -120,6 +138,9 @@ private Q_SLOTS:
     void embeddedTranslations();
     void everyTextIsTranslated_data();
     void everyTextIsTranslated();
+    void startsInTheUsersLanguage_data();
+    void startsInTheUsersLanguage();
+    void installReplacesTheUsersLanguage();
     void install_data();
     void install();
     void installReplacesEarlierTranslation();
@@ -217,6 +238,62 @@ void tst_TranslationLoader::everyTextIsTranslated()
         QVERIFY2(used, qPrintable(m.context + QStringLiteral(" \"") + m.source
                                   + QStringLiteral("\" vanished from the sources")));
     }
+}
+
+void tst_TranslationLoader::startsInTheUsersLanguage_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("texts");
+
+    const QStringList asWritten = {QString::fromUtf8("颜色编辑器"), "Minimize"};
+    const QStringList english = {"Color Editor", "Minimize"};
+    const QStringList german = {"Farbeditor", "Minimieren"};
+    const QStringList none;
+    QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << none << english;
+    QTest::newRow("en_GB") << QStringList{"LANG=en_GB.UTF-8"} << none << english;
+    QTest::newRow("de_DE") << QStringList{"LANG=de_DE.UTF-8"} << none << german;
+    QTest::newRow("ja_JP in LC_ALL") << QStringList{"LC_ALL=ja_JP.UTF-8"} << none
+                                     << QStringList{QString::fromUtf8("カラーエディター"),
+                                                    QString::fromUtf8("最小化")};
+    QTest::newRow("fr_FR") << QStringList{"LANG=fr_FR.UTF-8"} << none
+                           << QStringList{QString::fromUtf8("Éditeur de couleurs"), QString::fromUtf8("Réduire")};
+    QTest::newRow("es_ES") << QStringList{"LANG=es_ES.UTF-8"} << none
+                           << QStringList{"Editor de colores", "Minimizar"};
+    QTest::newRow("ru_RU") << QStringList{"LANG=ru_RU.UTF-8"} << none
+                           << QStringList{QString::fromUtf8("Редактор цвета"), QString::fromUtf8("Свернуть")};
+    QTest::newRow("zh_CN") << QStringList{"LANG=zh_CN.UTF-8"} << none
+                           << QStringList{QString::fromUtf8("颜色编辑器"), QString::fromUtf8("最小化")};
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"LANG=fr_FR.UTF-8", "LC_MESSAGES=de_DE.UTF-8"} << none << german;
+    // No catalogue for the locale: as written.
+    QTest::newRow("C") << QStringList{"LANG=C"} << none << asWritten;
+    QTest::newRow("C.UTF-8") << QStringList{"LC_ALL=C.UTF-8"} << none << asWritten;
+    QTest::newRow("LC_ALL=C over LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=C"} << none << asWritten;
+    QTest::newRow("no locale set") << QStringList() << none << asWritten;
+    QTest::newRow("it_IT") << QStringList{"LANG=it_IT.UTF-8"} << none << asWritten;
+    // An application that sets its default locale before its application
+    // object gets that one.
+    QTest::newRow("default locale set first") << QStringList{"LANG=C"} << QStringList{"--default", "de_DE"} << german;
+}
+
+// The library reads in the user's language from the start, in an
+// application that calls nothing of TranslationLoader.
+void tst_TranslationLoader::startsInTheUsersLanguage()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, texts);
+    QCOMPARE(textsInLocale(locale, arguments), texts);
+}
+
+// install() puts its language in place of the automatic one: after remove()
+// no translator of the library is left, and the texts are as written.
+void tst_TranslationLoader::installReplacesTheUsersLanguage()
+{
+    const QStringList texts = textsInLocale({"LANG=de_DE.UTF-8"}, {"--install", "fr"});
+    QCOMPARE(texts, QStringList({"Farbeditor", "Minimieren", QString::fromUtf8("Éditeur de couleurs"),
+                                 QString::fromUtf8("Réduire"), QString::fromUtf8("颜色编辑器"), "Minimize"}));
 }
 
 void tst_TranslationLoader::install_data()

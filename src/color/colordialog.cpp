@@ -8,6 +8,7 @@
 #include "colorwellarray_p.h"
 #include "titlebar.h"
 #include "toolbutton.h"
+#include "translationloader_p.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -255,6 +256,10 @@ ColorDialog::ColorDialog(QColor initial, QWidget *parent)
     : FramelessDialog(parent, Qt::WindowFlags())
     , d(new ColorDialogPrivate)
 {
+    // Its texts are written in Chinese: the user's catalogue must be in
+    // before they are looked up, also where a static link dropped the
+    // library's startup function.
+    installUserTranslation();
     setProperty("isColorEditDialog", true);
     setWindowTitle(tr("颜色编辑器"));
     setWindowTitleAlignment(Qt::AlignCenter);

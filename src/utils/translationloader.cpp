@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "translationloader.h"
+#include "translationloader_p.h"
 
 #include "hxwidgets_resources_p.h"
 
@@ -28,7 +29,51 @@ QString folder(const QString &directory)
     return directory.isEmpty() ? TranslationLoader::resourceDirectory() : directory;
 }
 
+// The application for which the user's languages were tried last; a new
+// application (after the old one was destroyed) tries again.
+QPointer<QCoreApplication> &triedFor()
+{
+    static QPointer<QCoreApplication> app;
+    return app;
+}
+
+const char *const catalogueName = "hxwidgets";
+const char *const separator = "_";
+
 } // namespace
+
+void installUserTranslation()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || triedFor() == app)
+        return;
+    triedFor() = app;
+    // The application (or an earlier call) chose a language already.
+    if (current())
+        return;
+    auto *translator = new QTranslator(app);
+    if (!translator->load(QLocale(), QLatin1String(catalogueName), QLatin1String(separator),
+                          TranslationLoader::resourceDirectory())) {
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    current() = translator;
+}
+
+} // namespace Widgets
+} // namespace HX
+
+// Qt calls startup functions at the end of QCoreApplication's constructor,
+// and at once when the library is loaded into a running application.
+static void hxInstallUserTranslation()
+{
+    HX::Widgets::installUserTranslation();
+}
+Q_COREAPP_STARTUP_FUNCTION(hxInstallUserTranslation)
+
+namespace HX {
+namespace Widgets {
 
 bool TranslationLoader::install(const QLocale &locale, const QString &directory)
 {
@@ -36,13 +81,13 @@ bool TranslationLoader::install(const QLocale &locale, const QString &directory)
     if (!app)
         return false;
     auto *translator = new QTranslator(app);
-    const QString name = QStringLiteral("hxwidgets");
-    const QString separator = QStringLiteral("_");
+    const QString name = QLatin1String(catalogueName);
+    const QString sep = QLatin1String(separator);
     // Without a catalogue for the locale the texts would stay as written,
     // the colour dialog's in Chinese: a user of any other language reads
     // English more likely than Chinese.
-    if (!translator->load(locale, name, separator, folder(directory))
-        && !translator->load(name + separator + QStringLiteral("en"), folder(directory))) {
+    if (!translator->load(locale, name, sep, folder(directory))
+        && !translator->load(name + sep + QStringLiteral("en"), folder(directory))) {
         delete translator;
         remove();
         return false;

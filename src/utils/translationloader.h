@@ -26,8 +26,23 @@ namespace Widgets {
 /// for Qt 6) below the install prefix, so an application may also load them
 /// with a QTranslator of its own.
 ///
+/// The library installs the catalogue of the user's languages by itself
+/// when the application starts (at the end of QCoreApplication's
+/// constructor, through a startup function): QLocale()'s UI languages, that
+/// is the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG on Linux) unless
+/// the application called QLocale::setDefault() before it built its
+/// application object. A German desktop reads the library in German with no
+/// call. Where no catalogue fits (Italian, or the C locale), nothing is
+/// installed and the texts stay as written, the colour dialog's in Chinese;
+/// install() with any locale then gives English instead.
+///
+/// install() picks another language and replaces the automatic catalogue
+/// (never are two of this class's translators installed); remove() takes
+/// either out, leaving the texts as written:
+///
 /// \code
-/// HX::Widgets::TranslationLoader::install(QLocale());   // the user's language
+/// HX::Widgets::TranslationLoader::install(QLocale("fr"));   // French, whatever the desktop
+/// HX::Widgets::TranslationLoader::remove();                 // the texts as written
 /// \endcode
 ///
 /// Installing posts QEvent::LanguageChange to every widget: the frameless
@@ -53,10 +68,12 @@ public:
     /// QCoreApplication yet.
     static bool install(const QLocale &locale = QLocale(), const QString &directory = QString());
 
-    /// Removes the translation install() put in; false when there was none.
+    /// Removes the translation install() or the automatic start put in; false
+    /// when there was none.
     static bool remove();
 
-    /// The translator install() put in (a child of the application), or null.
+    /// The translator install() or the automatic start put in (a child of
+    /// the application), or null.
     static QTranslator *installedTranslator();
 
     /// ":/hxwidgets/translations", where the embedded .qm files live.
