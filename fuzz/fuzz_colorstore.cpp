@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         if (change) {
             for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
-                if (button->text() == QStringLiteral("添加到自定义颜色"))
+                if (button->text() == QStringLiteral("添加到自定义颜色(&A)"))
                     button->click();
             }
             shown[0] = added & 0xffffff;

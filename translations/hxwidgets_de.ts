@@ -59,6 +59,50 @@
         <source>HTML:</source>
         <translation>HTML:</translation>
     </message>
+    <message>
+        <source>基本颜色(&amp;B)</source>
+        <translation>&amp;Grundfarben</translation>
+    </message>
+    <message>
+        <source>自定义颜色(&amp;C)</source>
+        <translation>Eigene &amp;Farben</translation>
+    </message>
+    <message>
+        <source>添加到自定义颜色(&amp;A)</source>
+        <translation>&amp;Zu eigenen Farben hinzufügen</translation>
+    </message>
+    <message>
+        <source>色调(&amp;E):</source>
+        <translation>Farb&amp;ton:</translation>
+    </message>
+    <message>
+        <source>饱和度(&amp;S):</source>
+        <translation>Sättig&amp;ung:</translation>
+    </message>
+    <message>
+        <source>灰度(&amp;V):</source>
+        <translation>Hell&amp;wert:</translation>
+    </message>
+    <message>
+        <source>红(&amp;R):</source>
+        <translation>&amp;Rot:</translation>
+    </message>
+    <message>
+        <source>绿(&amp;G):</source>
+        <translation>Grü&amp;n:</translation>
+    </message>
+    <message>
+        <source>蓝(&amp;U):</source>
+        <translation>&amp;Blau:</translation>
+    </message>
+    <message>
+        <source>Alpha通道(&amp;L):</source>
+        <translation>&amp;Alphakanal:</translation>
+    </message>
+    <message>
+        <source>HTML(&amp;H):</source>
+        <translation>&amp;HTML:</translation>
+    </message>
 </context>
 <context>
     <name>HX::Widgets::FramelessDialog</name>

@@ -29,35 +29,79 @@
     </message>
     <message>
         <source>色调:</source>
-        <translation>H:</translation>
+        <translation>Hue:</translation>
     </message>
     <message>
         <source>饱和度:</source>
-        <translation>S:</translation>
+        <translation>Sat:</translation>
     </message>
     <message>
         <source>灰度:</source>
-        <translation>V:</translation>
+        <translation>Val:</translation>
     </message>
     <message>
         <source>红:</source>
-        <translation>R:</translation>
+        <translation>Red:</translation>
     </message>
     <message>
         <source>绿:</source>
-        <translation>G:</translation>
+        <translation>Green:</translation>
     </message>
     <message>
         <source>蓝:</source>
-        <translation>B:</translation>
+        <translation>Blue:</translation>
     </message>
     <message>
         <source>Alpha通道:</source>
-        <translation>Alpha:</translation>
+        <translation>Alpha channel:</translation>
     </message>
     <message>
         <source>HTML:</source>
         <translation>HTML:</translation>
+    </message>
+    <message>
+        <source>基本颜色(&amp;B)</source>
+        <translation>&amp;Basic colors</translation>
+    </message>
+    <message>
+        <source>自定义颜色(&amp;C)</source>
+        <translation>&amp;Custom colors</translation>
+    </message>
+    <message>
+        <source>添加到自定义颜色(&amp;A)</source>
+        <translation>&amp;Add to Custom</translation>
+    </message>
+    <message>
+        <source>色调(&amp;E):</source>
+        <translation>Hu&amp;e:</translation>
+    </message>
+    <message>
+        <source>饱和度(&amp;S):</source>
+        <translation>&amp;Sat:</translation>
+    </message>
+    <message>
+        <source>灰度(&amp;V):</source>
+        <translation>&amp;Val:</translation>
+    </message>
+    <message>
+        <source>红(&amp;R):</source>
+        <translation>&amp;Red:</translation>
+    </message>
+    <message>
+        <source>绿(&amp;G):</source>
+        <translation>&amp;Green:</translation>
+    </message>
+    <message>
+        <source>蓝(&amp;U):</source>
+        <translation>Bl&amp;ue:</translation>
+    </message>
+    <message>
+        <source>Alpha通道(&amp;L):</source>
+        <translation>A&amp;lpha:</translation>
+    </message>
+    <message>
+        <source>HTML(&amp;H):</source>
+        <translation>&amp;HTML:</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,50 @@
         <source>HTML:</source>
         <translation>HTML:</translation>
     </message>
+    <message>
+        <source>基本颜色(&amp;B)</source>
+        <translation>Colores &amp;básicos</translation>
+    </message>
+    <message>
+        <source>自定义颜色(&amp;C)</source>
+        <translation>Colores &amp;personalizados</translation>
+    </message>
+    <message>
+        <source>添加到自定义颜色(&amp;A)</source>
+        <translation>&amp;Añadir a colores personalizados</translation>
+    </message>
+    <message>
+        <source>色调(&amp;E):</source>
+        <translation>&amp;Tono:</translation>
+    </message>
+    <message>
+        <source>饱和度(&amp;S):</source>
+        <translation>&amp;Saturación:</translation>
+    </message>
+    <message>
+        <source>灰度(&amp;V):</source>
+        <translation>Va&amp;lor:</translation>
+    </message>
+    <message>
+        <source>红(&amp;R):</source>
+        <translation>&amp;Rojo:</translation>
+    </message>
+    <message>
+        <source>绿(&amp;G):</source>
+        <translation>&amp;Verde:</translation>
+    </message>
+    <message>
+        <source>蓝(&amp;U):</source>
+        <translation>A&amp;zul:</translation>
+    </message>
+    <message>
+        <source>Alpha通道(&amp;L):</source>
+        <translation>&amp;Canal alfa:</translation>
+    </message>
+    <message>
+        <source>HTML(&amp;H):</source>
+        <translation>&amp;HTML:</translation>
+    </message>
 </context>
 <context>
     <name>HX::Widgets::FramelessDialog</name>

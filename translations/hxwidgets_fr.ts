@@ -59,6 +59,50 @@
         <source>HTML:</source>
         <translation>HTML&#xa0;:</translation>
     </message>
+    <message>
+        <source>基本颜色(&amp;B)</source>
+        <translation>Couleurs de &amp;base</translation>
+    </message>
+    <message>
+        <source>自定义颜色(&amp;C)</source>
+        <translation>Couleurs &amp;personnalisées</translation>
+    </message>
+    <message>
+        <source>添加到自定义颜色(&amp;A)</source>
+        <translation>&amp;Ajouter aux couleurs personnalisées</translation>
+    </message>
+    <message>
+        <source>色调(&amp;E):</source>
+        <translation>&amp;Teinte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>饱和度(&amp;S):</source>
+        <translation>&amp;Saturation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>灰度(&amp;V):</source>
+        <translation>Va&amp;leur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>红(&amp;R):</source>
+        <translation>&amp;Rouge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>绿(&amp;G):</source>
+        <translation>&amp;Vert&#xa0;:</translation>
+    </message>
+    <message>
+        <source>蓝(&amp;U):</source>
+        <translation>Bl&amp;eu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Alpha通道(&amp;L):</source>
+        <translation>&amp;Canal alpha&#xa0;:</translation>
+    </message>
+    <message>
+        <source>HTML(&amp;H):</source>
+        <translation>&amp;HTML&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>HX::Widgets::FramelessDialog</name>

@@ -59,6 +59,50 @@
         <source>HTML:</source>
         <translation>HTML:</translation>
     </message>
+    <message>
+        <source>基本颜色(&amp;B)</source>
+        <translation>&amp;Основные цвета</translation>
+    </message>
+    <message>
+        <source>自定义颜色(&amp;C)</source>
+        <translation>Сво&amp;и цвета</translation>
+    </message>
+    <message>
+        <source>添加到自定义颜色(&amp;A)</source>
+        <translation>&amp;Добавить в свои цвета</translation>
+    </message>
+    <message>
+        <source>色调(&amp;E):</source>
+        <translation>&amp;Тон:</translation>
+    </message>
+    <message>
+        <source>饱和度(&amp;S):</source>
+        <translation>&amp;Насыщенность:</translation>
+    </message>
+    <message>
+        <source>灰度(&amp;V):</source>
+        <translation>&amp;Яркость:</translation>
+    </message>
+    <message>
+        <source>红(&amp;R):</source>
+        <translation>&amp;Красный:</translation>
+    </message>
+    <message>
+        <source>绿(&amp;G):</source>
+        <translation>&amp;Зелёный:</translation>
+    </message>
+    <message>
+        <source>蓝(&amp;U):</source>
+        <translation>&amp;Синий:</translation>
+    </message>
+    <message>
+        <source>Alpha通道(&amp;L):</source>
+        <translation>&amp;Альфа-канал:</translation>
+    </message>
+    <message>
+        <source>HTML(&amp;H):</source>
+        <translation>&amp;HTML:</translation>
+    </message>
 </context>
 <context>
     <name>HX::Widgets::FramelessDialog</name>

@@ -59,6 +59,50 @@
         <source>HTML:</source>
         <translation>HTML:</translation>
     </message>
+    <message>
+        <source>基本颜色(&amp;B)</source>
+        <translation>基本颜色(&amp;B)</translation>
+    </message>
+    <message>
+        <source>自定义颜色(&amp;C)</source>
+        <translation>自定义颜色(&amp;C)</translation>
+    </message>
+    <message>
+        <source>添加到自定义颜色(&amp;A)</source>
+        <translation>添加到自定义颜色(&amp;A)</translation>
+    </message>
+    <message>
+        <source>色调(&amp;E):</source>
+        <translation>色调(&amp;E):</translation>
+    </message>
+    <message>
+        <source>饱和度(&amp;S):</source>
+        <translation>饱和度(&amp;S):</translation>
+    </message>
+    <message>
+        <source>灰度(&amp;V):</source>
+        <translation>灰度(&amp;V):</translation>
+    </message>
+    <message>
+        <source>红(&amp;R):</source>
+        <translation>红(&amp;R):</translation>
+    </message>
+    <message>
+        <source>绿(&amp;G):</source>
+        <translation>绿(&amp;G):</translation>
+    </message>
+    <message>
+        <source>蓝(&amp;U):</source>
+        <translation>蓝(&amp;U):</translation>
+    </message>
+    <message>
+        <source>Alpha通道(&amp;L):</source>
+        <translation>Alpha通道(&amp;L):</translation>
+    </message>
+    <message>
+        <source>HTML(&amp;H):</source>
+        <translation>HTML(&amp;H):</translation>
+    </message>
 </context>
 <context>
     <name>HX::Widgets::FramelessDialog</name>

@@ -62,7 +62,7 @@ QList<QRgb> customCells(ColorDialog &dialog)
 void addCurrentColour(ColorDialog &dialog)
 {
     for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
-        if (button->text() == QStringLiteral("添加到自定义颜色"))
+        if (button->text() == QStringLiteral("添加到自定义颜色(&A)"))
             button->click();
     }
 }

@@ -13,11 +13,15 @@
 #include "qssloader.h"
 #include "titlebar.h"
 #include "toolbutton.h"
+#include "translationloader.h"
 
 #include "testhelpers.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
+#include <QKeySequence>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -26,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
@@ -93,14 +98,14 @@ struct Parts
                 ok = button;
             else if (button->text() == QStringLiteral("取消"))
                 cancel = button;
-            else if (button->text() == QStringLiteral("添加到自定义颜色"))
+            else if (button->text() == QStringLiteral("添加到自定义颜色(&A)"))
                 add = button;
         }
         if (auto *bar = dialog.findChild<TitleBar *>())
             close = bar->titleButton(4);
         for (QLabel *label : panel->findChildren<QLabel *>()) {
             if (auto *box = qobject_cast<QSpinBox *>(label->buddy()))
-                boxes[label->text()] = box;
+                boxes[box->accessibleName()] = box;
             else if (auto *edit = qobject_cast<QLineEdit *>(label->buddy()))
                 html = edit;
         }
@@ -199,12 +204,18 @@ QRect textRoom(QWidget *widget)
     return widget->contentsRect();
 }
 
+// A caption as it shows: an access key's '&' takes no room.
+QString shown(QString text)
+{
+    return text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+}
+
 QString textOf(QWidget *widget)
 {
     if (auto *label = qobject_cast<QLabel *>(widget))
-        return label->text();
+        return shown(label->text());
     if (auto *button = qobject_cast<QPushButton *>(widget))
-        return button->text();
+        return shown(button->text());
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         return edit->text();
     return QString();
@@ -324,6 +335,66 @@ Seen runGetColor(const char *className, const QString &okText, int alpha, const 
     return seen;
 }
 
+// What a screen reader calls a widget.
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// The widget the user is in: a spin box for the line edit inside it.
+QWidget *focused()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && qobject_cast<QAbstractSpinBox *>(focus->parentWidget()))
+        return focus->parentWidget();
+    return focus;
+}
+
+// The names of the widgets Tab visits from the one that has the focus,
+// until it comes back to it.
+QStringList tabOrder()
+{
+    QStringList names;
+    QWidget *start = focused();
+    for (int i = 0; i < 40 && start; ++i) {
+        names << accessibleName(focused());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (focused() == start)
+            break;
+    }
+    return names;
+}
+
+// A dialog shown and active, so that keys and shortcuts reach it.
+bool showActive(QWidget *dialog)
+{
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    return QTest::qWaitForWindowActive(dialog);
+}
+
+// Alt and the access key of \a text, typed into \a window; QTest's
+// keyClick() takes Latin letters only.
+void altKey(QWidget *window, const QString &text);
+
+int keyOf(const QKeySequence &sequence)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return sequence.isEmpty() ? 0 : int(sequence[0].key());
+#else
+    return sequence.isEmpty() ? 0 : sequence[0] & ~int(Qt::KeyboardModifierMask);
+#endif
+}
+
+void altKey(QWidget *window, const QString &text)
+{
+    const int key = keyOf(QKeySequence::mnemonic(text));
+    const QString letter = QString(QChar(key)).toLower();
+    QTest::sendKeyEvent(QTest::Press, window, Qt::Key(key), letter, Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Release, window, Qt::Key(key), letter, Qt::AltModifier);
+}
+
 class StyleSheetGuard
 {
 public:
@@ -353,6 +424,12 @@ private Q_SLOTS:
     void getColorTakesTitleAndOptions_data();
     void getColorTakesTitleAndOptions();
     void optionsOnAnInstance();
+    void keyboardStartsAtTheBasicTable();
+    void tabFollowsTheLayout();
+    void accessKeys_data();
+    void accessKeys();
+    void screenReaderNames_data();
+    void screenReaderNames();
     void basicCellMovesEverythingWithoutEchoes_data();
     void basicCellMovesEverythingWithoutEchoes();
     void arrowKeysWalkTheBasicCells();
@@ -419,7 +496,10 @@ void tst_ColorDialog::builtAsAUserSeesIt()
     QVERIFY(bar->isTitleButtonVisible(4));
 
     QVERIFY(parts.add->isVisible());
-    QCOMPARE(parts.add->size(), QSize(148, 30));
+    // 148 wide at least: with its access key the caption needs more under
+    // Qt 5's default font (see noTextIsCut).
+    QVERIFY(parts.add->width() >= 148);
+    QCOMPARE(parts.add->height(), 30);
     QCOMPARE(parts.ok->size(), QSize(70, 30));
     QCOMPARE(parts.add->property("class").toString(), QStringLiteral("Active"));
     QCOMPARE(parts.ok->property("class").toString(), QStringLiteral("Active"));
@@ -659,6 +739,181 @@ void tst_ColorDialog::optionsOnAnInstance()
     QVERIFY(shown.parts.ok->isVisible());
     QVERIFY(shown.parts.cancel->isVisible());
     QVERIFY(shown.parts.ok->isDefault());
+}
+
+// Both dialogs open with the focus in the basic table; the arrows move in it
+// and Space picks the cell, with no mouse.
+void tst_ColorDialog::keyboardStartsAtTheBasicTable()
+{
+    QColorDialog qt(QColor(12, 34, 56));
+    QVERIFY(showActive(&qt));
+    QCOMPARE(accessibleName(focused()), QStringLiteral("Basic colors"));
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QVERIFY(qt.currentColor() != QColor(12, 34, 56));
+    qt.hide();
+
+    ShownDialog shown(QColor(12, 34, 56));
+    QVERIFY(showActive(&shown.dialog));
+    QCOMPARE(focused(), shown.parts.basic);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(shown.parts.basic->currentRow(), 1);
+    QCOMPARE(shown.parts.basic->currentColumn(), 1);
+    QCOMPARE(shown.dialog.currentColor().rgb(), cellColor(shown.parts.basic, 1, 1));
+    // Space picks the cell's colour again after the panel was edited.
+    shown.dialog.setCurrentColor(QColor(12, 34, 56));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(shown.dialog.currentColor().rgb(), cellColor(shown.parts.basic, 1, 1));
+    QCOMPARE(shown.parts.basic->selectedRow(), 1);
+    // Return still ends the dialog with OK.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!shown.dialog.isVisible());
+    QCOMPARE(shown.dialog.result(), int(QDialog::Accepted));
+}
+
+// Tab goes through the controls as they are laid out, Qt's and ours.
+void tst_ColorDialog::tabFollowsTheLayout()
+{
+    QColorDialog qt(QColor(12, 34, 56));
+    QVERIFY(showActive(&qt));
+    QCOMPARE(tabOrder(), QStringList({"Basic colors", "Pick Screen Color", "Custom colors", "Add to Custom Colors",
+                                      "Hue:", "Sat:", "Val:", "Red:", "Green:", "Blue:", "HTML:", "OK", "Cancel"}));
+    qt.hide();
+
+    // Ours: the two tables on the left, the panel on the right (its fields
+    // down each column), then the bottom bar from left to right.
+    ShownDialog shown(QColor(12, 34, 56));
+    QVERIFY(showActive(&shown.dialog));
+    const QStringList forward = {QString::fromUtf8("基本颜色"), QString::fromUtf8("自定义颜色"),
+                                 QString::fromUtf8("色调:"),    QString::fromUtf8("饱和度:"),
+                                 QString::fromUtf8("灰度:"),    QString::fromUtf8("红:"),
+                                 QString::fromUtf8("绿:"),      QString::fromUtf8("蓝:"),
+                                 QStringLiteral("HTML:"),       QString::fromUtf8("添加到自定义颜色"),
+                                 QString::fromUtf8("确定"),     QString::fromUtf8("取消")};
+    QCOMPARE(tabOrder(), forward);
+    // Shift+Tab walks back the same way.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(accessibleName(focused()), forward.last());
+}
+
+void tst_ColorDialog::accessKeys_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("keys");
+    // Qt's: nine captions (alpha hidden), Pick Screen Color and Add.
+    QTest::newRow("QColorDialog") << QStringLiteral("qt") << 11;
+    // Ours: nine captions and Add.
+    QTest::newRow("as written") << QString() << 10;
+    for (const QString &name : TranslationLoader::availableLocales())
+        QTest::newRow(qPrintable(name)) << name << 10;
+}
+
+// Every caption of the dialog has an access key of its own, in every
+// language: Alt and the key move the focus to its field; Add's clicks it.
+void tst_ColorDialog::accessKeys()
+{
+    QFETCH(QString, language);
+    QFETCH(int, keys);
+    const auto restore = qScopeGuard([] { TranslationLoader::remove(); });
+    std::unique_ptr<QDialog> dialog;
+    if (language == QLatin1String("qt")) {
+        dialog.reset(new QColorDialog(QColor(12, 34, 56)));
+    } else {
+        if (!language.isEmpty())
+            QVERIFY(TranslationLoader::install(QLocale(language)));
+        else
+            TranslationLoader::remove();
+        dialog.reset(new ColorDialog(QColor(12, 34, 56)));
+    }
+    QVERIFY(showActive(dialog.get()));
+
+    QMap<int, QString> taken;
+    auto take = [&](const QString &text) {
+        const int key = keyOf(QKeySequence::mnemonic(text));
+        QVERIFY2(key, qPrintable(text + QStringLiteral(" has no access key")));
+        QVERIFY2(!taken.contains(key), qPrintable(text + QStringLiteral(" takes the key of ") + taken.value(key)));
+        taken.insert(key, text);
+    };
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (!label->isVisible() || !label->buddy())
+            continue;
+        take(label->text());
+        altKey(dialog.get(), label->text());
+        QVERIFY2(focused() == label->buddy(), qPrintable(label->text()));
+    }
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (!button->isVisible() || QKeySequence::mnemonic(button->text()).isEmpty())
+            continue;
+        take(button->text());
+        // Qt's Pick Screen Color would grab the pointer.
+        if (language == QLatin1String("qt"))
+            continue;
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        altKey(dialog.get(), button->text());
+        QTRY_COMPARE(clicked.count(), 1);
+    }
+    QCOMPARE(taken.size(), keys);
+}
+
+void tst_ColorDialog::screenReaderNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("as written") << QString()
+                                << QStringList{QString::fromUtf8("基本颜色"), QString::fromUtf8("自定义颜色"),
+                                               QString::fromUtf8("色调:"),    QString::fromUtf8("饱和度:"),
+                                               QString::fromUtf8("灰度:"),    QString::fromUtf8("红:"),
+                                               QString::fromUtf8("绿:"),      QString::fromUtf8("蓝:"),
+                                               QStringLiteral("HTML:")};
+    // In English, the names of QColorDialog's tables and fields.
+    QTest::newRow("en") << QStringLiteral("en") << QStringList();
+    QTest::newRow("de") << QStringLiteral("de")
+                        << QStringList{"Grundfarben",
+                                       "Eigene Farben",
+                                       "Farbton:",
+                                       QString::fromUtf8("Sättigung:"),
+                                       "Hellwert:",
+                                       "Rot:",
+                                       QString::fromUtf8("Grün:"),
+                                       "Blau:",
+                                       "HTML:"};
+}
+
+// The two tables and the six number fields and the HTML field are named,
+// without the captions' access keys.
+void tst_ColorDialog::screenReaderNames()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    const auto restore = qScopeGuard([] { TranslationLoader::remove(); });
+
+    // The tables (the widgets with a caption above them), then the fields
+    // of the panel, as the captions' buddies give them.
+    auto namesOf = [](QWidget *dialog) {
+        QStringList tables, fields;
+        for (QLabel *label : dialog->findChildren<QLabel *>()) {
+            if (!label->isVisible() || !label->buddy())
+                continue;
+            const QString name = accessibleName(label->buddy());
+            (qobject_cast<QAbstractSpinBox *>(label->buddy()) || qobject_cast<QLineEdit *>(label->buddy()) ? fields
+                                                                                                           : tables)
+                << name;
+        }
+        return tables + fields;
+    };
+    if (names.isEmpty()) {
+        QColorDialog qt;
+        qt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&qt));
+        names = namesOf(&qt);
+        QCOMPARE(names.size(), 9);
+    }
+    if (!language.isEmpty())
+        QVERIFY(TranslationLoader::install(QLocale(language)));
+    ShownDialog shown(QColor(12, 34, 56));
+    QVERIFY(shown.exposed);
+    QCOMPARE(namesOf(&shown.dialog), names);
 }
 
 void tst_ColorDialog::basicCellMovesEverythingWithoutEchoes_data()

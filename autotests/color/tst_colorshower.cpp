@@ -16,16 +16,18 @@ using HX::Widgets::ColSpinBox;
 
 namespace {
 
+// The caption of the field a screen reader names \a text (the caption
+// without its access key).
 QLabel *caption(ColorShower &shower, const QString &text)
 {
     for (QLabel *label : shower.findChildren<QLabel *>()) {
-        if (label->text() == text)
+        if (label->buddy() && label->buddy()->accessibleName() == text)
             return label;
     }
     return nullptr;
 }
 
-// The boxes and the edit are found as a user finds them: by their captions.
+// The boxes and the edit are found as a user finds them: by their names.
 QSpinBox *box(ColorShower &shower, const QString &text)
 {
     QLabel *label = caption(shower, text);

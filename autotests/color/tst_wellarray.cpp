@@ -53,10 +53,13 @@ private Q_SLOTS:
     void setSelectedCell();
     void keys_data();
     void keys();
+    void keysEnterTheGrid_data();
+    void keysEnterTheGrid();
     void otherKeysGoToParent();
     void sizeHintFromCells();
     void paintsSunkenCellsWithDiagonals();
     void focusRectOnlyWithFocus();
+    void focusRectMarksWhereKeysStart();
     void takesFocusByTabAndClick();
     void mirroredFullRepaintDrawsOnlyGridCells();
 };
@@ -245,6 +248,63 @@ void tst_WellArray::keys()
     QVERIFY(parent.keys.isEmpty());
 }
 
+void tst_WellArray::keysEnterTheGrid_data()
+{
+    QTest::addColumn<int>("selRow");
+    QTest::addColumn<int>("selCol");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+
+    // No current cell and none selected: the keys start at the first cell.
+    QTest::newRow("right") << -1 << -1 << int(Qt::Key_Right) << 0 << 1;
+    QTest::newRow("down") << -1 << -1 << int(Qt::Key_Down) << 1 << 0;
+    QTest::newRow("left at edge enters") << -1 << -1 << int(Qt::Key_Left) << 0 << 0;
+    QTest::newRow("up at edge enters") << -1 << -1 << int(Qt::Key_Up) << 0 << 0;
+    QTest::newRow("space") << -1 << -1 << int(Qt::Key_Space) << 0 << 0;
+    // From the selected cell.
+    QTest::newRow("right of the selection") << 3 << 4 << int(Qt::Key_Right) << 3 << 5;
+    QTest::newRow("up from the selection") << 3 << 4 << int(Qt::Key_Up) << 2 << 4;
+    QTest::newRow("space on the selection") << 3 << 4 << int(Qt::Key_Space) << 3 << 4;
+}
+
+// The grid starts with no current cell (the colour dialog clears it): the
+// keyboard still gets in, as in QColorDialog's grids.
+void tst_WellArray::keysEnterTheGrid()
+{
+    QFETCH(int, selRow);
+    QFETCH(int, selCol);
+    QFETCH(int, key);
+    QFETCH(int, row);
+    QFETCH(int, col);
+
+    KeySink parent;
+    auto *array = new WellArray(6, 8, &parent);
+    array->setCurrentCell(-1, -1);
+    array->setSelectedCell(selRow, selCol);
+    QSignalSpy current(array, &WellArray::currentChanged);
+    QSignalSpy selected(array, &WellArray::selected);
+    QSignalSpy activated(array, &WellArray::activated);
+
+    QTest::keyClick(array, Qt::Key(key));
+    QCOMPARE(array->currentRow(), row);
+    QCOMPARE(array->currentColumn(), col);
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(current.last(), QVariantList({row, col}));
+    const bool space = key == Qt::Key_Space;
+    QCOMPARE(selected.count(), space ? 1 : 0);
+    QCOMPARE(activated.count(), space ? 1 : 0);
+    if (space)
+        QCOMPARE(activated.last(), QVariantList({row, col}));
+    QCOMPARE(array->selectedRow(), space ? row : selRow);
+    QVERIFY(parent.keys.isEmpty());
+
+    // Once inside, the keys go on from the current cell.
+    QTest::keyClick(array, Qt::Key_Down);
+    QCOMPARE(array->currentRow(), row + 1);
+    QCOMPARE(array->currentColumn(), col);
+}
+
 void tst_WellArray::otherKeysGoToParent()
 {
     KeySink parent;
@@ -313,6 +373,36 @@ void tst_WellArray::focusRectOnlyWithFocus()
     QVERIFY(focused.copy(current) != unfocused.copy(current));
     const QRect other = array->cellRect(3, 3);
     QCOMPARE(focused.copy(other), unfocused.copy(other));
+}
+
+// With no current cell, the focus rectangle shows on the cell the keys
+// start from: the selected one, otherwise the first.
+void tst_WellArray::focusRectMarksWhereKeysStart()
+{
+    std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Windows")));
+    QVERIFY(style);
+    auto array = basicGrid();
+    array->setStyle(style.get());
+    array->setCurrentCell(-1, -1);
+    array->show();
+    QVERIFY(QTest::qWaitForWindowExposed(array.get()));
+    QApplication::setActiveWindow(array.get());
+    array->setFocus();
+    if (!QTest::qWaitFor([&] { return array->hasFocus(); }))
+        QSKIP("the platform does not give the window keyboard focus");
+    const QImage first = array->grab().toImage();
+    array->setSelectedCell(3, 4);
+    const QImage selected = array->grab().toImage();
+    array->clearFocus();
+    QVERIFY(!array->hasFocus());
+    const QImage unfocused = array->grab().toImage();
+
+    const QRect topLeft = array->cellRect(0, 0);
+    const QRect cell = array->cellRect(3, 4);
+    QVERIFY(first.copy(topLeft) != unfocused.copy(topLeft));
+    QCOMPARE(first.copy(cell), unfocused.copy(cell));
+    QCOMPARE(selected.copy(topLeft), unfocused.copy(topLeft));
+    QVERIFY(selected.copy(cell) != unfocused.copy(cell));
 }
 
 void tst_WellArray::takesFocusByTabAndClick()

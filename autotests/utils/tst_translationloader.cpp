@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -436,13 +437,13 @@ void tst_TranslationLoader::colorDialogInEnglish()
         if (!label->text().isEmpty())
             captions << label->text();
     }
-    for (const char *caption :
-         {"Basic colors", "Custom colors", "H:", "S:", "V:", "R:", "G:", "B:", "Alpha:", "HTML:"})
+    for (const char *caption : {"&Basic colors", "&Custom colors",
+                                "Hu&e:", "&Sat:", "&Val:", "&Red:", "&Green:", "Bl&ue:", "A&lpha:", "&HTML:"})
         QVERIFY2(captions.contains(QLatin1String(caption)), caption);
 
     QVERIFY(buttonWithText(&dialog, "OK"));
     QVERIFY(buttonWithText(&dialog, "Cancel"));
-    QVERIFY(buttonWithText(&dialog, "Add to Custom"));
+    QVERIFY(buttonWithText(&dialog, "&Add to Custom"));
 
     // Nothing the user reads is left in Chinese.
     QStringList texts = captions;
@@ -489,7 +490,10 @@ void tst_TranslationLoader::colorDialogFitsEveryLanguage()
     };
     for (QLabel *label : dialog.findChildren<QLabel *>()) {
         const QMargins m = label->contentsMargins();
-        check(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()) + m.left() + m.right());
+        // An access key's '&' takes no room.
+        QString text = label->text();
+        text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        check(label, text, label->fontMetrics().horizontalAdvance(text) + m.left() + m.right());
     }
     for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
         QString text = button->text();

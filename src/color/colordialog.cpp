@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -160,7 +161,10 @@ private:
         // the frame: half a line inside the frame, and never less than the
         // style's own margins across the button (a small font, as Qt 6 gives
         // by default, makes half a line the narrower).
-        const int advance = metrics.horizontalAdvance(button->text());
+        // An access key's '&' takes no room.
+        QString shown = button->text();
+        shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        const int advance = metrics.horizontalAdvance(shown);
         const int margins = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
         const int wide = std::max(advance + metrics.height() / 2 - room.width(), advance + margins - base.width());
         const int tall = metrics.height() - room.height();
@@ -277,6 +281,15 @@ ColorDialog::ColorDialog(QColor initial, QWidget *parent)
     initData();
     initUI();
     initConnect();
+    // The keyboard starts at the first table, as QColorDialog's does, and
+    // Tab follows the layout: the tables, the panel's fields, then the
+    // bottom bar from left to right.
+    QList<QWidget *> order = {d->basicArray, d->customArray};
+    order << d->panel->fields();
+    order << m_applyButton << m_okButton << m_cancelButton;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+    d->basicArray->setFocus();
     new TextFit(this, m_titleBar, d->panel, m_bottomBar,
                 {{m_applyButton, QSize(148, 30)}, {m_okButton, QSize(70, 30)}, {m_cancelButton, QSize(70, 30)}});
 
@@ -320,6 +333,7 @@ void ColorDialog::initUI()
                        QRgb *table, const QSize &size) {
         label = new QLabel(caption, this);
         array = new ColorWellArray(rows, cols, table, this);
+        label->setBuddy(array);
         array->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
         array->setFixedSize(size);
         array->setCurrentCell(-1, -1);
@@ -331,10 +345,14 @@ void ColorDialog::initUI()
         layout->addWidget(array);
         return layout;
     };
-    QVBoxLayout *basicLayout = grid(d->basicLabel, tr("基本颜色"), d->basicArray, BasicRows, BasicCols, d->basicTable,
-                                    QSize(280, 185));
-    QVBoxLayout *customLayout = grid(d->customLabel, tr("自定义颜色"), d->customArray, CustomRows, CustomCols,
+    QVBoxLayout *basicLayout = grid(d->basicLabel, tr("基本颜色(&B)"), d->basicArray, BasicRows, BasicCols,
+                                    d->basicTable, QSize(280, 185));
+    QVBoxLayout *customLayout = grid(d->customLabel, tr("自定义颜色(&C)"), d->customArray, CustomRows, CustomCols,
                                      d->customTable, QSize(280, 60));
+    // Screen readers name the tables without the access key, as
+    // QColorDialog's are named.
+    d->basicArray->setAccessibleName(tr("基本颜色"));
+    d->customArray->setAccessibleName(tr("自定义颜色"));
 
     auto *leftLayout = new QVBoxLayout;
     leftLayout->setContentsMargins(0, 0, 0, 0);
@@ -378,7 +396,8 @@ void ColorDialog::initBottomBtn()
     m_bottomLayout->removeWidget(m_cancelButton);
 
     m_applyButton->setFixedSize(148, 30);
-    m_applyButton->setText(tr("添加到自定义颜色"));
+    m_applyButton->setText(tr("添加到自定义颜色(&A)"));
+    m_applyButton->setAccessibleName(tr("添加到自定义颜色"));
     m_applyButton->setProperty("class", QStringLiteral("Active"));
     m_okButton->setFixedSize(70, 30);
     m_okButton->setText(tr("确定"));
@@ -417,6 +436,11 @@ void ColorDialog::initConnect()
         if (d->customArray->isValidCell(row, col))
             loadColor(QColor(d->customTable[col * CustomRows + row]));
     });
+    // Space picks a cell's colour again, also after the panel was edited.
+    connect(d->basicArray, &WellArray::activated, this,
+            [this](int row, int col) { loadColor(QColor(d->basicTable[col * BasicRows + row])); });
+    connect(d->customArray, &WellArray::activated, this,
+            [this](int row, int col) { loadColor(QColor(d->customTable[col * CustomRows + row])); });
     connect(d->panel, &ColorShower::currentColorChanged, this, [this](QColor color) {
         if (!testOption(QColorDialog::ShowAlphaChannel))
             color.setAlpha(255);

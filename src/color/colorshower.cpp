@@ -116,14 +116,28 @@ ColorShower::ColorShower(QWidget *parent)
         connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &ColorShower::rgbEd);
     connect(d->htmlEdit, &QLineEdit::textEdited, this, &ColorShower::htmlEd);
 
-    d->hueLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "色调:")));
-    d->satLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "饱和度:")));
-    d->valLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "灰度:")));
-    d->redLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "红:")));
-    d->greenLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "绿:")));
-    d->blueLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "蓝:")));
-    d->alphaLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "Alpha通道:")));
-    d->htmlLabel->setText(dialogText(QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "HTML:")));
+    // Each caption carries an access key; a screen reader names each field
+    // without it, as QColorDialog's are named.
+    auto name = [](QLabel *label, QWidget *field, const char *caption, const char *accessible) {
+        label->setText(dialogText(caption));
+        field->setAccessibleName(dialogText(accessible));
+    };
+    name(d->hueLabel, d->hueBox, QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "色调(&E):"),
+         QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "色调:"));
+    name(d->satLabel, d->satBox, QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "饱和度(&S):"),
+         QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "饱和度:"));
+    name(d->valLabel, d->valBox, QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "灰度(&V):"),
+         QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "灰度:"));
+    name(d->redLabel, d->redBox, QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "红(&R):"),
+         QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "红:"));
+    name(d->greenLabel, d->greenBox, QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "绿(&G):"),
+         QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "绿:"));
+    name(d->blueLabel, d->blueBox, QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "蓝(&U):"),
+         QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "蓝:"));
+    name(d->alphaLabel, d->alphaBox, QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "Alpha通道(&L):"),
+         QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "Alpha通道:"));
+    name(d->htmlLabel, d->htmlEdit, QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "HTML(&H):"),
+         QT_TRANSLATE_NOOP("HX::Widgets::ColorDialog", "HTML:"));
 
     setHsvColor(100, 100, 100);
 }
@@ -155,6 +169,11 @@ void ColorShower::setAlphaVisible(bool visible)
 {
     d->alphaLabel->setVisible(visible);
     d->alphaBox->setVisible(visible);
+}
+
+QList<QWidget *> ColorShower::fields() const
+{
+    return {d->hueBox, d->satBox, d->valBox, d->redBox, d->greenBox, d->blueBox, d->alphaBox, d->htmlEdit};
 }
 
 void ColorShower::setAlpha(int alpha)

@@ -7,6 +7,7 @@
 #include "hxwidgets_global.h"
 
 #include <QColor>
+#include <QList>
 #include <QWidget>
 
 #include <memory>
@@ -47,6 +48,9 @@ public:
     void setHsvColor(int h, int s, int v);
     /// Shows or hides the alpha caption and box together.
     void setAlphaVisible(bool visible);
+    /// The fields the user types into, in their reading order: hue,
+    /// saturation, value, red, green, blue, alpha, HTML code.
+    QList<QWidget *> fields() const;
     /// Sets the alpha box (clamped to 0..255) without newCol(); currentColor()
     /// takes it.
     void setAlpha(int alpha);

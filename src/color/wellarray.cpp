@@ -85,6 +85,16 @@ bool WellArray::isValidCell(int row, int col) const
     return row >= 0 && row < d->nRows && col >= 0 && col < d->nCols;
 }
 
+QPoint WellArray::keyboardCell() const
+{
+    // x is the column, y the row.
+    if (isValidCell(d->curRow, d->curCol))
+        return QPoint(d->curCol, d->curRow);
+    if (isValidCell(d->selRow, d->selCol))
+        return QPoint(d->selCol, d->selRow);
+    return QPoint(0, 0);
+}
+
 QRect WellArray::cellRect(int row, int col) const
 {
     if (!isValidCell(row, col))
@@ -140,7 +150,7 @@ void WellArray::drawCell(QPainter *painter, int row, int col, const QRect &rect)
     frame.state = QStyle::State_Enabled | QStyle::State_Sunken;
     style()->drawPrimitive(QStyle::PE_Frame, &frame, painter, this);
 
-    if (row == d->curRow && col == d->curCol && hasFocus()) {
+    if (hasFocus() && QPoint(col, row) == keyboardCell()) {
         QStyleOptionFocusRect focus;
         focus.rect = rect;
         focus.palette = palette();
@@ -174,30 +184,44 @@ void WellArray::mouseReleaseEvent(QMouseEvent *)
 
 void WellArray::keyPressEvent(QKeyEvent *event)
 {
+    if (d->nRows <= 0 || d->nCols <= 0) {
+        event->ignore();
+        return;
+    }
+    // With no current cell the keys start from the cell the focus rectangle
+    // marks; a step that the grid's edge stops still enters the grid there.
+    const bool entering = !isValidCell(d->curRow, d->curCol);
+    const QPoint from = keyboardCell();
+    int row = from.y();
+    int col = from.x();
     switch (event->key()) {
     case Qt::Key_Space:
-        setSelectedCell(d->curRow, d->curCol);
+        setCurrentCell(row, col);
+        setSelectedCell(row, col);
+        emit activated(row, col);
         break;
     case Qt::Key_Left:
-        if (d->curCol > 0)
-            setCurrentCell(d->curRow, d->curCol - 1);
+        if (col > 0)
+            --col;
         break;
     case Qt::Key_Up:
-        if (d->curRow > 0)
-            setCurrentCell(d->curRow - 1, d->curCol);
+        if (row > 0)
+            --row;
         break;
     case Qt::Key_Right:
-        if (d->curCol < d->nCols - 1)
-            setCurrentCell(d->curRow, d->curCol + 1);
+        if (col < d->nCols - 1)
+            ++col;
         break;
     case Qt::Key_Down:
-        if (d->curRow < d->nRows - 1)
-            setCurrentCell(d->curRow + 1, d->curCol);
+        if (row < d->nRows - 1)
+            ++row;
         break;
     default:
         event->ignore();
         return;
     }
+    if (event->key() != Qt::Key_Space && (entering || QPoint(col, row) != from))
+        setCurrentCell(row, col);
     event->accept();
 }
 

@@ -26,6 +26,12 @@ class WellArrayPrivate;
 /// Positions outside the grid can reach currentChanged() and selected() (a
 /// press below or beside the grid); receivers must check them with
 /// isValidCell() before using them as indexes.
+///
+/// The keyboard reaches the grid also while no cell is current: the focus
+/// rectangle then marks the entry cell (the selected cell, or the first
+/// one), the arrow keys move on from it (or make it current at the grid's
+/// edge) and Space makes it current and selects it. Space on a cell emits
+/// activated() as well.
 class HXWIDGETS_AUTOTEST_EXPORT WellArray : public QWidget
 {
     Q_OBJECT
@@ -45,6 +51,9 @@ public:
     int cellHeight() const;
 
     bool isValidCell(int row, int col) const;
+    /// The cell the keyboard works on: the current cell when it lies in the
+    /// grid, otherwise the selected one when it does, otherwise (0, 0).
+    QPoint keyboardCell() const;
     /// The rectangle of a cell in widget coordinates; empty for a position
     /// outside the grid.
     QRect cellRect(int row, int col) const;
@@ -63,6 +72,8 @@ public:
 Q_SIGNALS:
     void selected(int row, int col);
     void currentChanged(int row, int col);
+    /// Space picked the cell (row, col), which is now current and selected.
+    void activated(int row, int col);
 
 protected:
     virtual void drawCell(QPainter *painter, int row, int col, const QRect &rect);
