@@ -103,6 +103,10 @@
         <source>HTML(&amp;H):</source>
         <translation>&amp;HTML:</translation>
     </message>
+    <message>
+        <source>红 %1，绿 %2，蓝 %3</source>
+        <translation>Rojo %1, verde %2, azul %3</translation>
+    </message>
 </context>
 <context>
     <name>HX::Widgets::FramelessDialog</name>

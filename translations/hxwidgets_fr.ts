@@ -103,6 +103,10 @@
         <source>HTML(&amp;H):</source>
         <translation>&amp;HTML&#xa0;:</translation>
     </message>
+    <message>
+        <source>红 %1，绿 %2，蓝 %3</source>
+        <translation>Rouge %1, vert %2, bleu %3</translation>
+    </message>
 </context>
 <context>
     <name>HX::Widgets::FramelessDialog</name>

@@ -103,6 +103,10 @@
         <source>HTML(&amp;H):</source>
         <translation>HTML(&amp;H):</translation>
     </message>
+    <message>
+        <source>红 %1，绿 %2，蓝 %3</source>
+        <translation>红 %1，绿 %2，蓝 %3</translation>
+    </message>
 </context>
 <context>
     <name>HX::Widgets::FramelessDialog</name>

@@ -430,6 +430,8 @@ private Q_SLOTS:
     void accessKeys();
     void screenReaderNames_data();
     void screenReaderNames();
+    void cellsReadAsTheirColours_data();
+    void cellsReadAsTheirColours();
     void basicCellMovesEverythingWithoutEchoes_data();
     void basicCellMovesEverythingWithoutEchoes();
     void arrowKeysWalkTheBasicCells();
@@ -914,6 +916,48 @@ void tst_ColorDialog::screenReaderNames()
     ShownDialog shown(QColor(12, 34, 56));
     QVERIFY(shown.exposed);
     QCOMPARE(namesOf(&shown.dialog), names);
+}
+
+void tst_ColorDialog::cellsReadAsTheirColours_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("yellow");
+    QTest::addColumn<QString>("custom");
+    QTest::newRow("as written") << QString() << QString::fromUtf8("红 255，绿 255，蓝 0")
+                                << QString::fromUtf8("红 12，绿 34，蓝 56");
+    QTest::newRow("en") << QStringLiteral("en") << "Red 255, green 255, blue 0"
+                        << "Red 12, green 34, blue 56";
+    QTest::newRow("de") << QStringLiteral("de") << QString::fromUtf8("Rot 255, Grün 255, Blau 0")
+                        << QString::fromUtf8("Rot 12, Grün 34, Blau 56");
+}
+
+// QColorDialog's tables have no children for a screen reader; ours read
+// each cell as its colour, also a custom cell just filled.
+void tst_ColorDialog::cellsReadAsTheirColours()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, yellow);
+    QFETCH(QString, custom);
+    const auto restore = qScopeGuard([] { TranslationLoader::remove(); });
+    if (!language.isEmpty())
+        QVERIFY(TranslationLoader::install(QLocale(language)));
+    ShownDialog shown(QColor(12, 34, 56));
+    QVERIFY(shown.exposed);
+    QAccessibleInterface *basic = QAccessible::queryAccessibleInterface(shown.parts.basic);
+    QAccessibleInterface *customs = QAccessible::queryAccessibleInterface(shown.parts.custom);
+    QCOMPARE(basic->childCount(), 48);
+    QCOMPARE(customs->childCount(), 16);
+    // Cell (3, 7), row by row.
+    QCOMPARE(basic->child(3 * 8 + 7)->text(QAccessible::Name), yellow);
+    // The add button by its name, which the catalogue translated.
+    QPushButton *add = nullptr;
+    for (QPushButton *button : shown.dialog.findChildren<QPushButton *>()) {
+        if (button->accessibleName() == QCoreApplication::translate("HX::Widgets::ColorDialog", "添加到自定义颜色"))
+            add = button;
+    }
+    QVERIFY(add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(customs->child(0)->text(QAccessible::Name), custom);
 }
 
 void tst_ColorDialog::basicCellMovesEverythingWithoutEchoes_data()

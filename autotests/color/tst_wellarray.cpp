@@ -3,6 +3,7 @@
 
 #include "testhelpers.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void focusRectMarksWhereKeysStart();
     void takesFocusByTabAndClick();
     void mirroredFullRepaintDrawsOnlyGridCells();
+    void screenReaderSeesCells();
 };
 
 void tst_WellArray::pressMapsToCell_data()
@@ -440,6 +442,51 @@ void tst_WellArray::mirroredFullRepaintDrawsOnlyGridCells()
     QCOMPARE(image.pixelColor(array->cellRect(0, 7).topLeft() + QPoint(1, 1)), QColor(Qt::black));
     for (int y = 0; y < image.height(); y += 5)
         QCOMPARE(image.pixelColor(250, y), empty);
+}
+
+// A table of cells, row by row, each where it is painted, with the focus
+// on the cell the keyboard works on.
+void tst_WellArray::screenReaderSeesCells()
+{
+    WellArray array(2, 3);
+    array.setFixedSize(100, 60);
+    array.setAccessibleName(QStringLiteral("Grid"));
+    array.setCurrentCell(-1, -1);
+    array.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&array));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&array);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Table);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Grid"));
+    QCOMPARE(iface->childCount(), 6);
+    QVERIFY(!iface->child(6));
+    QVERIFY(!iface->child(-1));
+
+    QAccessibleInterface *cell = iface->child(5);
+    QVERIFY(cell);
+    QCOMPARE(iface->child(5), cell);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->parent(), iface);
+    QCOMPARE(iface->indexOfChild(cell), 5);
+    const QRect place = array.cellRect(1, 2);
+    QCOMPARE(cell->rect(), QRect(array.mapToGlobal(place.topLeft()), place.size()));
+    QCOMPARE(iface->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    QVERIFY(!cell->state().selected);
+    array.setSelectedCell(1, 2);
+    QVERIFY(cell->state().selected);
+    QVERIFY(!iface->child(0)->state().selected);
+
+    QApplication::setActiveWindow(&array);
+    array.setFocus();
+    if (!QTest::qWaitFor([&] { return array.hasFocus(); }))
+        QSKIP("the platform does not give the window keyboard focus");
+    // No current cell: the keyboard works on the selected one.
+    QCOMPARE(iface->focusChild(), cell);
+    QVERIFY(cell->state().focused);
+    QTest::keyClick(&array, Qt::Key_Left);
+    QCOMPARE(iface->focusChild(), iface->child(4));
+    QVERIFY(iface->child(4)->state().focused);
+    QVERIFY(!cell->state().focused);
 }
 
 QTEST_MAIN(tst_WellArray)

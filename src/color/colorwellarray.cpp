@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "colorwellarray_p.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace HX {
@@ -26,6 +27,18 @@ void ColorWellArray::mouseReleaseEvent(QMouseEvent *)
         return;
     setSelectedCell(currentRow(), currentColumn());
     m_pressed = false;
+}
+
+QString ColorWellArray::cellName(int row, int col) const
+{
+    if (!isValidCell(row, col))
+        return QString();
+    const QRgb rgb = m_table[col * numRows() + row];
+    // In the dialog's context: the dialog's catalogues translate it.
+    return QCoreApplication::translate("HX::Widgets::ColorDialog", "红 %1，绿 %2，蓝 %3")
+        .arg(qRed(rgb))
+        .arg(qGreen(rgb))
+        .arg(qBlue(rgb));
 }
 
 void ColorWellArray::drawCellContents(QPainter *painter, int row, int col, const QRect &rect)

@@ -23,6 +23,9 @@ public:
     ColorWellArray(int rows, int cols, QRgb *table, QWidget *parent = nullptr);
     ~ColorWellArray() override;
 
+    /// The cell's colour in words, in the colour dialog's language: "红 255，绿 0，蓝 0".
+    QString cellName(int row, int col) const override;
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "wellarray_p.h"
 
+#include "wellarrayaccessible_p.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -43,6 +46,13 @@ WellArray::WellArray(int rows, int cols, QWidget *parent)
     , d(new WellArrayPrivate(rows, cols))
 {
     setFocusPolicy(Qt::StrongFocus);
+    static const bool factory = (QAccessible::installFactory(&WellArrayAccessible::create), true);
+    Q_UNUSED(factory)
+}
+
+QString WellArray::cellName(int, int) const
+{
+    return QString();
 }
 
 WellArray::~WellArray() = default;
@@ -115,6 +125,13 @@ void WellArray::setCurrentCell(int row, int col)
     d->curCol = col;
     update(old);
     update(cellRect(row, col));
+    // The cell the keyboard works on changed: screen readers follow it.
+    if (hasFocus()) {
+        const QPoint cell = keyboardCell();
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(cell.y() * d->nCols + cell.x());
+        QAccessible::updateAccessibility(&event);
+    }
     emit currentChanged(row, col);
 }
 

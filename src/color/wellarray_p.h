@@ -32,6 +32,10 @@ class WellArrayPrivate;
 /// one), the arrow keys move on from it (or make it current at the grid's
 /// edge) and Space makes it current and selects it. Space on a cell emits
 /// activated() as well.
+///
+/// Screen readers see a table whose children are the cells, named by
+/// cellName() (WellArrayAccessible); moving the current cell while the
+/// array has the focus tells them which cell has it.
 class HXWIDGETS_AUTOTEST_EXPORT WellArray : public QWidget
 {
     Q_OBJECT
@@ -68,6 +72,9 @@ public:
     virtual void setSelectedCell(int row, int col);
 
     QSize sizeHint() const override;
+
+    /// What a screen reader calls cell (row, col); empty here.
+    virtual QString cellName(int row, int col) const;
 
 Q_SIGNALS:
     void selected(int row, int col);
