@@ -4,7 +4,10 @@
 
 #include <HXWidgets/colordialog.h>
 
+#include <QCheckBox>
+#include <QColorDialog>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -47,7 +50,15 @@ QWidget *createPage()
 
     auto *button = new QPushButton(QStringLiteral("ColorDialog::getColor(...)"), page);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    layout->addWidget(button);
+    // QColorDialog's options, taken by the same getColor() form.
+    auto *alpha = new QCheckBox(QStringLiteral("ShowAlphaChannel"), page);
+    auto *noButtons = new QCheckBox(QStringLiteral("NoButtons"), page);
+    auto *row = new QHBoxLayout;
+    row->addWidget(button);
+    row->addWidget(alpha);
+    row->addWidget(noButtons);
+    row->addStretch();
+    layout->addLayout(row);
 
     auto *grid = new QGridLayout;
     auto *swatch = new QFrame(page);
@@ -66,11 +77,14 @@ QWidget *createPage()
     layout->addLayout(grid);
     layout->addStretch();
 
-    QObject::connect(button, &QPushButton::clicked, page, [page, swatch, result] {
+    QObject::connect(button, &QPushButton::clicked, page, [page, swatch, result, alpha, noButtons] {
         // Start from the last result, or a friendly orange the first time.
         const QColor last = ColorDialog::m_selectedColor;
         const QColor initial = last.isValid() && last != Qt::white ? last : QColor(230, 112, 7);
-        showResult(swatch, result, ColorDialog::getColor(initial, page));
+        QColorDialog::ColorDialogOptions options;
+        options.setFlag(QColorDialog::ShowAlphaChannel, alpha->isChecked());
+        options.setFlag(QColorDialog::NoButtons, noButtons->isChecked());
+        showResult(swatch, result, ColorDialog::getColor(initial, page, QString(), options));
     });
     return page;
 }
