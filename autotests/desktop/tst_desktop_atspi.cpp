@@ -142,9 +142,9 @@ void tst_DesktopAtspi::initTestCase()
                      .arg(m_dir.path())
                      .toUtf8());
     config.close();
-    m_sessionBus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config.fileName(),
-                                                      QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                                                      QStringLiteral("--print-address=1")});
+    m_sessionBus.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                        QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
     QVERIFY(m_sessionBus.waitForStarted());
     QVERIFY(QTest::qWaitFor([this] { return m_sessionBus.canReadLine(); }, 10000));
     m_sessionAddress = QString::fromLocal8Bit(m_sessionBus.readLine()).trimmed();
@@ -163,9 +163,9 @@ void tst_DesktopAtspi::initTestCase()
     QString a11yAddress;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            const QDBusMessage reply = session.call(QDBusMessage::createMethodCall(
-                QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-                QStringLiteral("GetAddress")));
+            const QDBusMessage reply = session.call(
+                QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                               QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
             if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
                 return false;
             a11yAddress = reply.arguments().constFirst().toString();
@@ -181,7 +181,8 @@ void tst_DesktopAtspi::initTestCase()
     // sends them, and listen.
     for (const QString &event : {QStringLiteral("object:state-changed:focused"), QStringLiteral("focus:"),
                                  QStringLiteral("object:text-caret-moved"), QStringLiteral("object:text-changed")}) {
-        const QDBusMessage reply = call(QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+        const QDBusMessage reply = call(QStringLiteral("org.a11y.atspi.Registry"),
+                                        QStringLiteral("/org/a11y/atspi/registry"),
                                         QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"),
                                         {event, QStringList(), QString()});
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
@@ -192,8 +193,7 @@ void tst_DesktopAtspi::initTestCase()
         QVERIFY(m_bus->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"), member, this,
                                SLOT(textEvent(QDBusMessage))));
     // The registry, started by the accessibility bus on the first call.
-    const QDBusReply<uint> registry =
-        m_bus->interface()->servicePid(QStringLiteral("org.a11y.atspi.Registry"));
+    const QDBusReply<uint> registry = m_bus->interface()->servicePid(QStringLiteral("org.a11y.atspi.Registry"));
     QVERIFY(registry.isValid());
     m_started.prepend(registry.value());
 
@@ -284,8 +284,8 @@ QVariant tst_DesktopAtspi::property(const QString &service, const QString &path,
 
 QString tst_DesktopAtspi::textOf(const QString &service, const QString &path)
 {
-    const QDBusMessage reply =
-        call(service, path, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
+    const QDBusMessage reply = call(service, path, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"),
+                                    {0, -1});
     return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toString() : QString();
 }
 
@@ -354,8 +354,7 @@ int tst_DesktopAtspi::topLevelShowing(const QString &title) const
     for (int window : childrenOfNode(0)) {
         if (m_nodes.at(window).name == title)
             return window;
-        if (find(window, [&](const Node &n) { return n.roleName == QLatin1String("label") && n.name == title; })
-            >= 0)
+        if (find(window, [&](const Node &n) { return n.roleName == QLatin1String("label") && n.name == title; }) >= 0)
             return window;
     }
     return -1;
@@ -393,7 +392,8 @@ void tst_DesktopAtspi::titleBarButtonsAreNamed()
     QFETCH(QString, title);
     const int window = topLevelShowing(title);
     QVERIFY(window >= 0);
-    const int label = find(window, [&](const Node &n) { return n.roleName == QLatin1String("label") && n.name == title; });
+    const int label = find(window,
+                           [&](const Node &n) { return n.roleName == QLatin1String("label") && n.name == title; });
     QVERIFY(label >= 0);
     // The title bar: the title, the logo as a picture, four named buttons.
     QStringList buttons;
@@ -445,7 +445,8 @@ void tst_DesktopAtspi::focusedAddressReadsAsTheEditor()
     // to rest on the editor that the window lists, as on the QLineEdit.
     QVERIFY(Desktop::key(QStringLiteral("shift+Tab")));
     DESKTOP_TRY_COMPARE(m_focusedPath, address);
-    QCOMPARE(property(m_focusedService, m_focusedPath, QStringLiteral("Name")).toString(), QStringLiteral("Address:"));
+    QCOMPARE(property(m_focusedService, m_focusedPath, QStringLiteral("Name")).toString(),
+             QStringLiteral("Address:"));
     QCOMPARE(textOf(m_focusedService, m_focusedPath), QStringLiteral("192.168.1.1"));
     // Shift+Tab enters the last number, "1", selected.
     const int caret = property(m_focusedService, m_focusedPath, QStringLiteral("CaretOffset"),
