@@ -2,10 +2,12 @@
 #include "framelessfiledialog_p.h"
 #include "limitedfiledialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void candidatePathsOfAnyShape_data();
     void candidatePathsOfAnyShape();
     void lookInIndexesAndTexts();
+    void confinedChoosersWithOddFolders_data();
+    void confinedChoosersWithOddFolders();
     void framelessDialogNullParts();
 
 private:
@@ -154,6 +158,54 @@ void tst_FileDialogBadInput::framelessDialogNullParts()
              QUrl::fromLocalFile(QDir::currentPath()));
     QCOMPARE(FramelessFileDialog::initialSelection(QUrl()), QString());
     dialog.done(0);
+}
+
+void tst_FileDialogBadInput::confinedChoosersWithOddFolders_data()
+{
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<QString>("root");
+
+    // A name that names no folder confines to the folder it lies in.
+    QTest::newRow("a NUL inside") << QStringLiteral("%D/root") + QChar(0) + QStringLiteral("x") << "%D";
+    QTest::newRow("ten thousand characters") << QStringLiteral("%D/") + QString(10000, QLatin1Char('x')) << "%D";
+    QTest::newRow("a link loop") << "%D/root/a"
+                                 << "%D/root";
+    QTest::newRow("dot-dot climbing") << "%D/root/sub/../.."
+                                      << "%D";
+    // No folder to confine to: no dialog at all.
+    QTest::newRow("below a missing folder") << "%D/missing/deeper/x"
+                                            << "";
+    QTest::newRow("below a file") << "%D/plain.txt/x"
+                                  << "";
+    QTest::newRow("below a link loop") << "%D/root/a/x"
+                                       << "";
+}
+
+// The confined choosers draw a root from whatever folder they are given, or
+// show nothing; they never fall back to an unconfined dialog.
+void tst_FileDialogBadInput::confinedChoosersWithOddFolders()
+{
+    QFETCH(QString, dir);
+    QFETCH(QString, root);
+    dir.replace(QLatin1String("%D"), m_dir.path());
+    root.replace(QLatin1String("%D"), m_dir.path());
+
+    bool shown = false;
+    QString rootShown;
+    QTimer guard;
+    connect(&guard, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<LimitedFileDialog *>(QApplication::activeModalWidget())) {
+            shown = true;
+            rootShown = QDir::cleanPath(dialog->getLimitedPath());
+            dialog->reject();
+        }
+    });
+    guard.start(10);
+    if (root.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not exist")));
+    QCOMPARE(LimitedFileDialog::getOpenFileName(nullptr, QString(), dir), QString());
+    QCOMPARE(shown, !root.isEmpty());
+    QCOMPARE(rootShown, root);
 }
 
 QTEST_MAIN(tst_FileDialogBadInput)

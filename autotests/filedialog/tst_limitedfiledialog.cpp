@@ -6,15 +6,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -213,9 +216,17 @@ class tst_LimitedFileDialog : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void pathFits_data();
     void pathFits();
     void parentAndBackOpenOnlyBelowRoot();
+    void backAndForwardAsQtInside_data();
+    void backAndForwardAsQtInside();
+    void backAndForwardNeverLeadOut_data();
+    void backAndForwardNeverLeadOut();
+    void completerOffersOnlyWhatFits_data();
+    void completerOffersOnlyWhatFits();
+    void completerFollowsAnotherProxyModel();
     void backspaceSwallowedOnlyAtRoot();
     void typedPathThroughEditAndReturn_data();
     void typedPathThroughEditAndReturn();
@@ -235,9 +246,28 @@ private Q_SLOTS:
     void saveCheckedAgainAfterReplaceQuestion_data();
     void saveCheckedAgainAfterReplaceQuestion();
     void sameRootAgainChangesNothing();
+    void confinedStaticsAsQtInside_data();
+    void confinedStaticsAsQtInside();
+    void confinedStaticsReturnNothingOutside_data();
+    void confinedStaticsReturnNothingOutside();
+    void confinedStaticsWithoutFolderUseHome();
+    void confinedStaticsWithoutUsableFolderShowNothing_data();
+    void confinedStaticsWithoutUsableFolderShowNothing();
     void openFileNamesReturnsFirst();
     void saveFileNamePassesFilterAndOptions();
+
+private:
+    QTemporaryDir m_config;
 };
+
+void tst_LimitedFileDialog::initTestCase()
+{
+    // QFileDialog keeps its history and last folder in the user's settings,
+    // which other programs running at the same time change; the comparisons
+    // with Qt's dialog need a start of their own.
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+}
 
 void tst_LimitedFileDialog::pathFits_data()
 {
@@ -499,10 +529,222 @@ void tst_LimitedFileDialog::parentAndBackOpenOnlyBelowRoot()
     QVERIFY(up->isEnabled());
     QVERIFY(back->isEnabled());
 
+    // Up at the root's child leads to the root; back then leads to the
+    // child again, which lies inside.
     QTest::mouseClick(up, Qt::LeftButton);
     QTRY_COMPARE(currentDir(*dialog), tree.path("data"));
     QVERIFY(!up->isEnabled());
-    QVERIFY(!back->isEnabled());
+    QVERIFY(back->isEnabled());
+}
+
+namespace {
+
+// The file dialog's own of Qt's kind or ours, at \a start.
+std::unique_ptr<QFileDialog> fileDialog(bool limited, const Tree &tree, const QString &start)
+{
+    std::unique_ptr<QFileDialog> dialog;
+    if (limited) {
+        auto *own = new LimitedFileDialog(nullptr, QStringLiteral("Pick"), start);
+        own->setLimitedPath(tree.path("data"));
+        dialog.reset(own);
+    } else {
+        dialog = std::make_unique<QFileDialog>(nullptr, QStringLiteral("Pick"), start);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+    }
+    dialog->show();
+    return dialog;
+}
+
+// Runs a script of steps, "b" back, "f" forward, "u" up, anything else a
+// folder below the base to go to, and writes down after each step where the
+// dialog is and whether back and forward are enabled.
+QStringList walk(QFileDialog *dialog, const Tree &tree, const QStringList &steps)
+{
+    auto *back = child<QToolButton>(dialog, "backButton");
+    auto *forward = child<QToolButton>(dialog, "forwardButton");
+    const auto state = [&] {
+        return QStringLiteral("%1 back %2 forward %3")
+            .arg(QDir(tree.base).relativeFilePath(currentDir(*dialog)))
+            .arg(back->isEnabled())
+            .arg(forward->isEnabled());
+    };
+    QStringList seen{state()};
+    for (const QString &step : steps) {
+        if (step == QLatin1String("b"))
+            QTest::mouseClick(back, Qt::LeftButton);
+        else if (step == QLatin1String("f"))
+            QTest::mouseClick(forward, Qt::LeftButton);
+        else if (step == QLatin1String("u"))
+            QTest::mouseClick(child<QToolButton>(dialog, "toParentButton"), Qt::LeftButton);
+        else
+            dialog->setDirectory(tree.path(step));
+        QCoreApplication::processEvents();
+        seen.append(step + QLatin1String(": ") + state());
+    }
+    return seen;
+}
+
+} // namespace
+
+void tst_LimitedFileDialog::backAndForwardAsQtInside_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("steps");
+
+    // Nothing to go back to at the start of the history, wherever it starts.
+    QTest::newRow("back to the start below the root") << "data/sub" << QStringList{"data/sub/inner", "b", "f", "b"};
+    QTest::newRow("back to the start at the root") << "data" << QStringList{"data/sub", "data/sub/inner", "b", "b"};
+    QTest::newRow("up then back and forward") << "data/sub/inner" << QStringList{"u", "u", "b", "b", "f", "f"};
+    QTest::newRow("a new place ends the way forward")
+        << "data" << QStringList{"data/sub", "b", "data/sub/inner", "b"};
+}
+
+void tst_LimitedFileDialog::backAndForwardAsQtInside()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, steps);
+
+    Tree tree;
+    auto qt = fileDialog(false, tree, tree.path(start));
+    const QStringList expected = walk(qt.get(), tree, steps);
+    auto ours = fileDialog(true, tree, tree.path(start));
+    QCOMPARE(walk(ours.get(), tree, steps), expected);
+}
+
+void tst_LimitedFileDialog::backAndForwardNeverLeadOut_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+
+    // The history recorded before the root was set leads out of it.
+    QTest::newRow("back into the earlier history")
+        << "outside" << QStringList{"data"} << QStringList{"data/sub", "b"}
+        << QStringList{"data back 0 forward 0", "data/sub: data/sub back 1 forward 0", "b: data back 0 forward 1"};
+    QTest::newRow("forward into the earlier history")
+        << "data" << QStringList{"outside", "b"} << QStringList{"data/sub", "b"}
+        << QStringList{"data back 0 forward 0", "data/sub: data/sub back 1 forward 0", "b: data back 0 forward 1"};
+    QTest::newRow("forward out with a way back inside")
+        << "data/sub" << QStringList{"data", "outside", "b"} << QStringList{} << QStringList{"data back 1 forward 0"};
+}
+
+void tst_LimitedFileDialog::backAndForwardNeverLeadOut()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+
+    Tree tree;
+    auto dialog = std::make_unique<LimitedFileDialog>(nullptr, QStringLiteral("Pick"), tree.path(start));
+    dialog->show();
+    walk(dialog.get(), tree, before);
+    // Qt's own dialog would go out from here: one of its buttons is enabled.
+    QVERIFY(child<QToolButton>(dialog.get(), "backButton")->isEnabled()
+            || child<QToolButton>(dialog.get(), "forwardButton")->isEnabled());
+    dialog->setLimitedPath(tree.path("data"));
+    QCOMPARE(walk(dialog.get(), tree, steps), expected);
+}
+
+namespace {
+
+// What the file-name edit's completer offers once \a typed is in the edit,
+// sorted; waits until \a settled accepts it and then a little longer, since
+// the dialog's model gathers a folder's entries in the background.
+QStringList completions(QFileDialog *dialog, const QString &typed,
+                        const std::function<bool(const QStringList &)> &settled)
+{
+    auto *edit = child<QLineEdit>(dialog, "fileNameEdit");
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    const auto offered = [edit] {
+        QStringList names;
+        QAbstractItemModel *model = edit->completer()->completionModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            names.append(model->index(row, 0).data().toString());
+        names.sort();
+        return names;
+    };
+    QTest::qWaitFor([&] { return settled(offered()); });
+    QTest::qWait(200);
+    return offered();
+}
+
+} // namespace
+
+void tst_LimitedFileDialog::completerOffersOnlyWhatFits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<bool>("asQt");
+
+    // Inside, where nothing leads out, the same as Qt's dialog.
+    QTest::newRow("names inside") << "a" << QStringList{"a.txt", "a\\b.txt"} << true;
+    QTest::newRow("a sub-folder") << "sub/" << QStringList{"file.txt", "inner"} << true;
+    QTest::newRow("a link inside") << "i" << QStringList{"inlink"} << true;
+    QTest::newRow("a link with dot-dot staying inside") << "w" << QStringList{"within"} << true;
+    // Qt's dialog offers more here: what leads out.
+    QTest::newRow("links out beside a file") << "f" << QStringList{"file.txt"} << false;
+    QTest::newRow("links out only") << "o" << QStringList{} << false;
+    QTest::newRow("a relative link out beside a folder") << "%B/data/s" << QStringList{"sub"} << false;
+    QTest::newRow("below a link out") << "out/" << QStringList{} << false;
+    // A link to the root leads inside.
+    QTest::newRow("the root's siblings") << "../" << QStringList{"data", "rootlink"} << false;
+    QTest::newRow("a sibling sharing the prefix") << "%B/da" << QStringList{"data"} << false;
+    QTest::newRow("another folder") << "/etc/pa" << QStringList{} << false;
+    // From the file system root only the way down to the root. QCompleter
+    // lists "/" itself too over any model other than QFileSystemModel
+    // (Qt's dialog with a proxy model of its own does the same).
+    QTest::newRow("the file system root") << "/" << QStringList{"/", "%first"} << false;
+}
+
+void tst_LimitedFileDialog::completerOffersOnlyWhatFits()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, offered);
+    QFETCH(bool, asQt);
+
+    Tree tree;
+    typed = tree.expand(typed);
+    offered.replaceInStrings(QStringLiteral("%first"), tree.base.section(QLatin1Char('/'), 1, 1));
+
+    auto qt = fileDialog(false, tree, tree.path("data"));
+    QVERIFY(QTest::qWaitForWindowActive(qt.get()));
+    const QStringList qtOffers = completions(qt.get(), typed, [&](const QStringList &names) {
+        return asQt ? names == offered : names.size() > offered.size();
+    });
+    if (asQt) {
+        QCOMPARE(qtOffers, offered);
+    } else {
+        // Qt's dialog offers what ours must not, besides what both offer.
+        QVERIFY2(qtOffers.size() > offered.size(), qPrintable(qtOffers.join(QLatin1Char('|'))));
+        for (const QString &name : qAsConst(offered))
+            QVERIFY2(name == typed || qtOffers.contains(name), qPrintable(qtOffers.join(QLatin1Char('|'))));
+    }
+
+    auto ours = fileDialog(true, tree, tree.path("data"));
+    QVERIFY(QTest::qWaitForWindowActive(ours.get()));
+    const QStringList ourOffers = completions(ours.get(), typed,
+                                              [&](const QStringList &names) { return names == offered; });
+    QCOMPARE(ourOffers.join(QLatin1Char('|')), offered.join(QLatin1Char('|')));
+}
+
+void tst_LimitedFileDialog::completerFollowsAnotherProxyModel()
+{
+    // The application's proxy model takes the completer's place; the filter
+    // stands in front of it again.
+    Tree tree;
+    auto dialog = std::make_unique<LimitedFileDialog>(nullptr, QStringLiteral("Pick"), tree.path("data"));
+    dialog->setLimitedPath(tree.path("data"));
+    dialog->setProxyModel(new QSortFilterProxyModel);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    const QStringList offered{"file.txt"};
+    QCOMPARE(
+        completions(dialog.get(), QStringLiteral("f"), [&](const QStringList &names) { return names == offered; }),
+        offered);
 }
 
 void tst_LimitedFileDialog::backspaceSwallowedOnlyAtRoot()
@@ -999,6 +1241,277 @@ void tst_LimitedFileDialog::saveFileNamePassesFilterAndOptions()
     QCOMPARE(filterShown, QStringLiteral("Everything (*)"));
     QVERIFY(noOverwriteQuestion);
     QCOMPARE(selected, QStringLiteral("Everything (*)"));
+}
+
+namespace {
+
+// One of the static choosers, by name, of LimitedFileDialog or of
+// QFileDialog (widget-based, as ours always is), for paths and URLs alike.
+QStringList runStatic(bool limited, const QString &kind, const QString &dir, const QString &filter,
+                      QString *selectedFilter)
+{
+    const QFileDialog::Options widgets = QFileDialog::DontUseNativeDialog;
+    const QUrl dirUrl = dir.isEmpty() ? QUrl() : QUrl::fromLocalFile(dir);
+    const auto paths = [](const QList<QUrl> &urls) {
+        QStringList files;
+        for (const QUrl &url : urls) {
+            if (!url.isEmpty())
+                files.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
+        }
+        return files;
+    };
+    const auto one = [](const QString &file) { return file.isEmpty() ? QStringList() : QStringList{file}; };
+    if (kind == QLatin1String("open")) {
+        return one(limited ? LimitedFileDialog::getOpenFileName(nullptr, "Open", dir, filter, selectedFilter, widgets)
+                           : QFileDialog::getOpenFileName(nullptr, "Open", dir, filter, selectedFilter, widgets));
+    }
+    if (kind == QLatin1String("opens")) {
+        return limited ? LimitedFileDialog::getOpenFileNames(nullptr, "Open", dir, filter, selectedFilter, widgets)
+                       : QFileDialog::getOpenFileNames(nullptr, "Open", dir, filter, selectedFilter, widgets);
+    }
+    if (kind == QLatin1String("save")) {
+        return one(limited ? LimitedFileDialog::getSaveFileName(nullptr, "Save", dir, filter, selectedFilter, widgets)
+                           : QFileDialog::getSaveFileName(nullptr, "Save", dir, filter, selectedFilter, widgets));
+    }
+    if (kind == QLatin1String("dir")) {
+        const QFileDialog::Options options = widgets | QFileDialog::ShowDirsOnly;
+        return one(limited ? LimitedFileDialog::getExistingDirectory(nullptr, "Folder", dir, options)
+                           : QFileDialog::getExistingDirectory(nullptr, "Folder", dir, options));
+    }
+    if (kind == QLatin1String("open url")) {
+        return paths(
+            {limited ? LimitedFileDialog::getOpenFileUrl(nullptr, "Open", dirUrl, filter, selectedFilter, widgets)
+                     : QFileDialog::getOpenFileUrl(nullptr, "Open", dirUrl, filter, selectedFilter, widgets)});
+    }
+    if (kind == QLatin1String("opens url")) {
+        return paths(
+            limited ? LimitedFileDialog::getOpenFileUrls(nullptr, "Open", dirUrl, filter, selectedFilter, widgets)
+                    : QFileDialog::getOpenFileUrls(nullptr, "Open", dirUrl, filter, selectedFilter, widgets));
+    }
+    if (kind == QLatin1String("save url")) {
+        return paths(
+            {limited ? LimitedFileDialog::getSaveFileUrl(nullptr, "Save", dirUrl, filter, selectedFilter, widgets)
+                     : QFileDialog::getSaveFileUrl(nullptr, "Save", dirUrl, filter, selectedFilter, widgets)});
+    }
+    if (kind == QLatin1String("dir url")) {
+        const QFileDialog::Options options = widgets | QFileDialog::ShowDirsOnly;
+        return paths({limited ? LimitedFileDialog::getExistingDirectoryUrl(nullptr, "Folder", dirUrl, options)
+                              : QFileDialog::getExistingDirectoryUrl(nullptr, "Folder", dirUrl, options)});
+    }
+    qFatal("no chooser %s", qPrintable(kind));
+    return {};
+}
+
+// Types \a typed (when not empty) into the modal file dialog once it shows,
+// with Return, and presses its accept button; what the dialog looked like is
+// left in the other arguments. A dialog still open then is cancelled.
+void acceptTyped(const QString &typed, QString *className, QString *root, QString *shownDir, bool *stayed)
+{
+    whenFileDialogShows([=](QFileDialog *dialog) {
+        *className = QString::fromLatin1(dialog->metaObject()->className());
+        if (auto *limited = qobject_cast<LimitedFileDialog *>(dialog))
+            *root = limited->getLimitedPath();
+        *shownDir = currentDir(*dialog);
+        auto *edit = child<QLineEdit>(dialog, "fileNameEdit");
+        if (!typed.isEmpty()) {
+            edit->setFocus();
+            edit->setText(typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        // Should the dialog take the text for a name it cannot open, it asks
+        // in a box of its own; close that so that the test fails instead of
+        // waiting.
+        QPointer<QFileDialog> guard(dialog);
+        QTimer::singleShot(2000, [guard] {
+            if (!guard)
+                return;
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal != guard)
+                modal->close();
+        });
+        if (guard->isVisible())
+            QTest::mouseClick(acceptButton(dialog), Qt::LeftButton);
+        // Accepting ends the dialog at once; one still shown refused.
+        *stayed = guard && guard->isVisible();
+        if (*stayed)
+            guard->reject();
+    });
+}
+
+} // namespace
+
+void tst_LimitedFileDialog::confinedStaticsAsQtInside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("open a typed name") << "open"
+                                       << "data"
+                                       << "file.txt" << QStringList{"data/file.txt"};
+    QTest::newRow("open in a sub-folder") << "open"
+                                          << "data"
+                                          << "sub/file.txt" << QStringList{"data/sub/file.txt"};
+    QTest::newRow("open through a link inside") << "open"
+                                                << "data"
+                                                << "inlink/file.txt" << QStringList{"data/inlink/file.txt"};
+    QTest::newRow("open the preselected file") << "open"
+                                               << "data/a.txt"
+                                               << "" << QStringList{"data/a.txt"};
+    QTest::newRow("open several") << "opens"
+                                  << "data"
+                                  << "\"a.txt\" \"b.txt\"" << QStringList{"data/a.txt", "data/b.txt"};
+    QTest::newRow("save a new name") << "save"
+                                     << "data"
+                                     << "new.txt" << QStringList{"data/new.txt"};
+    QTest::newRow("save the preselected new name") << "save"
+                                                   << "data/new.txt"
+                                                   << "" << QStringList{"data/new.txt"};
+    QTest::newRow("a sub-folder") << "dir"
+                                  << "data"
+                                  << "sub" << QStringList{"data/sub"};
+    QTest::newRow("the folder itself") << "dir"
+                                       << "data"
+                                       << "" << QStringList{"data"};
+    QTest::newRow("url: open") << "open url"
+                               << "data"
+                               << "file.txt" << QStringList{"data/file.txt"};
+    QTest::newRow("url: open several") << "opens url"
+                                       << "data"
+                                       << "\"a.txt\" \"b.txt\"" << QStringList{"data/a.txt", "data/b.txt"};
+    QTest::newRow("url: save") << "save url"
+                               << "data/sub"
+                               << "new.txt" << QStringList{"data/sub/new.txt"};
+    QTest::newRow("url: a sub-folder") << "dir url"
+                                       << "data"
+                                       << "sub" << QStringList{"data/sub"};
+}
+
+void tst_LimitedFileDialog::confinedStaticsAsQtInside()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, dir);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+
+    Tree tree;
+    for (QString &file : expected)
+        file = tree.path(file);
+    const QString filters = QStringLiteral("Text (*.txt);;Everything (*)");
+    for (const bool limited : {false, true}) {
+        QString className, root, shownDir;
+        bool stayed = false;
+        QString selected = QStringLiteral("Everything (*)");
+        acceptTyped(typed, &className, &root, &shownDir, &stayed);
+        QCOMPARE(runStatic(limited, kind, tree.path(dir), filters, &selected), expected);
+        QCOMPARE(className, QString::fromLatin1(limited ? "HX::Widgets::LimitedFileDialog" : "QFileDialog"));
+        QCOMPARE(shownDir, QFileInfo(tree.path(dir)).isDir() ? tree.path(dir) : QFileInfo(tree.path(dir)).path());
+        if (limited)
+            QCOMPARE(root, shownDir);
+        // The given filter was selected and is handed back.
+        if (!kind.startsWith(QLatin1String("dir")))
+            QCOMPARE(selected, QStringLiteral("Everything (*)"));
+    }
+}
+
+void tst_LimitedFileDialog::confinedStaticsReturnNothingOutside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("typed");
+
+    const QStringList files{
+        "/etc/passwd", "../outside/secret.txt", "%B/outside/secret.txt", "out/secret.txt", "outfile", "L/secret.txt",
+        "../..",       "../database/x.txt"};
+    // The other forms share the way to the dialog: a few of the paths each.
+    const QStringList some{"/etc/passwd", "../..", "out/secret.txt"};
+    for (const char *kind : {"open", "opens", "save", "open url", "opens url", "save url"}) {
+        const bool all = kind == QByteArray("open") || kind == QByteArray("save");
+        for (const QString &typed : all ? files : some)
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(kind), typed))) << kind << typed;
+    }
+    for (const char *kind : {"dir", "dir url"}) {
+        for (const char *typed : {"/etc", "..", "../..", "../outside", "out", "s", "%B/database"})
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(kind), QLatin1String(typed))))
+                << kind << typed;
+    }
+}
+
+void tst_LimitedFileDialog::confinedStaticsReturnNothingOutside()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
+
+    Tree tree;
+    QString className, root, shownDir;
+    bool stayed = false;
+    acceptTyped(tree.expand(typed), &className, &root, &shownDir, &stayed);
+    QString selected;
+    const QStringList result = runStatic(true, kind, tree.path("data"), QString(), &selected);
+    QCOMPARE(className, QStringLiteral("HX::Widgets::LimitedFileDialog"));
+    QCOMPARE(root, tree.path("data"));
+    // Refused: the dialog stayed open until cancelled, and nothing came back.
+    QVERIFY(stayed);
+    QVERIFY2(result.isEmpty(), qPrintable(result.join(QLatin1Char('|'))));
+}
+
+void tst_LimitedFileDialog::confinedStaticsWithoutFolderUseHome()
+{
+    Tree tree;
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(tree.path("data")));
+    QString className, root, shownDir;
+    bool stayed = false;
+    acceptTyped(QStringLiteral("../outside/secret.txt"), &className, &root, &shownDir, &stayed);
+    const QString outside = LimitedFileDialog::getOpenFileName(nullptr, QStringLiteral("Open"));
+    acceptTyped(QStringLiteral("file.txt"), &className, &root, &shownDir, &stayed);
+    const QString inside = LimitedFileDialog::getOpenFileName(nullptr, QStringLiteral("Open"));
+    qputenv("HOME", home);
+
+    QCOMPARE(root, tree.path("data"));
+    QCOMPARE(shownDir, tree.path("data"));
+    QCOMPARE(outside, QString());
+    QCOMPARE(inside, tree.path("data/file.txt"));
+}
+
+void tst_LimitedFileDialog::confinedStaticsWithoutUsableFolderShowNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("dir");
+
+    QTest::newRow("missing folder") << "open"
+                                    << "%B/nowhere/file.txt";
+    QTest::newRow("missing folder, save") << "save"
+                                          << "%B/nowhere/new.txt";
+    QTest::newRow("below a file") << "dir"
+                                  << "%B/data/file.txt/x";
+    QTest::newRow("a URL of no local file") << "url"
+                                            << "http://example.invalid/x";
+}
+
+void tst_LimitedFileDialog::confinedStaticsWithoutUsableFolderShowNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, dir);
+
+    Tree tree;
+    bool shown = false;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&shown] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            shown = true;
+            dialog->reject();
+        }
+    });
+    guard.start(20);
+    if (kind == QLatin1String("url")) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no local folder")));
+        QCOMPARE(LimitedFileDialog::getOpenFileUrl(nullptr, QStringLiteral("Open"), QUrl(dir)), QUrl());
+    } else {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not exist")));
+        QCOMPARE(runStatic(true, kind, tree.expand(dir), QString(), nullptr), QStringList());
+    }
+    QVERIFY(!shown);
 }
 
 QTEST_MAIN(tst_LimitedFileDialog)

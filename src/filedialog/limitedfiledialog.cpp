@@ -16,9 +16,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -149,6 +152,32 @@ bool liesStrictlyBelow(const QString &path, const QString &dir)
 
 } // namespace
 
+class LimitedFileDialogPrivate;
+
+namespace {
+
+// Stands between the file-name edit's completer and the dialog's model, so
+// that the completer offers only what lies inside.
+class CompletionFilter : public QSortFilterProxyModel
+{
+public:
+    CompletionFilter(const LimitedFileDialogPrivate *dialog, QObject *parent)
+        : QSortFilterProxyModel(parent)
+        , m_dialog(dialog)
+    {
+    }
+
+    void refilter() { invalidateFilter(); }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    const LimitedFileDialogPrivate *m_dialog;
+};
+
+} // namespace
+
 class LimitedFileDialogPrivate
 {
 public:
@@ -267,6 +296,7 @@ public:
     // was set): outside the roots it is sent back to the first one.
     void directoryChanged(const QString &path)
     {
+        followNavigation(path);
         if (!restricted())
             return;
         if (placement(path) == Outside) {
@@ -303,7 +333,167 @@ public:
                });
     }
 
+    // Whether the completer may offer \a path: what lies at or below a root,
+    // and the folders on the way down to one, so that an absolute path can
+    // be completed. A link inside that leads out is not offered.
+    bool offeredForCompletion(const QString &path) const
+    {
+        if (!restricted())
+            return true;
+        if (placement(path) != Outside)
+            return true;
+        const QString resolved = resolveLikeKernel(withSlashes(path));
+        return !resolved.isEmpty()
+               && (liesStrictlyBelow(rootResolved, resolved)
+                   || (hasSecondRoot && liesStrictlyBelow(secondRootResolved, resolved)));
+    }
+
+    // Puts the filter in front of whatever model the completer has now
+    // (QFileDialog::setProxyModel() gives it another one); \a again sorts
+    // out anew what it passed before, after the roots changed.
+    void filterCompletion(bool again)
+    {
+        auto *edit = child<QLineEdit>("fileNameEdit");
+        QCompleter *completer = edit ? edit->completer() : nullptr;
+        if (!completer || !completer->model())
+            return;
+        if (!completionFilter)
+            completionFilter = new CompletionFilter(this, q);
+        if (completer->model() != completionFilter) {
+            completionFilter->setSourceModel(completer->model());
+            completer->setModel(completionFilter);
+        } else if (again) {
+            completionFilter->refilter();
+        }
+    }
+
+    // Follows the file dialog's back and forward history, which Qt keeps to
+    // itself. Qt has set both buttons for the new place before its model
+    // announces it, so they tell a step back (forward becomes possible) and
+    // a step forward (back is possible, forward as far as the history goes)
+    // from a new place (forward impossible). A step forward onto the last
+    // entry and a new place equal to it leave the same history.
+    void followNavigation(const QString &path)
+    {
+        qtBack = qtWants("backButton");
+        qtForward = qtWants("forwardButton");
+        if (navAt > 0 && navHistory.at(navAt - 1) == path && qtForward) {
+            --navAt;
+        } else if (navAt + 1 < navHistory.size() && navHistory.at(navAt + 1) == path && qtBack
+                   && (navAt + 2 < navHistory.size()) == qtForward) {
+            ++navAt;
+        } else {
+            navHistory = navHistory.mid(0, navAt + 1);
+            navHistory.append(path);
+            navAt = navHistory.size() - 1;
+        }
+    }
+
+    // What Qt last set on a button, whatever its ancestors are.
+    bool qtWants(const char *name) const
+    {
+        const auto *button = child<QToolButton>(name);
+        return button && !button->testAttribute(Qt::WA_ForceDisabled);
+    }
+
+    // Back and forward as Qt has them, and only where they lead inside; a
+    // place this dialog did not see is taken as leading out.
+    void updateHistoryButtons()
+    {
+        const auto leadsInside = [this](int at) {
+            return at >= 0 && at < navHistory.size() && (!restricted() || placement(navHistory.at(at)) != Outside);
+        };
+        if (auto *back = child<QToolButton>("backButton"))
+            back->setEnabled(qtBack && leadsInside(navAt - 1));
+        if (auto *forward = child<QToolButton>("forwardButton"))
+            forward->setEnabled(qtForward && leadsInside(navAt + 1));
+    }
+
+    enum class Choice { OpenFile, OpenFiles, SaveFile, Directory };
+
+    // The confined choosers: the folder \a dir names is the root, and only
+    // what lies inside it comes back.
+    static QList<QUrl> choose(Choice choice, QWidget *parent, const QString &caption, const QUrl &dir,
+                              const QString &filter, QString *selectedFilter, QFileDialog::Options options,
+                              const QStringList &supportedSchemes)
+    {
+        QString root;
+        QString selection;
+        if (dir.isEmpty()) {
+            root = QDir::homePath();
+        } else if (!dir.isLocalFile()) {
+            qCWarning(lcFileDialog, "LimitedFileDialog: \"%s\" is no local folder to confine a choice to",
+                      qUtf8Printable(dir.toString()));
+            return {};
+        } else {
+            const QFileInfo info(QDir::current(), dir.toLocalFile());
+            if (info.isDir()) {
+                root = info.absoluteFilePath();
+            } else if (QFileInfo(info.absolutePath()).isDir()) {
+                root = info.absolutePath();
+                selection = info.fileName();
+            } else {
+                qCWarning(lcFileDialog, "LimitedFileDialog: the folder of \"%s\" does not exist",
+                          qUtf8Printable(dir.toLocalFile()));
+                return {};
+            }
+        }
+
+        QPointer<LimitedFileDialog> dialog(
+            new LimitedFileDialog(parent, caption, root, choice == Choice::Directory ? QString() : filter));
+        // Whatever ends the run, the dialog goes with it (unless its parent
+        // took it down while it ran).
+        struct Deleter
+        {
+            QPointer<LimitedFileDialog> &dialog;
+            ~Deleter() { delete dialog.data(); }
+        } deleter{dialog};
+
+        switch (choice) {
+        case Choice::OpenFile:
+            dialog->setFileMode(QFileDialog::ExistingFile);
+            break;
+        case Choice::OpenFiles:
+            dialog->setFileMode(QFileDialog::ExistingFiles);
+            break;
+        case Choice::SaveFile:
+            dialog->setFileMode(QFileDialog::AnyFile);
+            dialog->setAcceptMode(QFileDialog::AcceptSave);
+            break;
+        case Choice::Directory:
+            dialog->setFileMode(QFileDialog::Directory);
+            break;
+        }
+        // The confinement works on the widget-based dialog's children.
+        dialog->setOptions(options | QFileDialog::DontUseNativeDialog);
+        dialog->setSupportedSchemes(supportedSchemes);
+        dialog->setLimitedPath(root);
+        if (!selection.isEmpty())
+            dialog->selectFile(selection);
+        if (choice != Choice::Directory && selectedFilter && !selectedFilter->isEmpty())
+            dialog->selectNameFilter(*selectedFilter);
+
+        if (dialog->exec() != QDialog::Accepted || !dialog)
+            return {};
+        const QList<QUrl> urls = dialog->selectedUrls();
+        for (const QUrl &url : urls) {
+            if (!url.isLocalFile() || dialog->d->placement(url.toLocalFile()) == Outside) {
+                qCWarning(lcFileDialog, "LimitedFileDialog: \"%s\" lies outside \"%s\" and is not returned",
+                          qUtf8Printable(url.toString()), qUtf8Printable(root));
+                return {};
+            }
+        }
+        if (choice != Choice::Directory && selectedFilter)
+            *selectedFilter = dialog->selectedNameFilter();
+        return urls;
+    }
+
     LimitedFileDialog *q;
+    CompletionFilter *completionFilter = nullptr;
+    QStringList navHistory;
+    int navAt = -1;
+    bool qtBack = false;
+    bool qtForward = false;
     QString root;
     QString unusableRoot;
     QString rootResolved;
@@ -317,6 +507,16 @@ public:
     bool initialised = false;
     bool pruning = false;
 };
+
+namespace {
+
+bool CompletionFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
+    return m_dialog->offeredForCompletion(index.data(QFileSystemModel::FilePathRole).toString());
+}
+
+} // namespace
 
 LimitedFileDialog::LimitedFileDialog(QWidget *parent, Qt::WindowFlags flags)
     : QFileDialog(parent, flags)
@@ -360,6 +560,12 @@ void LimitedFileDialog::initFileDialog()
     if (auto *model = findChild<QFileSystemModel *>(QStringLiteral("qt_filesystem_model")))
         connect(model, &QFileSystemModel::rootPathChanged, this,
                 [this](const QString &path) { d->directoryChanged(path); });
+
+    d->navHistory = QStringList{directory().absolutePath()};
+    d->navAt = 0;
+    d->qtBack = d->qtWants("backButton");
+    d->qtForward = d->qtWants("forwardButton");
+    d->filterCompletion(false);
 
     if (edit)
         edit->installEventFilter(this);
@@ -411,8 +617,7 @@ void LimitedFileDialog::setLimitedPath(const QString &path)
     // start, not only after the first change of directory.
     checkHistory();
     checkGoToParent();
-    if (auto *back = d->child<QToolButton>("backButton"))
-        back->setEnabled(false);
+    d->filterCompletion(true);
 }
 
 QString LimitedFileDialog::getLimitedPath() const
@@ -427,6 +632,7 @@ void LimitedFileDialog::setLimitedPath1(const QString &path)
     d->secondRoot = path;
     d->secondRootResolved = LimitedFileDialogPrivate::resolvedRoot(path);
     d->hasSecondRoot = true;
+    d->filterCompletion(true);
 }
 
 bool LimitedFileDialog::pathFits(const QString &path) const
@@ -441,8 +647,7 @@ void LimitedFileDialog::checkGoToParent()
     const QString current = directory().absolutePath();
     if (auto *up = d->child<QToolButton>("toParentButton"))
         up->setEnabled(pathFits(current));
-    if (auto *back = d->child<QToolButton>("backButton"))
-        back->setEnabled(pathFits(current));
+    d->updateHistoryButtons();
 }
 
 void LimitedFileDialog::checkHistory()
@@ -464,6 +669,7 @@ void LimitedFileDialog::checkLineEdit(const QString &text)
     // handler (with the edit unfocused, Qt 6 puts the names its completion
     // selected there), so the text this call was given may already be gone:
     // what the edit holds now is what Return and accept() will see.
+    d->filterCompletion(false);
     const auto *edit = d->child<QLineEdit>("fileNameEdit");
     QPushButton *button = d->acceptButton();
     if (button && button->isEnabled())
@@ -571,6 +777,10 @@ bool LimitedFileDialog::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() != QEvent::KeyPress)
         return QFileDialog::eventFilter(watched, event);
+    // The completer completes while the edit takes the key: it must meet the
+    // filter by then, whichever model the dialog has given it meanwhile.
+    if (watched->objectName() == QLatin1String("fileNameEdit"))
+        d->filterCompletion(false);
 
     const auto *key = static_cast<QKeyEvent *>(event);
     const QString name = watched->objectName();
@@ -590,6 +800,89 @@ bool LimitedFileDialog::eventFilter(QObject *watched, QEvent *event)
         return !d->entryFits(edit ? edit->text() : QString());
     }
     return false;
+}
+
+namespace {
+
+QUrl firstOf(const QList<QUrl> &urls)
+{
+    return urls.isEmpty() ? QUrl() : urls.constFirst();
+}
+
+// The path forms take an empty folder as it is: QUrl::fromLocalFile("") is
+// an empty URL, which the choosers read as the home folder.
+QUrl folderUrl(const QString &dir)
+{
+    return dir.isEmpty() ? QUrl() : QUrl::fromLocalFile(dir);
+}
+
+const QStringList localSchemes{QStringLiteral("file")};
+
+} // namespace
+
+QString LimitedFileDialog::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                           const QString &filter, QString *selectedFilter,
+                                           QFileDialog::Options options)
+{
+    return getOpenFileUrl(parent, caption, folderUrl(dir), filter, selectedFilter, options, localSchemes)
+        .toLocalFile();
+}
+
+QStringList LimitedFileDialog::getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                                                const QString &filter, QString *selectedFilter,
+                                                QFileDialog::Options options)
+{
+    QStringList files;
+    const QList<QUrl> urls = getOpenFileUrls(parent, caption, folderUrl(dir), filter, selectedFilter, options,
+                                             localSchemes);
+    for (const QUrl &url : urls)
+        files.append(url.toLocalFile());
+    return files;
+}
+
+QString LimitedFileDialog::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                           const QString &filter, QString *selectedFilter,
+                                           QFileDialog::Options options)
+{
+    return getSaveFileUrl(parent, caption, folderUrl(dir), filter, selectedFilter, options, localSchemes)
+        .toLocalFile();
+}
+
+QString LimitedFileDialog::getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir,
+                                                QFileDialog::Options options)
+{
+    return getExistingDirectoryUrl(parent, caption, folderUrl(dir), options, localSchemes).toLocalFile();
+}
+
+QUrl LimitedFileDialog::getOpenFileUrl(QWidget *parent, const QString &caption, const QUrl &dir,
+                                       const QString &filter, QString *selectedFilter, QFileDialog::Options options,
+                                       const QStringList &supportedSchemes)
+{
+    return firstOf(LimitedFileDialogPrivate::choose(LimitedFileDialogPrivate::Choice::OpenFile, parent, caption, dir,
+                                                    filter, selectedFilter, options, supportedSchemes));
+}
+
+QList<QUrl> LimitedFileDialog::getOpenFileUrls(QWidget *parent, const QString &caption, const QUrl &dir,
+                                               const QString &filter, QString *selectedFilter,
+                                               QFileDialog::Options options, const QStringList &supportedSchemes)
+{
+    return LimitedFileDialogPrivate::choose(LimitedFileDialogPrivate::Choice::OpenFiles, parent, caption, dir, filter,
+                                            selectedFilter, options, supportedSchemes);
+}
+
+QUrl LimitedFileDialog::getSaveFileUrl(QWidget *parent, const QString &caption, const QUrl &dir,
+                                       const QString &filter, QString *selectedFilter, QFileDialog::Options options,
+                                       const QStringList &supportedSchemes)
+{
+    return firstOf(LimitedFileDialogPrivate::choose(LimitedFileDialogPrivate::Choice::SaveFile, parent, caption, dir,
+                                                    filter, selectedFilter, options, supportedSchemes));
+}
+
+QUrl LimitedFileDialog::getExistingDirectoryUrl(QWidget *parent, const QString &caption, const QUrl &dir,
+                                                QFileDialog::Options options, const QStringList &supportedSchemes)
+{
+    return firstOf(LimitedFileDialogPrivate::choose(LimitedFileDialogPrivate::Choice::Directory, parent, caption, dir,
+                                                    QString(), nullptr, options, supportedSchemes));
 }
 
 QString LimitedFileDialog::getExistingDirectoryFromDlg(QWidget *parent, const QString &caption,

@@ -124,6 +124,19 @@ QWidget *createPage()
         delete dialog;
         return describe(chosen, playground);
     });
+    // The confined statics: QFileDialog's calls, with the folder given as the root.
+    addRun(QStringLiteral("LimitedFileDialog::getOpenFileName"), [page, playground] {
+        return describe(LimitedFileDialog::getOpenFileName(page, QStringLiteral("Open a file inside \"root\""),
+                                                           playground->path("root"),
+                                                           QStringLiteral("Text files (*.txt);;Everything (*)")),
+                        playground);
+    });
+    addRun(QStringLiteral("LimitedFileDialog::getSaveFileName"), [page, playground] {
+        return describe(LimitedFileDialog::getSaveFileName(page, QStringLiteral("Save inside \"root\""),
+                                                           playground->path("root/report-copy.txt"),
+                                                           QStringLiteral("Text files (*.txt)")),
+                        playground);
+    });
     addRun(QStringLiteral("FramelessFileDialog::getOpenFileName"), [page, playground] {
         QString filter;
         const QString chosen = FramelessFileDialog::getOpenFileName(
