@@ -154,6 +154,9 @@ public:
     IPLineEdit *edit() const { return static_cast<IPLineEdit *>(widget()); }
     IPLineEditPrivate *d() const { return edit()->d.get(); }
 
+    // Also false once the editor's own part is gone, while Qt's take it down.
+    bool isValid() const override { return QAccessibleWidget::isValid() && d(); }
+
     void *interface_cast(QAccessible::InterfaceType t) override
     {
         if (t == QAccessible::TextInterface)
@@ -352,20 +355,42 @@ public:
     {
     }
 
-    QAccessibleInterface *editor() const { return QAccessible::queryAccessibleInterface(m_edit); }
+    // The editor's interface, or null while the editor is taken down.
+    QAccessibleInterface *editor() const
+    {
+        QAccessibleInterface *editor = m_edit ? QAccessible::queryAccessibleInterface(m_edit) : nullptr;
+        return editor && editor->isValid() ? editor : nullptr;
+    }
 
-    bool isValid() const override { return QAccessibleWidget::isValid() && m_edit; }
+    bool isValid() const override { return QAccessibleWidget::isValid() && editor(); }
     void *interface_cast(QAccessible::InterfaceType t) override
     {
+        QAccessibleInterface *e = editor();
         if (t == QAccessible::TextInterface)
-            return editor()->interface_cast(t);
+            return e ? e->interface_cast(t) : nullptr;
         return QAccessibleWidget::interface_cast(t);
     }
-    QAccessible::Role role() const override { return editor()->role(); }
-    QAccessible::State state() const override { return editor()->state(); }
-    QString text(QAccessible::Text t) const override { return editor()->text(t); }
-    QRect rect() const override { return editor()->rect(); }
-    QAccessibleInterface *parent() const override { return editor()->parent(); }
+    QAccessible::Role role() const override { return QAccessible::EditableText; }
+    QAccessible::State state() const override
+    {
+        QAccessibleInterface *e = editor();
+        return e ? e->state() : QAccessibleWidget::state();
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        QAccessibleInterface *e = editor();
+        return e ? e->text(t) : QString();
+    }
+    QRect rect() const override
+    {
+        QAccessibleInterface *e = editor();
+        return e ? e->rect() : QAccessibleWidget::rect();
+    }
+    QAccessibleInterface *parent() const override
+    {
+        QAccessibleInterface *e = editor();
+        return e ? e->parent() : QAccessibleWidget::parent();
+    }
     int childCount() const override { return 0; }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
@@ -373,7 +398,8 @@ public:
     QVector<QPair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override
     {
-        return editor()->relations(match);
+        QAccessibleInterface *e = editor();
+        return e ? e->relations(match) : QVector<QPair<QAccessibleInterface *, QAccessible::Relation>>();
     }
 
 private:
