@@ -88,6 +88,9 @@ class tst_DesktopAtspi : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void windowNames_data();
+    void windowNames();
+    void messageBoxIsAnAlert();
     void titleBarButtonsAreNamed_data();
     void titleBarButtonsAreNamed();
     void addressEditorIsOneEditor();
@@ -378,6 +381,44 @@ void tst_DesktopAtspi::textEvent(const QDBusMessage &message)
     if (kind != QLatin1String("caret"))
         text = arguments.value(3).value<QDBusVariant>().variant().toString();
     m_textEvents << QStringLiteral("%1 %2 %3 %4").arg(message.path(), kind).arg(arguments.value(1).toInt()).arg(text);
+}
+
+void tst_DesktopAtspi::windowNames_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("ours");
+    QTest::newRow("QMainWindow") << "Qt window" << false;
+    QTest::newRow("FramelessWindow") << "Report" << true;
+    QTest::newRow("QDialog") << "Qt dialog" << false;
+    QTest::newRow("FramelessDialog") << "Settings" << true;
+    QTest::newRow("QMessageBox") << "Qt message" << false;
+    QTest::newRow("FramelessMessageBox") << "Our message" << true;
+}
+
+void tst_DesktopAtspi::windowNames()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, ours);
+    const int window = topLevelShowing(title);
+    QVERIFY2(window >= 0, qPrintable(title));
+    // Known fault, mended on a branch not yet merged (drop these lines with it).
+    if (ours)
+        QEXPECT_FAIL("",
+                     "the frameless windows name neither their native nor their accessible window: "
+                     "the title goes to the title bar's label only",
+                     Continue);
+    QCOMPARE(m_nodes.at(window).name, title);
+}
+
+void tst_DesktopAtspi::messageBoxIsAnAlert()
+{
+    const int theirs = topLevelShowing(QStringLiteral("Qt message"));
+    const int ours = topLevelShowing(QStringLiteral("Our message"));
+    QVERIFY(theirs >= 0 && ours >= 0);
+    QCOMPARE(m_nodes.at(theirs).roleName, QStringLiteral("alert message"));
+    // Known fault, mended on a branch not yet merged (drop this line with it).
+    QEXPECT_FAIL("", "FramelessMessageBox reads as a plain dialog, QMessageBox as an alert", Continue);
+    QCOMPARE(m_nodes.at(ours).role, m_nodes.at(theirs).role);
 }
 
 void tst_DesktopAtspi::titleBarButtonsAreNamed_data()
