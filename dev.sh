@@ -24,7 +24,7 @@ packages=(cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev q
           libxcb1-dev libxcb-xfixes0-dev openbox xcompmgr xdotool x11-utils xserver-xephyr weston xwayland
           xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
           qtwayland5 imagemagick fonts-noto-cjk xfwm4 dbus-x11
-          qhelpgenerator-qt5 qt6-documentation-tools clang-format at-spi2-core)
+          qhelpgenerator-qt5 qt6-documentation-tools clang-format dbus-daemon at-spi2-core)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

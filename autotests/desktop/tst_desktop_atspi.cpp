@@ -401,8 +401,9 @@ void tst_DesktopAtspi::windowNames()
     QFETCH(bool, ours);
     const int window = topLevelShowing(title);
     QVERIFY2(window >= 0, qPrintable(title));
-    // Known fault, mended on a branch not yet merged (drop these lines with it).
-    if (ours)
+    // Known fault, mended on a branch not yet merged (drop these lines with
+    // it). The message box is named by its title already.
+    if (ours && title != QLatin1String("Our message"))
         QEXPECT_FAIL("",
                      "the frameless windows name neither their native nor their accessible window: "
                      "the title goes to the title bar's label only",
@@ -416,8 +417,6 @@ void tst_DesktopAtspi::messageBoxIsAnAlert()
     const int ours = topLevelShowing(QStringLiteral("Our message"));
     QVERIFY(theirs >= 0 && ours >= 0);
     QCOMPARE(m_nodes.at(theirs).roleName, QStringLiteral("alert message"));
-    // Known fault, mended on a branch not yet merged (drop this line with it).
-    QEXPECT_FAIL("", "FramelessMessageBox reads as a plain dialog, QMessageBox as an alert", Continue);
     QCOMPARE(m_nodes.at(ours).role, m_nodes.at(theirs).role);
 }
 

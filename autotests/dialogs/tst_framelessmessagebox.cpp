@@ -324,6 +324,8 @@ private Q_SLOTS:
     void cleanup();
     void textsReadOnTheBodyWithoutTheme_data();
     void textsReadOnTheBodyWithoutTheme();
+    void dialogsFollowTheApplicationPalette_data();
+    void dialogsFollowTheApplicationPalette();
 
     void staticFunctionsAnswerAsTheUserChose_data();
     void staticFunctionsAnswerAsTheUserChose();
@@ -377,6 +379,8 @@ private Q_SLOTS:
     void openConnectsOnce();
     void languageChangeRetranslatesDetailsButtonOnly();
     void showSendsAccessibilityAlert();
+    void accessibleInterfaceMatchesQMessageBox_data();
+    void accessibleInterfaceMatchesQMessageBox();
     void aboutQtShowsQtsOwnTexts();
     void aboutUsesWindowIconAndDeletesItself();
 
@@ -1963,30 +1967,124 @@ void tst_FramelessMessageBox::languageChangeRetranslatesDetailsButtonOnly()
 
 namespace {
 QList<QPair<QObject *, QAccessible::Event>> accessibilityEvents;
+// The role each object had when its alert was sent.
+QHash<QObject *, QAccessible::Role> alertRoles;
 void recordAccessibilityEvent(QAccessibleEvent *event)
 {
     accessibilityEvents.append(qMakePair(event->object(), event->type()));
+    if (event->type() == QAccessible::Alert) {
+        if (QAccessibleInterface *iface = event->accessibleInterface())
+            alertRoles.insert(event->object(), iface->role());
+    }
 }
 } // namespace
 
+// Shown, Qt's box and ours each send one alert for themselves, while the
+// box already is an alert to the screen reader. Qt delivers accessibility
+// events only where a platform bridge is active: on X11 with an
+// accessibility bus (the tst_framelessmessagebox_a11y run), not offscreen.
 void tst_FramelessMessageBox::showSendsAccessibilityAlert()
 {
     accessibilityEvents.clear();
     QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&recordAccessibilityEvent);
     QAccessible::setActive(true);
-    if (!QAccessible::isActive()) {
+    // The bridge comes up once it has reached the accessibility bus.
+    const bool active = QTest::qWaitFor([] { return QAccessible::isActive(); },
+                                        qEnvironmentVariableIsSet("DISPLAY") ? 5000 : 0);
+    if (!active) {
         QAccessible::installUpdateHandler(previous);
         QSKIP("this platform has no accessibility bridge, so Qt delivers no accessibility events");
     }
     {
-        FramelessMessageBox box(QMessageBox::Warning, QStringLiteral("T"), QStringLiteral("Careful"));
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QCOMPARE(accessibilityEvents.count(qMakePair(static_cast<QObject *>(&box), QAccessible::Alert)), 1);
-        box.hide();
+        QMessageBox qts(QMessageBox::Warning, QStringLiteral("T"), QStringLiteral("Careful"));
+        FramelessMessageBox ours(QMessageBox::Warning, QStringLiteral("T"), QStringLiteral("Careful"));
+        for (QWidget *box : {static_cast<QWidget *>(&qts), static_cast<QWidget *>(&ours)}) {
+            accessibilityEvents.clear();
+            box->show();
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            const auto alert = qMakePair(static_cast<QObject *>(box), QAccessible::Alert);
+            QCOMPARE(accessibilityEvents.count(alert), 1);
+            QCOMPARE(alertRoles.value(box), QAccessible::AlertMessage);
+            box->hide();
+        }
     }
     QAccessible::setActive(false);
     QAccessible::installUpdateHandler(previous);
+}
+
+void tst_FramelessMessageBox::accessibleInterfaceMatchesQMessageBox_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("informative");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::newRow("title and text") << "Save changes"
+                                    << "The document was modified." << QString() << QString();
+    QTest::newRow("informative text") << "Save changes"
+                                      << "The document was modified."
+                                      << "Save it before closing?" << QString();
+    QTest::newRow("rich text") << "Rich"
+                               << "<b>Bold</b> words" << QString() << QString();
+    QTest::newRow("no title") << QString() << "Only a text" << QString() << QString();
+    QTest::newRow("accessible name set") << "Title"
+                                         << "Text" << QString() << "Named by the application";
+}
+
+// What a screen reader asks of the box itself, and the texts and buttons it
+// finds inside, are what it gets from QMessageBox.
+void tst_FramelessMessageBox::accessibleInterfaceMatchesQMessageBox()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, informative);
+    QFETCH(QString, accessibleName);
+
+    QMessageBox qts(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+    FramelessMessageBox ours(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+    qts.setInformativeText(informative);
+    ours.setInformativeText(informative);
+    if (!accessibleName.isEmpty()) {
+        qts.setAccessibleName(accessibleName);
+        ours.setAccessibleName(accessibleName);
+    }
+    qts.show();
+    ours.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&qts));
+    QVERIFY(QTest::qWaitForWindowExposed(&ours));
+
+    QAccessibleInterface *q = QAccessible::queryAccessibleInterface(&qts);
+    QAccessibleInterface *o = QAccessible::queryAccessibleInterface(&ours);
+    QVERIFY(q && o);
+    QCOMPARE(q->role(), QAccessible::AlertMessage);
+    QCOMPARE(o->role(), q->role());
+    for (QAccessible::Text which :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help}) {
+        QVERIFY2(o->text(which) == q->text(which), qPrintable(QStringLiteral("text %1: ours \"%2\", Qt's \"%3\"")
+                                                                  .arg(int(which))
+                                                                  .arg(o->text(which), q->text(which))));
+    }
+    if (accessibleName.isEmpty() && !title.isEmpty())
+        QCOMPARE(o->text(QAccessible::Name), title);
+
+    // The static texts and the buttons of Qt's box are all in ours too.
+    std::function<void(QAccessibleInterface *, QStringList *)> collect = [&](QAccessibleInterface *node,
+                                                                             QStringList *out) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface *child = node->child(i);
+            if (!child || child->state().invisible)
+                continue;
+            if (child->role() == QAccessible::StaticText || child->role() == QAccessible::Button)
+                out->append(QStringLiteral("%1 %2").arg(int(child->role())).arg(child->text(QAccessible::Name)));
+            collect(child, out);
+        }
+    };
+    QStringList inQts, inOurs;
+    collect(q, &inQts);
+    collect(o, &inOurs);
+    QVERIFY(!inQts.isEmpty());
+    for (const QString &item : qAsConst(inQts))
+        QVERIFY2(inOurs.contains(item),
+                 qPrintable(item + QLatin1String(" not in ") + inOurs.join(QLatin1String(", "))));
 }
 
 void tst_FramelessMessageBox::aboutQtShowsQtsOwnTexts()
@@ -2148,6 +2246,90 @@ void tst_FramelessMessageBox::textsReadOnTheBodyWithoutTheme()
     QVERIFY(TestHelpers::contrastRatio(image.pixelColor(inBox.topLeft()), body) < 1.2);
     const double contrast = TestHelpers::strongestContrast(image, inBox, body);
     QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("contrast %1").arg(contrast)));
+}
+
+void tst_FramelessMessageBox::dialogsFollowTheApplicationPalette_data()
+{
+    QTest::addColumn<bool>("messageBox");
+    QTest::addColumn<bool>("shadow");
+    QTest::newRow("dialog, solid border") << false << false;
+    QTest::newRow("dialog, shadow") << false << true;
+    QTest::newRow("message box, solid border") << true << false;
+}
+
+// After the one call, a dialog's body, border line and texts are the
+// application palette's, and follow it when it changes; turned off again,
+// the dialog has its default look back.
+void tst_FramelessMessageBox::dialogsFollowTheApplicationPalette()
+{
+    QFETCH(bool, messageBox);
+    QFETCH(bool, shadow);
+    QVERIFY(qApp->styleSheet().isEmpty());
+    QVERIFY(!FramelessDialog::followsApplicationPalette());
+    const QPalette original = QApplication::palette();
+    auto restore = qScopeGuard([] {
+        FramelessDialog::setFollowApplicationPalette(false);
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    });
+
+    QPalette light = original;
+    light.setColor(QPalette::Window, QColor(0xf4, 0xee, 0xe0));
+    light.setColor(QPalette::WindowText, QColor(0x20, 0x18, 0x10));
+    light.setColor(QPalette::Mid, QColor(0xa0, 0x60, 0x30));
+    QPalette dark = original;
+    dark.setColor(QPalette::Window, QColor(0x10, 0x30, 0x50));
+    dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0x80));
+    dark.setColor(QPalette::Mid, QColor(0x80, 0x10, 0x90));
+
+    std::unique_ptr<FramelessDialog> dialog;
+    QLabel *label = nullptr;
+    if (messageBox) {
+        auto *box = new FramelessMessageBox(QMessageBox::NoIcon, QStringLiteral("T"), QStringLiteral("Some text"));
+        dialog.reset(box);
+        label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    } else {
+        dialog.reset(new FramelessDialog);
+        auto *layout = new QVBoxLayout;
+        label = new QLabel(QStringLiteral("Some text"));
+        layout->addWidget(label);
+        dialog->setLayout(layout);
+        dialog->resize(400, 300);
+    }
+    dialog->setShadowBorder(shadow);
+    QVERIFY(label);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    // A point of the body that no child covers (the bottom bar's left end),
+    // and the middle of the left border line.
+    auto colours = [&dialog] {
+        const QImage image = dialog->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const qreal ratio = image.devicePixelRatio();
+        const QPoint body = QPoint(15, dialog->height() - 15) * ratio;
+        const QPoint border = QPoint(0, dialog->height() / 2) * ratio;
+        return qMakePair(image.pixelColor(body), image.pixelColor(border));
+    };
+    const QColor defaultBody = FramelessDialog::m_defaultBackgroundColor;
+    QCOMPARE(colours().first, defaultBody);
+
+    QApplication::setPalette(light);
+    FramelessDialog::setFollowApplicationPalette(true);
+    QVERIFY(FramelessDialog::followsApplicationPalette());
+    QTRY_COMPARE(colours().first, light.color(QPalette::Window));
+    if (!shadow)
+        QCOMPARE(colours().second, light.color(QPalette::Mid));
+    QCOMPARE(label->palette().color(QPalette::WindowText), light.color(QPalette::WindowText));
+
+    QApplication::setPalette(dark);
+    QTRY_COMPARE(colours().first, dark.color(QPalette::Window));
+    if (!shadow)
+        QCOMPARE(colours().second, dark.color(QPalette::Mid));
+    QTRY_COMPARE(label->palette().color(QPalette::WindowText), dark.color(QPalette::WindowText));
+
+    FramelessDialog::setFollowApplicationPalette(false);
+    QTRY_COMPARE(colours().first, defaultBody);
+    if (!shadow)
+        QCOMPARE(colours().second, FramelessDialog::m_defaultBorderColor);
 }
 
 QTEST_MAIN(tst_FramelessMessageBox)

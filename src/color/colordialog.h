@@ -39,6 +39,12 @@ class ColorDialogPrivate;
 /// Nor does it replace a store with lines that are no INI settings (they
 /// would be lost).
 ///
+/// Colours: as every FramelessDialog, the dialog has a dark body (\#454545)
+/// with light texts by default, also in a light application, and its value
+/// strip is drawn on FramelessDialog::m_defaultBackgroundColor. A theme, or
+/// FramelessDialog::setFollowApplicationPalette(true), gives the dialog the
+/// application's look.
+///
 /// \image html light-colordialog.png "light theme"
 /// \image html dark-colordialog.png "dark theme"
 /// \image html none-colordialog.png "no theme"

@@ -88,7 +88,61 @@ bool isEditor(const QWidget *widget)
            || qobject_cast<const QLineEdit *>(widget);
 }
 
+// Whether \a widget still wears \a given, judged on the roles a body palette
+// sets: the others resolve against the application's palette, and change
+// with it, while the palette stays the one given here.
+bool wears(const QWidget *widget, const QPalette &given)
+{
+    const QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (QPalette::ColorRole role :
+             {QPalette::Window, QPalette::WindowText, QPalette::Link, QPalette::LinkVisited}) {
+            if (palette.brush(group, role) != given.brush(group, role))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+bool DialogBodyPalette::s_followApplicationPalette = false;
+
+void DialogBodyPalette::setFollowApplicationPalette(bool follow)
+{
+    if (s_followApplicationPalette == follow)
+        return;
+    s_followApplicationPalette = follow;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (!qobject_cast<FramelessDialog *>(window))
+            continue;
+        if (auto *body = window->findChild<DialogBodyPalette *>(QString(), Qt::FindDirectChildrenOnly))
+            body->update(true);
+        window->update();
+    }
+}
+
+bool DialogBodyPalette::followsApplicationPalette()
+{
+    return s_followApplicationPalette;
+}
+
+QColor DialogBodyPalette::bodyColor(const QWidget *dialog)
+{
+    QColor color = s_followApplicationPalette ? dialog->palette().color(QPalette::Window)
+                                              : FramelessDialog::m_defaultBackgroundColor;
+    color.setAlpha(255);
+    return color;
+}
+
+QColor DialogBodyPalette::borderColor(const QWidget *dialog)
+{
+    QColor color = s_followApplicationPalette ? dialog->palette().color(QPalette::Mid)
+                                              : FramelessDialog::m_defaultBorderColor;
+    color.setAlpha(255);
+    return color;
+}
 
 DialogBodyPalette::DialogBodyPalette(QDialog *dialog)
     : QObject(dialog)
@@ -121,7 +175,7 @@ bool DialogBodyPalette::applied() const
 {
     for (const Given &given : m_given) {
         if (given.widget == m_dialog)
-            return m_dialog->palette() == given.palette;
+            return wears(m_dialog, given.palette);
     }
     return false;
 }
@@ -161,7 +215,7 @@ void DialogBodyPalette::give(QWidget *widget, const QPalette &palette)
         if (it->widget == widget)
             mine = it;
     }
-    const bool ours = mine != m_given.end() && widget->palette() == mine->palette;
+    const bool ours = mine != m_given.end() && wears(widget, mine->palette);
     // A palette on the widget that is not the one given here is the
     // application's: it stays.
     if (widget->testAttribute(Qt::WA_SetPalette) && !ours)
@@ -180,7 +234,7 @@ void DialogBodyPalette::takeBackAll()
     const QList<Given> given = m_given;
     m_given.clear();
     for (const Given &g : given) {
-        if (g.widget && g.widget->palette() == g.palette)
+        if (g.widget && wears(g.widget, g.palette))
             g.widget->setPalette(QPalette());
     }
 }
@@ -192,7 +246,8 @@ void DialogBodyPalette::update(bool repropagate)
     m_updating = true;
     m_given.erase(std::remove_if(m_given.begin(), m_given.end(), [](const Given &g) { return !g.widget; }),
                   m_given.end());
-    const bool wanted = !styleSheetReaches(m_dialog) && !applicationChoseItsPalette(m_dialog);
+    const bool wanted = !s_followApplicationPalette && !styleSheetReaches(m_dialog)
+                        && !applicationChoseItsPalette(m_dialog);
     if (!wanted) {
         takeBackAll();
         m_updating = false;

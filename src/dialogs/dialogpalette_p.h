@@ -44,6 +44,16 @@ public:
     /// Whether the dialog wears the palette made here right now.
     bool applied() const;
 
+    /// Whether every frameless dialog takes its colours from its palette
+    /// (the application's) rather than from the default colours; the dialogs
+    /// that exist are told at once.
+    static void setFollowApplicationPalette(bool follow);
+    static bool followsApplicationPalette();
+    /// The colour \a dialog paints its body with.
+    static QColor bodyColor(const QWidget *dialog);
+    /// The colour of \a dialog's one-pixel border line.
+    static QColor borderColor(const QWidget *dialog);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -58,6 +68,8 @@ private:
     /// Gives \a widget \a palette unless it has one of somebody else's.
     void give(QWidget *widget, const QPalette &palette);
     void takeBackAll();
+
+    static bool s_followApplicationPalette;
 
     QDialog *m_dialog;
     QList<Given> m_given;

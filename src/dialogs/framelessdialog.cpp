@@ -525,6 +525,16 @@ void FramelessDialog::showNormal()
     m_titleBar->setMaximized(false);
 }
 
+void FramelessDialog::setFollowApplicationPalette(bool follow)
+{
+    DialogBodyPalette::setFollowApplicationPalette(follow);
+}
+
+bool FramelessDialog::followsApplicationPalette()
+{
+    return DialogBodyPalette::followsApplicationPalette();
+}
+
 void FramelessDialog::swithMaxNormal()
 {
     if (isMaximized()) {
@@ -594,8 +604,7 @@ void FramelessDialog::drawShadowBorder(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing, true);
     const int w = width();
     const int h = height();
-    QColor fill = m_defaultBackgroundColor;
-    fill.setAlpha(255);
+    const QColor fill = DialogBodyPalette::bodyColor(this);
 
     if (w < 2 * shadowWidth || h < 2 * shadowWidth) {
         // Too small for the corners to keep apart: the rings overlap, and only
@@ -657,10 +666,8 @@ void FramelessDialog::drawSolidBorder(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing, true);
     const int w = width();
     const int h = height();
-    QColor fill = m_defaultBackgroundColor;
-    fill.setAlpha(255);
-    QColor line = m_defaultBorderColor;
-    line.setAlpha(255);
+    const QColor fill = DialogBodyPalette::bodyColor(this);
+    const QColor line = DialogBodyPalette::borderColor(this);
 
     if (w < 2 || h < 2) {
         painter.fillRect(QRectF(1, 1, w - 2, h - 2), fill);

@@ -44,6 +44,16 @@ class TitleBar;
 /// Linux the dialog stays managed by the window manager: it is focused by a
 /// click and stacked with its parent like any dialog.
 ///
+/// Colours: by default the dialog has a dark look whatever the application's
+/// palette: its body is \#454545 (m_defaultBackgroundColor), the solid border
+/// line \#383838 (m_defaultBorderColor), and, while no style sheet reaches
+/// the dialog and the application kept the style's palette, its texts are
+/// light (\#eeeeee) so that they read on that body. A theme's style sheet
+/// styles the parts inside. After setFollowApplicationPalette(true) every
+/// frameless dialog takes its body, border and texts from its palette, which
+/// is the application's unless the application set one on the dialog, and
+/// follows it when it changes.
+///
 /// A new dialog shows only the logo, the title and the close button. Building
 /// one sets the title height shared by every FramelessHelper to the title
 /// bar's height.
@@ -170,9 +180,20 @@ public:
     /// Toggles between maximised and normal and tells the title bar.
     void swithMaxNormal();
 
-    /// Colour of the dialog's body in both border modes.
+    /// Makes every frameless dialog, those that exist and those built later,
+    /// take its colours from its palette (by default the application's)
+    /// instead of the default colours below: the body is painted in
+    /// QPalette::Window, the solid border line in QPalette::Mid, and the texts
+    /// keep the palette's QPalette::WindowText. Off at first; turning it off
+    /// again brings back the default look.
+    static void setFollowApplicationPalette(bool follow);
+    /// Whether the dialogs follow their palette; false at first.
+    static bool followsApplicationPalette();
+
+    /// Colour of the dialog's body in both border modes: \#454545 unless the
+    /// application changes it, and unless the dialogs follow the palette.
     static QColor m_defaultBackgroundColor;
-    /// Colour of the one-pixel line of the solid border.
+    /// Colour of the one-pixel line of the solid border: \#383838 at first.
     static QColor m_defaultBorderColor;
     /// Offered to applications for their own special backgrounds.
     static QColor m_defaultSpecialBackgroungColor;

@@ -8,6 +8,7 @@
 #include "titlebar.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -61,6 +62,67 @@ constexpr int kHardWidthCap = 1000;
 constexpr int kSoftWidthCap = 400;
 // The margin of the dialog's shadow on each side, which noCentralHeight() counts.
 constexpr int kShadowMargin = 10;
+
+// What a screen reader meets of a message box: an alert, which it reads out
+// as soon as it is shown, named by its title, as QMessageBox is. Under Qt 6
+// QMessageBox also gives its text as the value and its informative text as
+// the help text, and so does this box.
+class MessageBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit MessageBoxAccessible(FramelessMessageBox *box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *box = static_cast<const FramelessMessageBox *>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            // The title lives in the custom title bar; a name the
+            // application gave the box comes first.
+            if (!box->accessibleName().isEmpty())
+                break;
+            if (!box->windowTitle().isEmpty())
+                return box->windowTitle();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+            // Without a title QMessageBox is named by its text under Qt 6.
+            return box->text();
+#else
+            break;
+#endif
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        case QAccessible::Value:
+            return box->text();
+        case QAccessible::Help:
+            return box->informativeText();
+#endif
+        default:
+            break;
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *messageBoxAccessible(const QString &className, QObject *object)
+{
+    // Asked once for each class of the object's hierarchy, from its own up.
+    if (className == QLatin1String(FramelessMessageBox::staticMetaObject.className())) {
+        if (auto *box = qobject_cast<FramelessMessageBox *>(object))
+            return new MessageBoxAccessible(box);
+    }
+    return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&messageBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
 
 } // namespace
 
@@ -519,6 +581,7 @@ FramelessMessageBox::FramelessMessageBox(QWidget *parent)
     : FramelessDialog(parent, kBoxHints)
     , d(new FramelessMessageBoxPrivate(this))
 {
+    installAccessibleFactory();
     setMinimumSize(400, 220);
     d->initContents(QString(), QString());
 }
@@ -528,6 +591,7 @@ FramelessMessageBox::FramelessMessageBox(QMessageBox::Icon icon, const QString &
     : FramelessDialog(parent, flags | kBoxHintsBypass)
     , d(new FramelessMessageBoxPrivate(this))
 {
+    installAccessibleFactory();
     setMinimumSize(400, 220);
     d->initContents(title, text);
     setIcon(icon);

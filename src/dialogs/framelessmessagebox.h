@@ -31,6 +31,16 @@ class FramelessMessageBoxPrivate;
 /// application set); it grows to show the details and shrinks back when they
 /// are hidden, as QMessageBox does.
 ///
+/// Colours: as every FramelessDialog, the box has a dark body (\#454545) with
+/// light texts by default, also in a light application; with informative
+/// text its main text is orange (\#e67007). A theme, or
+/// FramelessDialog::setFollowApplicationPalette(true), gives it the
+/// application's look.
+///
+/// To a screen reader the box is what QMessageBox is: an alert
+/// (QAccessible::AlertMessage) named by its title, announced with a
+/// QAccessible::Alert event when it is shown.
+///
 /// \image html light-messagebox-details.png "light theme"
 /// \image html dark-messagebox-details.png "dark theme"
 /// \image html none-messagebox-details.png "no theme"
