@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVariant>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace HX {
@@ -74,7 +76,7 @@ public:
     /// has it only smaller gives it enlarged pixel by pixel, never smoothed.
     static QPixmap glyphPixmap(const QWidget *widget, QStyle::StandardPixmap glyph, qreal ratio, QSize *logical)
     {
-        const QIcon icon = widget->style()->standardIcon(glyph, nullptr, widget);
+        const QIcon icon = glyphIcon(widget->style(), glyph, widget);
         if (icon.isNull())
             return QPixmap();
         *logical = icon.actualSize(QSize(16, 16)).boundedTo(widget->size());
@@ -97,6 +99,30 @@ public:
         }
         pixmap.setDevicePixelRatio(ratio);
         return pixmap;
+    }
+
+    /// One icon per style and glyph, kept while the style lives: every new
+    /// icon would put its pixmaps into QPixmapCache again, under keys of its
+    /// own, on every paint of every title bar.
+    static QIcon glyphIcon(QStyle *style, QStyle::StandardPixmap glyph, const QWidget *widget)
+    {
+        static std::vector<std::pair<std::pair<const QStyle *, int>, QIcon>> icons;
+        const auto key = std::make_pair(static_cast<const QStyle *>(style), int(glyph));
+        for (const auto &entry : icons) {
+            if (entry.first == key)
+                return entry.second;
+        }
+        const bool styleKnown = std::any_of(icons.begin(), icons.end(),
+                                            [style](const auto &entry) { return entry.first.first == style; });
+        if (!styleKnown) {
+            QObject::connect(style, &QObject::destroyed, [style] {
+                icons.erase(std::remove_if(icons.begin(), icons.end(),
+                                           [style](const auto &entry) { return entry.first.first == style; }),
+                            icons.end());
+            });
+        }
+        icons.emplace_back(key, style->standardIcon(glyph, nullptr, widget));
+        return icons.back().second;
     }
 
 protected:
