@@ -70,6 +70,45 @@ bool maySpellSerialisedValues(const QByteArray &bytes)
     return false;
 }
 
+// The form QSettings gives a store that holds nothing but the colour list.
+QByteArray onlyColours(const QRgb *colours, int count)
+{
+    QByteArray bytes("[General]\ncustomColor=");
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            bytes += ", ";
+        bytes += QByteArray::number(uint(colours[i]));
+    }
+    return bytes + '\n';
+}
+
+// True when \a bytes are empty or hold only the colour key, in the form
+// QSettings writes it: its rewrite with new colours is then onlyColours(),
+// which needs neither QSettings nor a scratch file (whose writing QSettings
+// flushes to disk under a lock of its own).
+bool holdsOnlyColours(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return true;
+    static const QByteArray head("[General]\ncustomColor=");
+    if (!bytes.startsWith(head) || !bytes.endsWith('\n') || bytes.size() == head.size() + 1)
+        return false;
+    // Decimal numbers, each but the last followed by ", ".
+    bool digitBefore = false;
+    for (int i = head.size(); i < bytes.size() - 1; ++i) {
+        const char c = bytes.at(i);
+        if (c >= '0' && c <= '9') {
+            digitBefore = true;
+        } else if (c == ',' && digitBefore && i + 2 < bytes.size() - 1 && bytes.at(i + 1) == ' ') {
+            digitBefore = false;
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    return digitBefore;
+}
+
 // A private copy of the store's bytes for QSettings to parse or to rewrite,
 // so that QSettings never opens the store itself (and never waits on it).
 class Scratch
@@ -300,7 +339,9 @@ void ColorStore::save(const QRgb *colours)
     }
 
     QByteArray merged;
-    {
+    if (holdsOnlyColours(current)) {
+        merged = onlyColours(colours, Count);
+    } else {
         const Scratch scratch(current);
         if (!scratch.isValid()) {
             cannotWrite(QStringLiteral("no temporary file"));
