@@ -23,6 +23,8 @@
 using HX::Widgets::FramelessWindow;
 using HX::Widgets::TitleBar;
 
+Q_DECLARE_METATYPE(QMargins)
+
 namespace {
 
 const QRgb titleColour = qRgb(255, 0, 255);
@@ -101,6 +103,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void menuOpensBelowTheTitleBar();
+    void borderDragResizes_data();
+    void borderDragResizes();
 };
 
 void tst_DesktopMainWindow::initTestCase()
@@ -158,6 +162,65 @@ void tst_DesktopMainWindow::menuOpensBelowTheTitleBar()
                             .arg(title.bottom())));
     QVERIFY(Desktop::key(QStringLiteral("Escape")));
     DESKTOP_TRY_VERIFY(!made.popup->isVisible());
+}
+
+void tst_DesktopMainWindow::borderDragResizes_data()
+{
+    QTest::addColumn<QPoint>("pressAt"); // local to the 520 x 360 window
+    QTest::addColumn<QPoint>("drag");
+    QTest::addColumn<QMargins>("grown"); // how far each edge moved outwards
+    // Each band lies over a child: the text editor, the status bar, the
+    // title bar.
+    QTest::newRow("right edge, over the editor") << QPoint(518, 180) << QPoint(60, 0) << QMargins(0, 0, 60, 0);
+    QTest::newRow("left edge, over the editor") << QPoint(1, 180) << QPoint(-50, 0) << QMargins(50, 0, 0, 0);
+    QTest::newRow("bottom edge, over the status bar") << QPoint(260, 358) << QPoint(0, 40) << QMargins(0, 0, 0, 40);
+    QTest::newRow("top left corner, over the title bar")
+        << QPoint(1, 1) << QPoint(-30, -40) << QMargins(30, 40, 0, 0);
+}
+
+void tst_DesktopMainWindow::borderDragResizes()
+{
+    QFETCH(QPoint, pressAt);
+    QFETCH(QPoint, drag);
+    QFETCH(QMargins, grown);
+
+    MenuWindow made = makeMenuWindow();
+    FramelessWindow *window = made.window.get();
+    window->setWindowResizable(true);
+    window->statusBar()->setSizeGripEnabled(false);
+    window->resize(520, 360);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    DESKTOP_TRY_VERIFY(!onScreen(titleColour).isNull());
+    const QPoint origin = onScreen(titleColour).topLeft();
+    const QSize before = window->size();
+
+    const QPoint first = Desktop::drag(origin + pressAt, drag);
+    QVERIFY(!first.isNull());
+    // The window manager may follow the pointer from its first motion on
+    // (one pixel along the drag) rather than from the press.
+    const QSize expected = before.grownBy(grown);
+    const QSize trailing(expected.width() - ((grown.left() || grown.right()) ? qAbs(first.x()) : 0),
+                         expected.height() - ((grown.top() || grown.bottom()) ? qAbs(first.y()) : 0));
+    DESKTOP_TRY_VERIFY(window->size() == expected || window->size() == trailing);
+    // The edges that were not dragged stay where they were, once the
+    // server shows the last size; the pointer, which weston draws into its
+    // output, leaves the corner it dragged first.
+    QVERIFY(Desktop::pointerTo(QPoint(1270, 1010)));
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        QEXPECT_FAIL("top left corner, over the title bar",
+                     "Qt 5's Wayland client: after a drag of the top left corner weston shows the title bar's "
+                     "colour 5 pixels short of the window's left end (545 of 550), while the bar's geometry is "
+                     "550 wide; Qt 6 shows all of it",
+                     Continue);
+#endif
+    DESKTOP_TRY_COMPARE(onScreen(titleColour).width(), window->width());
+    const QRect title = onScreen(titleColour);
+    if (!grown.left())
+        QCOMPARE(title.left(), origin.x());
+    if (!grown.top())
+        QCOMPARE(title.top(), origin.y());
 }
 
 QTEST_MAIN(tst_DesktopMainWindow)

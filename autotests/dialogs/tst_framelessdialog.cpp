@@ -277,6 +277,8 @@ private Q_SLOTS:
     void marginsADerivedDialogChoseStay();
     void dragByTheTitleAreaMoves_data();
     void dragByTheTitleAreaMoves();
+    void eachDialogDragsFromItsOwnTitleBar_data();
+    void eachDialogDragsFromItsOwnTitleBar();
     void resizesByItsBordersOnlyWhenResizable_data();
     void resizesByItsBordersOnlyWhenResizable();
     void rubberBandsPreviewTheDrag_data();
@@ -744,6 +746,50 @@ void tst_FramelessDialog::dragByTheTitleAreaMoves()
     TestHelpers::dragWindowBy(dialog.get(), from, QPoint(70, 35), 4);
     QCOMPARE(dialog->pos(), moves ? start + QPoint(70, 35) : start);
     QCOMPARE(dialog->size(), QSize(400, 300));
+}
+
+void tst_FramelessDialog::eachDialogDragsFromItsOwnTitleBar_data()
+{
+    QTest::addColumn<QString>("which");    // "short" (24 rows) or "tall" (60 rows)
+    QTest::addColumn<bool>("tellHelpers"); // the tall one also sets the helpers' shared title height
+    QTest::addColumn<int>("y");            // where the press is, local to that dialog
+    QTest::addColumn<bool>("moves");
+    // Both dialogs have a 10 pixel shadow margin above their title bar.
+    QTest::newRow("short bar, on it") << "short" << true << 20 << true;
+    QTest::newRow("short bar, below it, the shared height set to 60") << "short" << true << 50 << false;
+    QTest::newRow("tall bar, on it, the shared height left at 24") << "tall" << false << 55 << true;
+    QTest::newRow("tall bar, below it") << "tall" << true << 80 << false;
+}
+
+void tst_FramelessDialog::eachDialogDragsFromItsOwnTitleBar()
+{
+    QFETCH(QString, which);
+    QFETCH(bool, tellHelpers);
+    QFETCH(int, y);
+    QFETCH(bool, moves);
+
+    // Two dialogs open at once with title bars of different heights: each
+    // drags from its own bar, whatever the title height the helpers share.
+    auto shortBar = shownDialog();
+    auto tallBar = shownDialog();
+    tallBar->titleBar()->setTitleHeight(60);
+    if (tellHelpers)
+        tallBar->helper()->setTitleHeight(60);
+    QApplication::processEvents();
+    QCOMPARE(shortBar->titleBar()->height(), 24);
+    QTRY_COMPARE(tallBar->titleBar()->geometry().bottom(), 10 + 60 - 1);
+
+    ProbeDialog *dialog = which == QLatin1String("short") ? shortBar.get() : tallBar.get();
+    dialog->raise();
+    // Left of the middle, on the title bar's free part or on the dialog's
+    // body below it, where no child takes the press.
+    const QPoint from(120, y);
+    QWidget *under = dialog->childAt(from);
+    QVERIFY(!under || under == dialog->titleBar() || under == dialog->titleBar()->titleLabel()
+            || !under->inherits("QAbstractButton"));
+    const QPoint start = dialog->pos();
+    TestHelpers::dragWindowBy(dialog, from, QPoint(50, 30), 4);
+    QCOMPARE(dialog->pos(), moves ? start + QPoint(50, 30) : start);
 }
 
 void tst_FramelessDialog::resizesByItsBordersOnlyWhenResizable_data()

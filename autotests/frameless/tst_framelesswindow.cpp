@@ -28,6 +28,8 @@
 using HX::Widgets::FramelessWindow;
 using HX::Widgets::TitleBar;
 
+Q_DECLARE_METATYPE(QMargins)
+
 namespace {
 
 // A shown 800 x 500 window at (100, 100) whose centre is a plain label, so
@@ -50,6 +52,17 @@ void freeTheTitleRow(FramelessWindow *window)
     for (int id = 1; id < 5; ++id)
         window->getTitleBar()->setTitleButtonVisible(id, false);
     QApplication::processEvents();
+}
+
+// Sends one mouse event to the platform window \a handle at \a local, as
+// the platform delivers it, before any widget sees it: \a button is the one
+// pressed or released, or held during a move (none for a hover).
+void sendToWindow(QWindow *handle, QEvent::Type type, const QPoint &local, Qt::MouseButton button)
+{
+    const Qt::MouseButton cause = type == QEvent::MouseMove ? Qt::NoButton : button;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, local, handle->mapToGlobal(local), cause, held, Qt::NoModifier);
+    QApplication::sendEvent(handle, &event);
 }
 
 // Adds to \a window the main-window parts that \a parts names ("menu",
@@ -115,6 +128,10 @@ private Q_SLOTS:
     void mainWindowPartsLieBelowTheTitleBar();
     void pressStripAndDoubleClickStrip_data();
     void pressStripAndDoubleClickStrip();
+    void doubleClickOnTheTitleInEitherDirection_data();
+    void doubleClickOnTheTitleInEitherDirection();
+    void bordersResizeOnlyWhenAllowed_data();
+    void bordersResizeOnlyWhenAllowed();
     void dragByTheTitleRowMovesTheWindow();
     void dragBelowTheTitleRowMovesTheWindow();
     void maximisedWindowDoesNotMove();
@@ -334,15 +351,18 @@ void tst_FramelessWindow::pressStripAndDoubleClickStrip_data()
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<bool>("pressDrags");
     QTest::addColumn<bool>("doubleClickToggles");
-    // The title bar is 800 pixels wide and 24 high: presses and moves leave the
-    // right 119 pixels of the title row to the buttons, double-clicks 120.
-    QTest::newRow("681,10") << QPoint(681, 10) << false << false;
-    QTest::newRow("680,10") << QPoint(680, 10) << true << false;
-    QTest::newRow("679,10") << QPoint(679, 10) << true << true;
-    QTest::newRow("799,0") << QPoint(799, 0) << false << false;
-    QTest::newRow("799,23 last title row") << QPoint(799, 23) << false << false;
+    // The title bar is 800 pixels wide and 24 high. The window asks the bar
+    // where its free parts are (TitleBar::hitTest()) instead of leaving a
+    // fixed strip at the right end of the title row to the buttons: a press
+    // or double-click on a button does nothing to the window, anywhere else
+    // on the bar it drags or toggles. Where the bar's minimise, maximise and
+    // close buttons lie, the fixed strip's numbers still hold.
+    QTest::newRow("681,10 minimise button") << QPoint(681, 10) << false << false;
+    QTest::newRow("799,0 right margin") << QPoint(799, 0) << true << true;
+    QTest::newRow("790,5 close button") << QPoint(790, 5) << false << false;
     QTest::newRow("799,24 below the title row") << QPoint(799, 24) << true << false;
-    QTest::newRow("10,10") << QPoint(10, 10) << true << true;
+    QTest::newRow("10,10 logo") << QPoint(10, 10) << false << false;
+    QTest::newRow("300,10 title") << QPoint(300, 10) << true << true;
     QTest::newRow("300,200") << QPoint(300, 200) << true << false;
 }
 
@@ -370,6 +390,182 @@ void tst_FramelessWindow::pressStripAndDoubleClickStrip()
     QCOMPARE(window->isMaximized(), doubleClickToggles);
 }
 
+void tst_FramelessWindow::doubleClickOnTheTitleInEitherDirection_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("toggles");
+    for (bool rtl : {false, true}) {
+        const char *direction = rtl ? "right to left" : "left to right";
+        QTest::addRow("%s, title at the right end", direction) << rtl << "title-right" << true;
+        QTest::addRow("%s, title at the left end", direction) << rtl << "title-left" << true;
+        QTest::addRow("%s, close button", direction) << rtl << "close" << false;
+        QTest::addRow("%s, minimise button", direction) << rtl << "minimise" << false;
+    }
+}
+
+void tst_FramelessWindow::doubleClickOnTheTitleInEitherDirection()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, target);
+    QFETCH(bool, toggles);
+
+    FramelessWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("content")));
+    window.setWindowTitle(QStringLiteral("a title"));
+    if (rightToLeft)
+        window.setLayoutDirection(Qt::RightToLeft);
+    window.setGeometry(100, 100, 800, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TitleBar *bar = window.getTitleBar();
+    // In right to left the buttons sit at the left end and the title reaches
+    // into the right end, where the buttons are in left to right.
+    const QRect title = bar->titleLabel()->geometry();
+    QCOMPARE(title.right() > bar->width() - 120, rightToLeft);
+    QCOMPARE(title.left() < 120, !rightToLeft);
+
+    QPoint at;
+    if (target == QLatin1String("title-right"))
+        at = QPoint(title.right() - 3, title.center().y());
+    else if (target == QLatin1String("title-left"))
+        at = QPoint(title.left() + 3, title.center().y());
+    else if (target == QLatin1String("close"))
+        at = bar->titleButton(TitleBar::CloseButton)->geometry().center();
+    else
+        at = bar->titleButton(TitleBar::MinimizeButton)->geometry().center();
+    at = bar->mapTo(&window, at);
+
+    QSignalSpy minimuned(bar, &TitleBar::minimuned);
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QApplication::processEvents();
+    QTRY_COMPARE(window.isMaximized(), toggles);
+    // The window stays shown: a double-click on a button is that button's.
+    QVERIFY(window.isVisible() || target == QLatin1String("close"));
+    if (target == QLatin1String("minimise"))
+        QVERIFY(minimuned.count() >= 1);
+}
+
+void tst_FramelessWindow::bordersResizeOnlyWhenAllowed_data()
+{
+    QTest::addColumn<QPoint>("at");      // local to the 600 x 400 window
+    QTest::addColumn<QString>("kind");   // "free", "not resizable", "maximised", "fixed", "fixed width"
+    QTest::addColumn<int>("cursor");     // Qt::CursorShape on the band, -1: no resize cursor
+    QTest::addColumn<QMargins>("grown"); // how far each edge moves out on a drag by (30, 20)
+
+    struct Edge
+    {
+        const char *name;
+        QPoint at;
+        Qt::CursorShape cursor;
+        QMargins grown;
+        bool horizontal;
+        bool vertical;
+    };
+    // Bands are six pixels deep (border width 5); each lies over a child:
+    // the title bar and its close button at the top, the menu bar, tool bar,
+    // text editor and status bar along the sides and the bottom.
+    const Edge edges[] = {
+        {"left", QPoint(0, 200), Qt::SizeHorCursor, QMargins(-30, 0, 0, 0), true, false},
+        {"right", QPoint(599, 200), Qt::SizeHorCursor, QMargins(0, 0, 30, 0), true, false},
+        {"top", QPoint(300, 0), Qt::SizeVerCursor, QMargins(0, -20, 0, 0), false, true},
+        {"top, over the close button", QPoint(580, 0), Qt::SizeVerCursor, QMargins(0, -20, 0, 0), false, true},
+        {"bottom", QPoint(300, 399), Qt::SizeVerCursor, QMargins(0, 0, 0, 20), false, true},
+        {"top left", QPoint(0, 0), Qt::SizeFDiagCursor, QMargins(-30, -20, 0, 0), true, true},
+        {"bottom right", QPoint(599, 399), Qt::SizeFDiagCursor, QMargins(0, 0, 30, 20), true, true},
+        {"top right", QPoint(599, 0), Qt::SizeBDiagCursor, QMargins(0, -20, 30, 0), true, true},
+        {"bottom left", QPoint(0, 399), Qt::SizeBDiagCursor, QMargins(-30, 0, 0, 20), true, true},
+    };
+    for (const Edge &edge : edges) {
+        QTest::addRow("%s, free", edge.name) << edge.at << "free" << int(edge.cursor) << edge.grown;
+        QTest::addRow("%s, not resizable", edge.name) << edge.at << "not resizable" << -1 << QMargins();
+        QTest::addRow("%s, maximised", edge.name) << edge.at << "maximised" << -1 << QMargins();
+        QTest::addRow("%s, fixed size", edge.name) << edge.at << "fixed" << -1 << QMargins();
+        // A fixed width leaves the top and bottom bands, and corners resize
+        // the height alone.
+        const QMargins heightOnly(0, edge.grown.top(), 0, edge.grown.bottom());
+        QTest::addRow("%s, fixed width", edge.name)
+            << edge.at << "fixed width" << (edge.vertical ? int(Qt::SizeVerCursor) : -1) << heightOnly;
+    }
+    QTest::newRow("inside, over the editor") << QPoint(300, 200) << "free" << -1 << QMargins();
+    QTest::newRow("just inside the left band") << QPoint(6, 200) << "free" << -1 << QMargins();
+}
+
+void tst_FramelessWindow::bordersResizeOnlyWhenAllowed()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QString, kind);
+    QFETCH(int, cursor);
+    QFETCH(QMargins, grown);
+
+    FramelessWindow window;
+    QCOMPARE(window.isWindowResizable(), false);
+    QCOMPARE(window.property("windowResizable").toBool(), false);
+    auto *editor = new QTextEdit;
+    window.setCentralWidget(editor);
+    addMainWindowParts(&window, QStringLiteral("menu top status"));
+    // The status bar's own grip resizes any main window, Qt's too, whatever
+    // the frame allows.
+    window.statusBar()->setSizeGripEnabled(false);
+    if (kind != QLatin1String("not resizable"))
+        QVERIFY(window.setProperty("windowResizable", true));
+    if (kind == QLatin1String("fixed"))
+        window.setFixedSize(600, 400);
+    else if (kind == QLatin1String("fixed width"))
+        window.setFixedWidth(600);
+    window.setGeometry(100, 100, 600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (kind == QLatin1String("maximised")) {
+        window.showMaximized();
+        QTRY_VERIFY(window.isMaximized());
+        QTRY_VERIFY(window.geometry() != QRect(100, 100, 600, 400));
+        // The same band of the maximised window.
+        at = QPoint(at.x() < 300 ? at.x() : window.width() - 600 + at.x(),
+                    at.y() < 200 ? at.y() : window.height() - 400 + at.y());
+    }
+    QWindow *handle = window.windowHandle();
+    const QRect before = window.frameGeometry();
+    // What lies under the point, whose cursor shows where the frame takes none.
+    QWidget *under = window.childAt(at) ? window.childAt(at) : &window;
+    const Qt::CursorShape underCursor = under->cursor().shape();
+
+    // Hover from the middle onto the band, as a pointer comes.
+    const QPoint middle(window.width() / 2, window.height() / 2);
+    sendToWindow(handle, QEvent::MouseMove, middle, Qt::NoButton);
+    sendToWindow(handle, QEvent::MouseMove, at, Qt::NoButton);
+    const Qt::CursorShape shown = handle->cursor().shape();
+    if (cursor >= 0) {
+        QCOMPARE(int(shown), cursor);
+    } else {
+        const bool resizeCursor = shown == Qt::SizeHorCursor || shown == Qt::SizeVerCursor
+                                  || shown == Qt::SizeFDiagCursor || shown == Qt::SizeBDiagCursor;
+        QVERIFY2(!resizeCursor || shown == underCursor, qPrintable(QString::number(int(shown))));
+    }
+
+    QSignalSpy closed(window.getTitleBar(), &TitleBar::closed);
+    const QPoint globalAt = window.mapToGlobal(at);
+    sendToWindow(handle, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    for (const QPoint &step : {QPoint(15, 10), QPoint(30, 20)})
+        sendToWindow(handle, QEvent::MouseMove, globalAt + step - handle->position(), Qt::LeftButton);
+    sendToWindow(handle, QEvent::MouseButtonRelease, globalAt + QPoint(30, 20) - handle->position(), Qt::LeftButton);
+    if (grown.isNull()) {
+        // Nothing resizes; the press went where it would have gone anyway.
+        QCOMPARE(window.frameGeometry().size(), before.size());
+    } else {
+        // The dragged edges go with the pointer, the others stay.
+        QCOMPARE(window.frameGeometry(), before.marginsAdded(grown));
+        QCOMPARE(closed.count(), 0);
+    }
+
+    // Back off a band, the frame gives the pointer back the cursor of what
+    // lies under it.
+    if (cursor >= 0) {
+        sendToWindow(handle, QEvent::MouseMove, QPoint(window.width() / 2, window.height() / 2), Qt::NoButton);
+        QCOMPARE(handle->cursor().shape(), editor->viewport()->cursor().shape());
+    }
+}
+
 void tst_FramelessWindow::dragByTheTitleRowMovesTheWindow()
 {
     auto window = shownWindow();
@@ -381,9 +577,10 @@ void tst_FramelessWindow::dragByTheTitleRowMovesTheWindow()
     TestHelpers::dragWindowBy(window.get(), onTitle, QPoint(60, 45), 3);
     QCOMPARE(window->pos(), start + QPoint(60, 45));
 
-    // A press on the strip at the right end, now free of buttons, does not drag.
+    // The right end, free of buttons now, drags too: the title bar's own hit
+    // test says where the buttons are, not a fixed strip.
     TestHelpers::dragWindowBy(window.get(), QPoint(790, 5), QPoint(-300, 50), 3);
-    QCOMPARE(window->pos(), start + QPoint(60, 45));
+    QCOMPARE(window->pos(), start + QPoint(-240, 95));
 }
 
 void tst_FramelessWindow::dragBelowTheTitleRowMovesTheWindow()

@@ -438,7 +438,9 @@ void tst_TitleBar::hitTest_data()
     QTest::newRow("right of the bar") << "width,1" << false;
     QTest::newRow("below the bar") << "1,height" << false;
     QTest::newRow("close button") << "close" << false;
-    QTest::newRow("title label") << "title" << false;
+    // The title shows text only: like a native caption it is where the
+    // window is grabbed, so it counts as free.
+    QTest::newRow("title label") << "title" << true;
     QTest::newRow("disabled logo") << "logo" << false;
     QTest::newRow("extension button") << "extension" << false;
 }

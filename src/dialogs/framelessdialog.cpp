@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "framelessdialog.h"
 
-#include "compositorwatch_p.h"
 #include "dialogpalette_p.h"
 #include "dialogscreen_p.h"
+#include "framecontroller_p.h"
 #include "framelesshelper.h"
+#include "framelesshelper_p.h"
 #include "frameline.h"
 #include "titlebar.h"
 #include "x11placewatch_p.h"
@@ -154,17 +155,11 @@ ShadowTiles &shadowTiles(int n)
     return cache.back();
 }
 
-bool compositing()
-{
-    const CompositorWatch *watch = CompositorWatch::instance();
-    return !watch || watch->isCompositing();
-}
-
 // The soft shadow needs a compositor to blend it with what lies behind,
-// and a window that does not fill its screen.
+// and a window that does not fill its screen: the frame's rule.
 bool shadowShown(const QWidget *dialog)
 {
-    return compositing() && !(dialog->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    return FrameController::shadowShownFor(dialog);
 }
 
 // The main layout's margins follow the border the dialog paints: room for
@@ -261,14 +256,19 @@ void FramelessDialog::createWidgets()
     m_mainLayout->addWidget(m_bottomBar);
     QDialog::setLayout(m_mainLayout);
 
+    // The dialog's own title bar decides where it is dragged from, whatever
+    // the title height shared by the helpers is.
+    FrameController::setTitleBarOf(this, m_titleBar);
     m_framelessHelper = new FramelessHelper(this);
     m_framelessHelper->activateOn(this);
     m_framelessHelper->setTitleHeight(static_cast<unsigned int>(m_titleBar->height()));
 
-    if (CompositorWatch *watch = CompositorWatch::instance()) {
-        connect(watch, &CompositorWatch::compositingChanged, this, [this] {
+    // The shadow comes and goes with the compositor and with maximising;
+    // its margin follows.
+    if (FrameController *frame = frameControllerOf(m_framelessHelper, this)) {
+        connect(frame, &FrameController::shadowChanged, this, [this](bool shown) {
             if (m_shadowBorder)
-                fitMargins(m_mainLayout, shadowShown(this));
+                fitMargins(m_mainLayout, shown);
             update();
         });
     }
@@ -588,13 +588,10 @@ void FramelessDialog::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         reTranslateUI();
     // Maximised or restored by any means (the window manager, a key of the
-    // desktop), the title bar offers the way back, and the shadow's margin
-    // goes or comes back.
-    if (event->type() == QEvent::WindowStateChange) {
+    // desktop), the title bar offers the way back; the frame takes the
+    // shadow's margin away or gives it back.
+    if (event->type() == QEvent::WindowStateChange)
         m_titleBar->setMaximized(isMaximized());
-        if (m_shadowBorder)
-            fitMargins(m_mainLayout, shadowShown(this));
-    }
 }
 
 void FramelessDialog::drawShadowBorder(QPaintEvent *event)

@@ -36,7 +36,10 @@ class TitleBar;
 /// body inside a one-pixel line. Where no compositor runs (a translucent
 /// shadow would be drawn black) and while the dialog is maximised or full
 /// screen, the shadow and its margin give way to the line. It can be
-/// dragged by its title area; it resizes by its borders only after
+/// dragged by its own title bar's free parts (TitleBar::hitTest(): the title,
+/// the margins and gaps, not the buttons) and by the shadow's margin beside
+/// and above the bar, so that dialogs with title bars of different heights
+/// each drag from their own; it resizes by its borders only after
 /// setDialogResizable(true).
 ///
 /// Sizes that depend on the screen (the maximum size, the place at show) come
@@ -56,7 +59,7 @@ class TitleBar;
 ///
 /// A new dialog shows only the logo, the title and the close button. Building
 /// one sets the title height shared by every FramelessHelper to the title
-/// bar's height.
+/// bar's height; the dialog's own drag area does not depend on it.
 ///
 /// Derived dialogs use the protected members directly and fill the content
 /// area through setLayout() or getContentHolder(). The title, icon, layout and

@@ -44,6 +44,9 @@ class FramelessHelperState;
 /// recorded screen position.
 ///
 /// Border width and title height are shared by every helper in the process.
+/// The title height counts for widgets without a title bar of their own: a
+/// FramelessDialog served by its helper is dragged from its own TitleBar
+/// instead, found through TitleBar::hitTest().
 ///
 /// \image html light-framelesshelper-sample.png "light theme"
 /// \image html dark-framelesshelper-sample.png "dark theme"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framelesswindow.h"
 
-#include "qtcompat_p.h"
+#include "framecontroller_p.h"
 
 #include "titlebar.h"
 #include "toolbutton.h"
@@ -82,11 +82,12 @@ struct FramelessWindowState
 {
     TitleBar *titleBar = nullptr;
     TitleBarPlacement *placement = nullptr;
+    // Moves the window from its title bar's free parts and any part of the
+    // window that takes no mouse, and resizes it by its borders once allowed.
+    FrameController *frame = nullptr;
+    FrameSettings frameSettings;
     QFrame *container = nullptr;
     QWidget *centralWidget = nullptr;
-    QPoint dragOffset;
-    bool pressed = false;
-    bool askedPlatform = false; // this press's drag was offered to the platform
     bool startMaximized = false;
 };
 
@@ -94,11 +95,6 @@ namespace {
 
 constexpr Qt::WindowFlags framelessFlags = Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
                                            | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-
-// The window buttons sit at the right end of the title row; presses and
-// moves there belong to them, and a double-click there does not toggle.
-constexpr int pressStripWidth = 119;
-constexpr int doubleClickStripWidth = 120;
 
 // Whether the style sheet gives \a widget a background or border: the
 // style's widget primitive, drawn into a small probe, leaves it untouched
@@ -152,6 +148,15 @@ void FramelessWindow::createWidgets()
     d->titleBar = new TitleBar(this);
     d->titleBar->hide();
     d->placement = new TitleBarPlacement(this, d->titleBar);
+
+    d->frameSettings.resizable = false;
+    FrameController::setTitleBarOf(this, d->titleBar);
+    d->frame = new FrameController(this, &d->frameSettings, this);
+    d->frame->setMovesFromAnywhere(true);
+    // Its borders lie over the menu bar, the tool bars, the docks, the
+    // central widget and the status bar: the frame takes presses there
+    // before they do.
+    d->frame->setBordersFirst(true);
 }
 
 void FramelessWindow::createConnects()
@@ -251,71 +256,50 @@ void FramelessWindow::swithMaxNormal()
         showMaximized();
 }
 
-namespace {
-
-bool inTitleRow(const QPoint &pos, const TitleBar *bar)
+void FramelessWindow::setWindowResizable(bool resizable)
 {
-    return pos.y() <= bar->height() - 1;
+    d->frameSettings.resizable = resizable;
 }
 
-bool inButtonStrip(const QPoint &pos, const TitleBar *bar, int stripWidth)
+bool FramelessWindow::isWindowResizable() const
 {
-    return inTitleRow(pos, bar) && pos.x() >= bar->width() - stripWidth;
+    return d->frameSettings.resizable;
 }
-
-} // namespace
 
 void FramelessWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    if (inButtonStrip(event->pos(), d->titleBar, pressStripWidth)) {
-        d->pressed = false;
-        event->accept();
-        return;
-    }
-    d->dragOffset = eventGlobalPoint(event) - frameGeometry().topLeft();
-    d->pressed = true;
-    d->askedPlatform = false;
+    d->frame->mousePress(event);
     event->accept();
 }
 
 void FramelessWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    if (isMaximized() || inButtonStrip(event->pos(), d->titleBar, pressStripWidth)) {
+    if (isMaximized()) {
         event->ignore();
         return;
     }
-    if (d->pressed) {
-        // The platform's own move where it offers one, offered once, at the
-        // first move after the press: it then owns the drag and may keep the
-        // release to itself.
-        QWindow *window = windowHandle();
-        if (!d->askedPlatform) {
-            d->askedPlatform = true;
-            if (window && window->startSystemMove()) {
-                d->pressed = false;
-                event->accept();
-                return;
-            }
-        }
-        move(eventGlobalPoint(event) - d->dragOffset);
+    if (d->frame->isPressed()) {
+        d->frame->mouseMove(event);
         event->accept();
     }
 }
 
 void FramelessWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    d->pressed = false;
+    // A release of any button ends the drag.
+    if (event->button() == Qt::LeftButton)
+        d->frame->mouseRelease(event);
+    else
+        d->frame->cancelPress();
     d->titleBar->clearChecked();
     event->accept();
 }
 
 void FramelessWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (inTitleRow(event->pos(), d->titleBar) && !inButtonStrip(event->pos(), d->titleBar, doubleClickStripWidth)) {
+    // The title bar's own hit test says where its free parts are, in either
+    // layout direction and whatever buttons it shows.
+    if (d->frame->inTitleArea(event->pos())) {
         d->titleBar->switchMaxMin();
         event->accept();
     } else {

@@ -33,13 +33,17 @@ struct FramelessWindowState;
 /// set the window's contents margins.
 ///
 /// The window moves itself when the user drags a part of it that does not
-/// take the mouse (the title bar's free parts, labels, frames), except in the
-/// button strip at the right end of the title row and while maximised; where
-/// the platform offers it (X11 window managers, Wayland compositors) the drag
-/// is handed to it through QWindow::startSystemMove(). A double-click in the
-/// title row and F11 toggle maximised and normal, Escape closes the window.
-/// It does not resize by mouse. The title bar's maximise/restore pair follows
-/// the window's real state, whoever changed it (the window manager too).
+/// take the mouse (the title bar's free parts, the title included, labels,
+/// frames), but not from the title bar's buttons and not while maximised;
+/// where the platform offers it (X11 window managers, Wayland compositors)
+/// the drag is handed to it through QWindow::startSystemMove(). A
+/// double-click on the title bar's free parts and F11 toggle maximised and
+/// normal, Escape closes the window. Where the title area lies is asked of
+/// the title bar (TitleBar::hitTest()), so it follows the buttons the bar
+/// shows and the layout direction. Resizing by the borders is off until
+/// setWindowResizable(true) (property windowResizable). The title bar's
+/// maximise/restore pair follows the window's real state, whoever changed
+/// it (the window manager too).
 ///
 /// Title and icon go to the title bar: setWindowTitle(), windowTitle(),
 /// setWindowIcon(), windowIcon() and centralWidget() hide the QWidget and
@@ -54,6 +58,7 @@ struct FramelessWindowState;
 class HXWIDGETS_EXPORT FramelessWindow : public HX::Utils::AppMainWindow
 {
     Q_OBJECT
+    Q_PROPERTY(bool windowResizable READ isWindowResizable WRITE setWindowResizable)
 public:
     /// The edges setCursorStyle() shows a resize cursor for.
     enum eDirection {
@@ -94,6 +99,16 @@ public:
     /// The icon of the title bar's logo button.
     QIcon windowIcon() const;
 
+    /// Whether a drag on the window's borders resizes it; off at first. The
+    /// border bands and cursors are those of the frameless dialogs
+    /// (FramelessHelper::borderWidth() + 1 pixels deep, corners resize both
+    /// ways); they lie over whatever child is at the edge, take no effect
+    /// while the window is maximised or full screen, and leave out a
+    /// dimension whose minimum and maximum size are the same.
+    void setWindowResizable(bool resizable);
+    /// Whether border drags resize the window.
+    bool isWindowResizable() const;
+
     /// Horizontal resize cursor for eLeft and eRight, vertical for eTop and
     /// eBottom, the arrow for anything else.
     void setCursorStyle(eDirection direction);
@@ -114,12 +129,12 @@ protected:
     /// called once by the constructor.
     void createConnects();
 
-    /// A left press outside the title row's button strip starts a move;
-    /// every press is accepted.
+    /// A left press on a free part starts a move (or, on a border band of a
+    /// resizable window, a resize); every press is accepted.
     void mousePressEvent(QMouseEvent *event) override;
     /// Ends a move and unchecks the title buttons.
     void mouseReleaseEvent(QMouseEvent *event) override;
-    /// In the title row, outside the button strip, toggles maximised and normal.
+    /// On the title bar's free parts, toggles maximised and normal.
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     /// Moves the window while a press is held, or hands the move to the
     /// platform at the first move; ignored while maximised.

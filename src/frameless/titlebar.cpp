@@ -509,7 +509,12 @@ QToolButton *TitleBar::appendExtendTitleButton(QAction *action, QSize buttonSize
 
 bool TitleBar::hitTest(const int &x, const int &y) const
 {
-    return rect().contains(x, y) && !childAt(x, y);
+    if (!rect().contains(x, y))
+        return false;
+    // The title only shows text: like a native caption it is where the
+    // window is grabbed.
+    const QWidget *child = childAt(x, y);
+    return !child || child == d->titleLabel;
 }
 
 void TitleBar::retranslateUi()

@@ -118,10 +118,9 @@ public:
 
     /// The bar's fixed height, 24 at first.
     int titleHeight() const;
-    /// Fixes the bar's height; values below 1 are ignored. A frameless
-    /// window measures its draggable title area from the bar, so a change
-    /// made after the window was built may need the helper's title height
-    /// set again.
+    /// Fixes the bar's height; values below 1 are ignored. The frameless
+    /// dialog and main window find their title area through the bar itself
+    /// (hitTest()), so a change applies to their drags at once.
     void setTitleHeight(int height);
 
     /// The button with identifier \a id, or null for an unknown identifier.
@@ -174,8 +173,10 @@ public:
     /// As insertExtendTitleButton() after the last extension button.
     QToolButton *appendExtendTitleButton(QAction *action, QSize buttonSize, QSize iconSize);
 
-    /// Whether (\a x, \a y), in the bar's coordinates, lies on the bar but on
-    /// none of its child widgets: the margins and gaps between the parts.
+    /// Whether (\a x, \a y), in the bar's coordinates, lies on a free part of
+    /// the bar, where a press grabs the window: the title, the margins and the
+    /// gaps between the parts, but none of the buttons. Frameless windows find
+    /// their title area through it, in either layout direction.
     bool hitTest(const int &x, const int &y) const;
 
     /// Sets the tool tips and the accessible names ("Minimize", "Maximize",

@@ -281,8 +281,8 @@ FramelessWindow *makeWindow()
     auto *heading = new QLabel(QStringLiteral("A main window without the native frame"), central);
     heading->setProperty("isFrameHeading", true);
     layout->addWidget(heading);
-    layout->addWidget(new QLabel(QStringLiteral("Drag it by any free part. Double-click the title or press F11 to\n"
-                                                "maximise and restore; Escape closes it."),
+    layout->addWidget(new QLabel(QStringLiteral("Drag it by any free part, resize it by its borders. Double-click\n"
+                                                "the title or press F11 to maximise and restore; Escape closes it."),
                                  central));
     auto *editor = new QTextEdit(central);
     editor->setPlainText(QStringLiteral("The central widget sits below the title bar."));
@@ -306,6 +306,7 @@ FramelessWindow *makeWindow()
     giveGlyphs(window->getTitleBar());
     // A new bar offers both maximise and restore until told the state.
     window->getTitleBar()->setMaximized(false);
+    window->setWindowResizable(true);
     window->resize(640, 420);
     return window;
 }
