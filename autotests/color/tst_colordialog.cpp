@@ -457,6 +457,7 @@ private Q_SLOTS:
     void moveNextPosFollowsTableOrder();
     void currentColorProperty();
     void captionsReadOnTheBodyWithoutTheme();
+    void titleNamesTheNativeWindowAsQColorDialogDoes();
 };
 
 void tst_ColorDialog::init()
@@ -1562,6 +1563,37 @@ void tst_ColorDialog::captionsReadOnTheBodyWithoutTheme()
         QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("\"%1\": contrast %2").arg(label->text()).arg(contrast)));
     }
     QVERIFY(captions >= 8);
+}
+
+// The title names the native window, so that the desktop and screen readers
+// name the dialog, as QColorDialog's does; the title bar shows it.
+void tst_ColorDialog::titleNamesTheNativeWindowAsQColorDialogDoes()
+{
+    ColorDialog ours;
+    QColorDialog peer;
+    peer.setOption(QColorDialog::DontUseNativeDialog);
+    // Its own title at first.
+    QCOMPARE(static_cast<QWidget &>(ours).windowTitle(), ours.windowTitle());
+    QVERIFY(!ours.windowTitle().isEmpty());
+    ours.show();
+    peer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ours));
+    QVERIFY(QTest::qWaitForWindowExposed(&peer));
+    QCOMPARE(ours.windowHandle()->title(), ours.windowTitle());
+    QAccessibleInterface *oursAccessible = QAccessible::queryAccessibleInterface(&ours);
+    QAccessibleInterface *peerAccessible = QAccessible::queryAccessibleInterface(&peer);
+    QVERIFY(oursAccessible && peerAccessible);
+    QCOMPARE(oursAccessible->text(QAccessible::Name), ours.windowTitle());
+    QCOMPARE(peerAccessible->text(QAccessible::Name), peer.windowTitle());
+
+    const QString title = QStringLiteral("Text colour");
+    ours.setWindowTitle(title);
+    peer.setWindowTitle(title);
+    QCOMPARE(ours.windowHandle()->title(), peer.windowHandle()->title());
+    auto *bar = ours.findChild<TitleBar *>();
+    QVERIFY(bar);
+    QCOMPARE(bar->title(), title);
+    QCOMPARE(oursAccessible->text(QAccessible::Name), peerAccessible->text(QAccessible::Name));
 }
 
 QTEST_MAIN(tst_ColorDialog)

@@ -401,13 +401,7 @@ void tst_DesktopAtspi::windowNames()
     QFETCH(bool, ours);
     const int window = topLevelShowing(title);
     QVERIFY2(window >= 0, qPrintable(title));
-    // Known fault, mended on a branch not yet merged (drop these lines with
-    // it). The message box is named by its title already.
-    if (ours && title != QLatin1String("Our message"))
-        QEXPECT_FAIL("",
-                     "the frameless windows name neither their native nor their accessible window: "
-                     "the title goes to the title bar's label only",
-                     Continue);
+    Q_UNUSED(ours)
     QCOMPARE(m_nodes.at(window).name, title);
 }
 

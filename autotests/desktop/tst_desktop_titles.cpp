@@ -5,6 +5,7 @@
 
 #include "desktoptest.h"
 
+#include "colordialog.h"
 #include "framelessdialog.h"
 #include "framelessmessagebox.h"
 #include "framelesswindow.h"
@@ -13,15 +14,20 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
 
+using HX::Widgets::ColorDialog;
 using HX::Widgets::FramelessDialog;
 using HX::Widgets::FramelessMessageBox;
 using HX::Widgets::FramelessWindow;
@@ -87,13 +93,30 @@ class tst_DesktopTitles : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void parentMovesByTheDragAfterADialogClosed_data();
     void parentMovesByTheDragAfterADialogClosed();
+    void windowManagerNamesTheWindowByItsTitle_data();
+    void windowManagerNamesTheWindowByItsTitle();
+    void compositorGetsTheTitles();
 };
 
 void tst_DesktopTitles::initTestCase()
 {
-    DESKTOP_REQUIRE_PLATFORM("xcb");
+    if (qEnvironmentVariableIsSet("HX_DESKTOP_MISSING"))
+        QSKIP(qPrintable(QStringLiteral("not installed: ") + qEnvironmentVariable("HX_DESKTOP_MISSING")));
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb")
+                 || QGuiApplication::platformName() == QLatin1String("wayland"),
+             qPrintable(QGuiApplication::platformName()));
+}
+
+void tst_DesktopTitles::init()
+{
+    // Each test asks the server of one platform.
+    const QByteArray test = QTest::currentTestFunction();
+    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    if (test.startsWith("compositor") != wayland)
+        QSKIP(wayland ? "an X11 test" : "a Wayland test");
 }
 
 void tst_DesktopTitles::parentMovesByTheDragAfterADialogClosed_data()
@@ -166,6 +189,93 @@ void tst_DesktopTitles::parentMovesByTheDragAfterADialogClosed()
     QTest::qWait(500);
     QCOMPARE(Desktop::serverGeometry(window.get()), before.translated(delta - first));
     QCOMPARE(nativeChildren(window.get()).join(QLatin1Char(',')), QString());
+}
+
+void tst_DesktopTitles::windowManagerNamesTheWindowByItsTitle_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("main window") << "window";
+    QTest::newRow("dialog") << "dialog";
+    QTest::newRow("message box") << "message box";
+    QTest::newRow("colour dialog") << "colour dialog";
+}
+
+// Task bars, window lists and Alt+Tab name a window by the title the window
+// manager reads from it, and show its icon: the frameless windows carry
+// their title there as Qt's own do, with Qt's "[*]" convention applied, and
+// the icon.
+void tst_DesktopTitles::windowManagerNamesTheWindowByItsTitle()
+{
+    QFETCH(QString, kind);
+    std::unique_ptr<QWidget> window;
+    TitleBar *bar = nullptr;
+    const QString title = QStringLiteral("notes.txt[*] - Editor");
+    if (kind == QLatin1String("window")) {
+        auto main = makeMainWindow();
+        main->setWindowTitle(title);
+        bar = main->getTitleBar();
+        window = std::move(main);
+    } else if (kind == QLatin1String("dialog")) {
+        auto dialog = std::make_unique<FramelessDialog>();
+        dialog->setWindowTitle(title);
+        window = std::move(dialog);
+    } else if (kind == QLatin1String("message box")) {
+        auto box = std::make_unique<FramelessMessageBox>(QMessageBox::Question, title, QStringLiteral("Save?"),
+                                                         QMessageBox::Yes | QMessageBox::No);
+        window = std::move(box);
+    } else {
+        auto dialog = std::make_unique<ColorDialog>();
+        dialog->setWindowTitle(title);
+        window = std::move(dialog);
+    }
+    if (!bar)
+        bar = window->findChild<TitleBar *>();
+    QVERIFY(bar);
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::magenta);
+    window->setWindowIcon(QIcon(pixmap));
+    window->setWindowModified(true);
+    QVERIFY(Desktop::showAt(window.get(), QRect(260, 200, 480, 360)));
+
+    DESKTOP_TRY_COMPARE(Desktop::serverProperty(window.get(), QStringLiteral("_NET_WM_NAME")),
+                        QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"notes.txt* - Editor\""));
+    QCOMPARE(bar->title(), QStringLiteral("notes.txt* - Editor"));
+    QVERIFY2(Desktop::serverProperty(window.get(), QStringLiteral("_NET_WM_ICON"))
+                 .startsWith(QStringLiteral("_NET_WM_ICON(CARDINAL) = ")),
+             "no icon on the native window");
+
+    // Saved: the mark goes.
+    window->setWindowModified(false);
+    DESKTOP_TRY_COMPARE(Desktop::serverProperty(window.get(), QStringLiteral("_NET_WM_NAME")),
+                        QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"notes.txt - Editor\""));
+    QCOMPARE(bar->title(), QStringLiteral("notes.txt - Editor"));
+}
+
+// What a Wayland client asks of the compositor is the one reading of a
+// toplevel's title there is: weston offers no list of its windows. The
+// client library prints each request under WAYLAND_DEBUG.
+void tst_DesktopTitles::compositorGetsTheTitles()
+{
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(HX_TITLE_PROBE), QStringList());
+    QVERIFY(probe.waitForStarted(10000));
+    QVERIFY(QTest::qWaitFor([&] { return probe.state() == QProcess::NotRunning; }, 30000));
+    QCOMPARE(probe.exitCode(), 0);
+    const QString log = QString::fromUtf8(probe.readAllStandardError());
+    QStringList titles;
+    const QRegularExpression request(QStringLiteral("xdg_toplevel@\\d+\\.set_title\\(\"([^\"]*)\"\\)"));
+    QRegularExpressionMatchIterator it = request.globalMatch(log);
+    while (it.hasNext())
+        titles << it.next().captured(1);
+    for (const QString &kind : {QStringLiteral("window"), QStringLiteral("dialog"), QStringLiteral("message box"),
+                                QStringLiteral("colour dialog")}) {
+        const QString shown = kind + QStringLiteral("* - probe");
+        QVERIFY2(titles.contains(shown),
+                 qPrintable(shown + QStringLiteral(" not among: ") + titles.join(QLatin1String(" | "))));
+    }
 }
 
 QTEST_MAIN(tst_DesktopTitles)

@@ -8,6 +8,7 @@
 
 #include "testhelpers.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -262,7 +263,9 @@ private Q_SLOTS:
     void titleHeightIsLibraryWide();
     void setLayoutInsertsBelowTheTopLine();
     void contentHolderIsCreatedOnce();
-    void titleAndIconGoToTheTitleBar();
+    void titleNamesTheNativeWindowAsQDialogDoes_data();
+    void titleNamesTheNativeWindowAsQDialogDoes();
+    void titleAndIconReachTheTitleBarAndTheNativeWindow();
     void titleButtonIconIgnoresUnknownIds_data();
     void titleButtonIconIgnoresUnknownIds();
     void barsAndButtons();
@@ -459,14 +462,75 @@ void tst_FramelessDialog::contentHolderIsCreatedOnce()
     QCOMPARE(dialog.layout(), inner);
 }
 
-void tst_FramelessDialog::titleAndIconGoToTheTitleBar()
+void tst_FramelessDialog::titleNamesTheNativeWindowAsQDialogDoes_data()
+{
+    TestHelpers::addWindowTitleRows();
+}
+
+// The title is the native window's as well as the title bar's, as QDialog's
+// is, so that the desktop and screen readers name the dialog: QWidget's
+// title, the native title and the accessible name are QDialog's, and the
+// bar shows what a native frame would, also after changes while shown.
+void tst_FramelessDialog::titleNamesTheNativeWindowAsQDialogDoes()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, modified);
+    QFETCH(QString, filePath);
+    QFETCH(QString, shown);
+    ProbeDialog ours;
+    QDialog peer;
+    if (!title.isEmpty()) {
+        ours.setWindowTitle(title);
+        peer.setWindowTitle(title);
+    }
+    TestHelpers::setTitleState(&ours, modified, filePath);
+    TestHelpers::setTitleState(&peer, modified, filePath);
+    QCOMPARE(ours.windowTitle(), peer.windowTitle());
+    QCOMPARE(static_cast<QWidget &>(ours).windowTitle(), peer.windowTitle());
+    QCOMPARE(ours.titleBar()->title(), shown);
+
+    ours.show();
+    peer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ours));
+    QVERIFY(QTest::qWaitForWindowExposed(&peer));
+    QCOMPARE(peer.windowHandle()->title(), shown);
+    QCOMPARE(ours.windowHandle()->title(), peer.windowHandle()->title());
+    QCOMPARE(ours.titleBar()->title(), peer.windowHandle()->title());
+    QAccessibleInterface *oursAccessible = QAccessible::queryAccessibleInterface(&ours);
+    QAccessibleInterface *peerAccessible = QAccessible::queryAccessibleInterface(&peer);
+    QVERIFY(oursAccessible && peerAccessible);
+    QCOMPARE(oursAccessible->text(QAccessible::Name), peerAccessible->text(QAccessible::Name));
+
+    // Changed while shown: the native title and the bar follow.
+    ours.setWindowModified(!modified);
+    peer.setWindowModified(!modified);
+    QCOMPARE(ours.windowHandle()->title(), peer.windowHandle()->title());
+    QCOMPARE(ours.titleBar()->title(), peer.windowHandle()->title());
+    ours.setWindowFilePath(QStringLiteral("/tmp/later.txt"));
+    peer.setWindowFilePath(QStringLiteral("/tmp/later.txt"));
+    QCOMPARE(ours.windowTitle(), peer.windowTitle());
+    QCOMPARE(ours.windowHandle()->title(), peer.windowHandle()->title());
+    QCOMPARE(ours.titleBar()->title(), peer.windowHandle()->title());
+    QCOMPARE(oursAccessible->text(QAccessible::Name), peerAccessible->text(QAccessible::Name));
+}
+
+void tst_FramelessDialog::titleAndIconReachTheTitleBarAndTheNativeWindow()
 {
     ProbeDialog dialog;
     QWidget *asWidget = &dialog;
     dialog.setWindowTitle(QStringLiteral("abc"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("abc"));
     QCOMPARE(dialog.titleBar()->title(), QStringLiteral("abc"));
-    QCOMPARE(asWidget->windowTitle(), QString());
+    // Earlier releases left the native title empty; it names the window now.
+    QCOMPARE(asWidget->windowTitle(), QStringLiteral("abc"));
+    // Set through QWidget, the title reaches the bar as well.
+    asWidget->setWindowTitle(QStringLiteral("through QWidget"));
+    QCOMPARE(dialog.titleBar()->title(), QStringLiteral("through QWidget"));
+    // The bar given another title shows the window's again when it is set,
+    // even to the same text.
+    dialog.titleBar()->setTitle(QStringLiteral("bar only"));
+    dialog.setWindowTitle(QStringLiteral("through QWidget"));
+    QCOMPARE(dialog.titleBar()->title(), QStringLiteral("through QWidget"));
 
     dialog.setWindowTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QCOMPARE(dialog.titleBar()->titleLabel()->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
@@ -478,6 +542,9 @@ void tst_FramelessDialog::titleAndIconGoToTheTitleBar()
     QCOMPARE(dialog.windowIcon().cacheKey(), icon.cacheKey());
     QCOMPARE(dialog.titleBar()->titleButtonIcon(0).cacheKey(), icon.cacheKey());
     QVERIFY(!asWidget->windowIcon().isNull());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowHandle()->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::magenta));
 }
 
 void tst_FramelessDialog::titleButtonIconIgnoresUnknownIds_data()

@@ -383,6 +383,8 @@ private Q_SLOTS:
     void accessibleInterfaceMatchesQMessageBox();
     void aboutQtShowsQtsOwnTexts();
     void aboutUsesWindowIconAndDeletesItself();
+    void titleNamesTheNativeWindowAsQMessageBoxDoes_data();
+    void titleNamesTheNativeWindowAsQMessageBoxDoes();
 
     void detailButtonSizeFitsBothTexts();
     void detailsContextMenuDeletesItself();
@@ -2330,6 +2332,45 @@ void tst_FramelessMessageBox::dialogsFollowTheApplicationPalette()
     QTRY_COMPARE(colours().first, defaultBody);
     if (!shadow)
         QCOMPARE(colours().second, FramelessDialog::m_defaultBorderColor);
+}
+
+void tst_FramelessMessageBox::titleNamesTheNativeWindowAsQMessageBoxDoes_data()
+{
+    QTest::addColumn<bool>("byConstructor");
+    QTest::newRow("title given to the constructor") << true;
+    QTest::newRow("title set later") << false;
+}
+
+// The title names the native window, so that the desktop and screen readers
+// name the box, as QMessageBox's does: the same native title and accessible
+// name as QMessageBox, and the title bar shows it.
+void tst_FramelessMessageBox::titleNamesTheNativeWindowAsQMessageBoxDoes()
+{
+    QFETCH(bool, byConstructor);
+    const QString title = QStringLiteral("Quit");
+    FramelessMessageBox ours(QMessageBox::Question, byConstructor ? title : QString(),
+                             QStringLiteral("Close the window?"), QMessageBox::Yes | QMessageBox::No);
+    QMessageBox peer(QMessageBox::Question, byConstructor ? title : QString(), QStringLiteral("Close the window?"),
+                     QMessageBox::Yes | QMessageBox::No);
+    if (!byConstructor) {
+        ours.setWindowTitle(title);
+        peer.setWindowTitle(title);
+    }
+    QCOMPARE(ours.windowTitle(), title);
+    QCOMPARE(static_cast<QWidget &>(ours).windowTitle(), peer.windowTitle());
+    ours.show();
+    peer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ours));
+    QVERIFY(QTest::qWaitForWindowExposed(&peer));
+    QCOMPARE(ours.windowHandle()->title(), peer.windowHandle()->title());
+    auto *bar = ours.findChild<HX::Widgets::TitleBar *>();
+    QVERIFY(bar);
+    QCOMPARE(bar->title(), title);
+    QAccessibleInterface *oursAccessible = QAccessible::queryAccessibleInterface(&ours);
+    QAccessibleInterface *peerAccessible = QAccessible::queryAccessibleInterface(&peer);
+    QVERIFY(oursAccessible && peerAccessible);
+    QCOMPARE(peerAccessible->text(QAccessible::Name), title);
+    QCOMPARE(oursAccessible->text(QAccessible::Name), peerAccessible->text(QAccessible::Name));
 }
 
 QTEST_MAIN(tst_FramelessMessageBox)

@@ -5,6 +5,7 @@
 
 #include "testhelpers.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDockWidget>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include <QToolBar>
 #include <QFrame>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMetaEnum>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -140,7 +142,9 @@ private Q_SLOTS:
     void doubleClickInTheTitleRowToggles();
     void f11TogglesAndEscapeCloses();
     void titleBarButtonsDriveTheWindow();
-    void titleAndIconGoToTheTitleBar();
+    void titleNamesTheNativeWindowAsQMainWindowDoes_data();
+    void titleNamesTheNativeWindowAsQMainWindowDoes();
+    void titleAndIconReachTheTitleBarAndTheNativeWindow();
     void startMaximizedRoad();
     void cursorStyle_data();
     void cursorStyle();
@@ -720,7 +724,62 @@ void tst_FramelessWindow::titleBarButtonsDriveTheWindow()
     QTRY_VERIFY(!window->isVisible());
 }
 
-void tst_FramelessWindow::titleAndIconGoToTheTitleBar()
+void tst_FramelessWindow::titleNamesTheNativeWindowAsQMainWindowDoes_data()
+{
+    TestHelpers::addWindowTitleRows();
+}
+
+// The title is the native window's as well as the title bar's, as
+// QMainWindow's is, so that task bars, window lists and screen readers name
+// the window: QWidget's title, the native title and the accessible name are
+// QMainWindow's, and the bar shows what a native frame would, also after
+// changes while shown.
+void tst_FramelessWindow::titleNamesTheNativeWindowAsQMainWindowDoes()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, modified);
+    QFETCH(QString, filePath);
+    QFETCH(QString, shown);
+    FramelessWindow ours;
+    ours.setCentralWidget(new QLabel);
+    QMainWindow peer;
+    peer.setCentralWidget(new QLabel);
+    if (!title.isEmpty()) {
+        ours.setWindowTitle(title);
+        peer.setWindowTitle(title);
+    }
+    TestHelpers::setTitleState(&ours, modified, filePath);
+    TestHelpers::setTitleState(&peer, modified, filePath);
+    QCOMPARE(ours.windowTitle(), peer.windowTitle());
+    QCOMPARE(static_cast<QWidget &>(ours).windowTitle(), peer.windowTitle());
+    QCOMPARE(ours.getTitleBar()->title(), shown);
+
+    ours.show();
+    peer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ours));
+    QVERIFY(QTest::qWaitForWindowExposed(&peer));
+    QCOMPARE(peer.windowHandle()->title(), shown);
+    QCOMPARE(ours.windowHandle()->title(), peer.windowHandle()->title());
+    QCOMPARE(ours.getTitleBar()->title(), peer.windowHandle()->title());
+    QAccessibleInterface *oursAccessible = QAccessible::queryAccessibleInterface(&ours);
+    QAccessibleInterface *peerAccessible = QAccessible::queryAccessibleInterface(&peer);
+    QVERIFY(oursAccessible && peerAccessible);
+    QCOMPARE(oursAccessible->text(QAccessible::Name), peerAccessible->text(QAccessible::Name));
+
+    // Changed while shown: the native title and the bar follow.
+    ours.setWindowModified(!modified);
+    peer.setWindowModified(!modified);
+    QCOMPARE(ours.windowHandle()->title(), peer.windowHandle()->title());
+    QCOMPARE(ours.getTitleBar()->title(), peer.windowHandle()->title());
+    ours.setWindowFilePath(QStringLiteral("/tmp/later.txt"));
+    peer.setWindowFilePath(QStringLiteral("/tmp/later.txt"));
+    QCOMPARE(ours.windowTitle(), peer.windowTitle());
+    QCOMPARE(ours.windowHandle()->title(), peer.windowHandle()->title());
+    QCOMPARE(ours.getTitleBar()->title(), peer.windowHandle()->title());
+    QCOMPARE(oursAccessible->text(QAccessible::Name), peerAccessible->text(QAccessible::Name));
+}
+
+void tst_FramelessWindow::titleAndIconReachTheTitleBarAndTheNativeWindow()
 {
     FramelessWindow window;
     window.setCentralWidget(new QLabel);
@@ -729,7 +788,11 @@ void tst_FramelessWindow::titleAndIconGoToTheTitleBar()
     window.setWindowTitle(QStringLiteral("abc"));
     QCOMPARE(window.windowTitle(), QStringLiteral("abc"));
     QCOMPARE(window.getTitleBar()->title(), QStringLiteral("abc"));
-    QCOMPARE(asWidget->windowTitle(), QString());
+    // Earlier releases left the native title empty; it names the window now.
+    QCOMPARE(asWidget->windowTitle(), QStringLiteral("abc"));
+    // Set through QWidget, the title reaches the bar as well.
+    asWidget->setWindowTitle(QStringLiteral("through QWidget"));
+    QCOMPARE(window.getTitleBar()->title(), QStringLiteral("through QWidget"));
 
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::magenta);
@@ -741,6 +804,10 @@ void tst_FramelessWindow::titleAndIconGoToTheTitleBar()
 
     window.setWindowIconText(QStringLiteral("short"));
     QCOMPARE(window.windowIconText(), QStringLiteral("short"));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowHandle()->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::magenta));
 }
 
 void tst_FramelessWindow::startMaximizedRoad()

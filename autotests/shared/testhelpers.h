@@ -178,6 +178,40 @@ void whenModalShows(const std::function<void(T *)> &act)
     onModal([act](QWidget *modal) { act(static_cast<T *>(modal)); }, T::staticMetaObject.className());
 }
 
+// The window-title conventions of QWidget, as rows of a table: a title (set
+// when not empty), the modified flag, a file path (set when not empty), and
+// the caption a frame shows for them before Qt has made a native window.
+inline void addWindowTitleRows()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("filePath");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "abc" << false << QString() << "abc";
+    QTest::newRow("placeholder, unmodified") << "notes.txt[*] - Editor" << false << QString() << "notes.txt - Editor";
+    QTest::newRow("placeholder, modified") << "notes.txt[*] - Editor" << true << QString() << "notes.txt* - Editor";
+    QTest::newRow("two placeholders, modified") << "a [*] b [*]" << true << QString() << "a * b *";
+    QTest::newRow("doubled placeholder is written") << "[*][*] kept" << true << QString() << "[*] kept";
+    QTest::newRow("three in a row, modified") << "a[*][*][*]" << true << QString() << "a[*]*";
+    QTest::newRow("file path, no title") << QString() << false << "/tmp/report.txt"
+                                         << "report.txt";
+    QTest::newRow("file path, no title, modified") << QString() << true << "/tmp/report.txt"
+                                                   << "report.txt*";
+    QTest::newRow("title over file path") << "abc" << false << "/tmp/report.txt"
+                                          << "abc";
+    QTest::newRow("nothing") << QString() << false << QString() << QString();
+}
+
+// Gives \a window the file path and modified flag of a row of
+// addWindowTitleRows(); the title is the caller's to set, through the
+// window's own class.
+inline void setTitleState(QWidget *window, bool modified, const QString &filePath)
+{
+    if (!filePath.isEmpty())
+        window->setWindowFilePath(filePath);
+    window->setWindowModified(modified);
+}
+
 // Contrast ratio of two colours as the web content guidelines define it:
 // 1 for equal colours, 21 for black on white; 4.5 is their minimum for text.
 inline double contrastRatio(const QColor &a, const QColor &b)

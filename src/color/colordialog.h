@@ -17,6 +17,10 @@ class ColorDialogPrivate;
 /// A frameless modal colour chooser: 48 basic colours, 16 custom colours, a
 /// hue/saturation field with a value strip and a panel of colour numbers.
 ///
+/// Its title names the native window too, as QColorDialog's does, so that
+/// the desktop and screen readers name the dialog by it (earlier releases
+/// gave it to the title bar alone); see FramelessDialog.
+///
 /// The custom colours persist in "customSettingCfg.info" (INI, the format
 /// QSettings writes): beside the application's executable when that folder
 /// is writable, otherwise in the user's configuration folder of the

@@ -8,6 +8,7 @@
 #include "framelesshelper_p.h"
 #include "frameline.h"
 #include "titlebar.h"
+#include "windowcaption_p.h"
 #include "x11placewatch_p.h"
 
 #include <QEvent>
@@ -210,6 +211,7 @@ void FramelessDialog::createWidgets()
     m_titleBar = new TitleBar(this);
     m_titleBar->setProperty("isFramelessDialogTitleBar", true);
     m_titleBar->setTitleAlignment(Qt::AlignCenter);
+    WindowCaption::follow(this, m_titleBar);
 
     m_titleLayout = new QHBoxLayout;
     m_titleLayout->setSpacing(0);
@@ -284,12 +286,16 @@ void FramelessDialog::createConnects()
 
 void FramelessDialog::setWindowTitle(const QString &title)
 {
-    m_titleBar->setTitle(title);
+    // The native window carries it too: the desktop and screen readers name
+    // the dialog by it. The title bar follows the native title (and shows it
+    // again here should the bar have been given another one).
+    QDialog::setWindowTitle(title);
+    m_titleBar->setTitle(WindowCaption::shown(this));
 }
 
 QString FramelessDialog::windowTitle() const
 {
-    return m_titleBar->title();
+    return QDialog::windowTitle();
 }
 
 void FramelessDialog::setWindowTitleAlignment(Qt::Alignment alignment)

@@ -61,8 +61,17 @@ class TitleBar;
 /// one sets the title height shared by every FramelessHelper to the title
 /// bar's height; the dialog's own drag area does not depend on it.
 ///
+/// The title is the native window's, as with QDialog: task bars, window
+/// lists and screen readers name the dialog by it, and the title bar shows it
+/// as a window manager's frame would, following Qt's conventions ("[*]"
+/// taken out, or a "*" while setWindowModified(true); the file name of
+/// windowFilePath() while no title is set). The bar follows the title however
+/// it is set, also through a QWidget pointer. (Earlier releases gave the title
+/// to the title bar alone and left the native window unnamed.) The icon goes
+/// to the logo button and to the native window.
+///
 /// Derived dialogs use the protected members directly and fill the content
-/// area through setLayout() or getContentHolder(). The title, icon, layout and
+/// area through setLayout() or getContentHolder(). The icon, layout and
 /// show functions hide the QWidget functions of the same name, which are not
 /// virtual: they act only when called through a FramelessDialog (or by name
 /// through the meta-object, for the show slots).
@@ -98,9 +107,10 @@ public:
     explicit FramelessDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~FramelessDialog() override;
 
-    /// Sets the title bar's title; the native window title stays unchanged.
+    /// Sets the window title, as QWidget::setWindowTitle() does; the title
+    /// bar shows it as the native frame would (see the class description).
     void setWindowTitle(const QString &title);
-    /// The title bar's title.
+    /// The window title as set, "[*]" included: QWidget::windowTitle().
     QString windowTitle() const;
     /// Alignment of the title in the title bar; centred at first.
     void setWindowTitleAlignment(Qt::Alignment alignment);

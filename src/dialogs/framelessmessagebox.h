@@ -24,6 +24,10 @@ class FramelessMessageBoxPrivate;
 /// optional icon, main text, informative text, check box and detailed text the
 /// user can show and hide, and a row of buttons in the dialog's bottom bar.
 ///
+/// The title names the native window too, as QMessageBox's does, so that the
+/// desktop and screen readers name the box by it (earlier releases gave it to
+/// the title bar alone); see FramelessDialog.
+///
 /// It takes and returns Qt's own QMessageBox enumerations unchanged. The box
 /// sizes itself whenever it is visible and its content changes: its width
 /// follows the content up to a limit derived from the width of the screen
@@ -228,7 +232,8 @@ public:
     /// the text below the message; an empty one removes both.
     void setDetailedText(const QString &text);
 
-    /// The title goes to the custom title bar.
+    /// Sets the window title, native window and title bar alike, as
+    /// FramelessDialog::setWindowTitle() does.
     void setWindowTitle(const QString &title);
 
     /// Hides QWidget::setWindowModality. Besides the modality it resets the

@@ -5,6 +5,7 @@
 
 #include "titlebar.h"
 #include "toolbutton.h"
+#include "windowcaption_p.h"
 #include "x11placewatch_p.h"
 
 #include <QCloseEvent>
@@ -157,6 +158,7 @@ void FramelessWindow::createWidgets()
     // central widget and the status bar: the frame takes presses there
     // before they do.
     d->frame->setBordersFirst(true);
+    WindowCaption::follow(this, d->titleBar);
 }
 
 void FramelessWindow::createConnects()
@@ -212,12 +214,16 @@ TitleBar *FramelessWindow::getTitleBar()
 
 void FramelessWindow::setWindowTitle(const QString &title)
 {
-    d->titleBar->setTitle(title);
+    // The native window carries it too: task bars, window lists and screen
+    // readers name the window by it. The title bar follows the native title
+    // (and shows it again here should the bar have been given another one).
+    QWidget::setWindowTitle(title);
+    d->titleBar->setTitle(WindowCaption::shown(this));
 }
 
 QString FramelessWindow::windowTitle() const
 {
-    return d->titleBar->title();
+    return QWidget::windowTitle();
 }
 
 void FramelessWindow::setWindowIcon(const QIcon &icon)

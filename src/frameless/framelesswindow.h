@@ -45,10 +45,19 @@ struct FramelessWindowState;
 /// maximise/restore pair follows the window's real state, whoever changed
 /// it (the window manager too).
 ///
-/// Title and icon go to the title bar: setWindowTitle(), windowTitle(),
-/// setWindowIcon(), windowIcon() and centralWidget() hide the QWidget and
-/// QMainWindow functions of the same name, which are not virtual; a call
-/// through a base-class pointer reaches the base function.
+/// The title is the native window's, as with QMainWindow: task bars, window
+/// lists and screen readers name the window by it, and the title bar shows
+/// it as a window manager's frame would, following Qt's conventions ("[*]"
+/// taken out, or a "*" while setWindowModified(true); the file name of
+/// windowFilePath() while no title is set). The bar follows the title however
+/// it is set, also through a QWidget pointer. (Earlier releases gave the title
+/// to the title bar alone and left the native window unnamed.) The icon goes
+/// to the title bar's logo button and to the native window.
+///
+/// setWindowTitle(), windowTitle(), setWindowIcon(), windowIcon() and
+/// centralWidget() hide the QWidget and QMainWindow functions of the same
+/// name, which are not virtual; a call through a base-class pointer reaches
+/// the base function.
 ///
 /// \image html light-frame-window.png "light theme"
 /// \image html dark-frame-window.png "dark theme"
@@ -90,9 +99,10 @@ public:
     /// The window's own title bar; it exists from construction on.
     TitleBar *getTitleBar();
 
-    /// Sets the title bar's title; the native window title stays unchanged.
+    /// Sets the window title, as QWidget::setWindowTitle() does; the title
+    /// bar shows it as the native frame would (see the class description).
     void setWindowTitle(const QString &title);
-    /// The title bar's title.
+    /// The window title as set, "[*]" included: QWidget::windowTitle().
     QString windowTitle() const;
     /// Sets the icon of the title bar's logo button and the native window icon.
     void setWindowIcon(const QIcon &icon);
