@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -266,6 +267,9 @@ private Q_SLOTS:
     void titleNamesTheNativeWindowAsQDialogDoes_data();
     void titleNamesTheNativeWindowAsQDialogDoes();
     void titleAndIconReachTheTitleBarAndTheNativeWindow();
+    void hiddenBottomBarLeavesReturnToTheContent();
+    void hiddenBottomBarGivesUpTheDefaultWhileShown();
+    void firstFocusAndTabOrderFollowTheLayout();
     void titleButtonIconIgnoresUnknownIds_data();
     void titleButtonIconIgnoresUnknownIds();
     void barsAndButtons();
@@ -460,6 +464,183 @@ void tst_FramelessDialog::contentHolderIsCreatedOnce()
     QCOMPARE(dialog.layout(), nullptr);
     auto *inner = new QVBoxLayout(holder);
     QCOMPARE(dialog.layout(), inner);
+}
+
+namespace {
+
+// An editor above a Find button: the content both dialogs get.
+struct FindContent
+{
+    QLineEdit *edit = nullptr;
+    QSpinBox *count = nullptr;
+    QPushButton *find = nullptr;
+    int finds = 0;
+
+    QVBoxLayout *build()
+    {
+        auto *layout = new QVBoxLayout;
+        edit = new QLineEdit;
+        edit->setObjectName(QStringLiteral("edit"));
+        count = new QSpinBox;
+        count->setObjectName(QStringLiteral("count"));
+        find = new QPushButton(QStringLiteral("Find"));
+        QObject::connect(find, &QPushButton::clicked, [this] { ++finds; });
+        layout->addWidget(edit);
+        layout->addWidget(count);
+        layout->addWidget(find);
+        return layout;
+    }
+};
+
+// A QDialog with that content above an OK/Cancel button box, as
+// FramelessDialog stacks its own.
+struct PeerDialog
+{
+    QDialog dialog;
+    FindContent content;
+    QDialogButtonBox *box = nullptr;
+
+    PeerDialog()
+    {
+        QVBoxLayout *layout = content.build();
+        box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        layout->addWidget(box);
+        dialog.setLayout(layout);
+    }
+};
+
+bool showActive(QWidget *dialog)
+{
+    dialog->show();
+    return QTest::qWaitForWindowActive(dialog);
+}
+
+// The widget with the focus, by its name or, for a button, its text.
+QString focusName()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (auto *button = qobject_cast<QPushButton *>(w))
+            return button->text().remove(QLatin1Char('&'));
+        if (!w->objectName().isEmpty())
+            return w->objectName();
+    }
+    return QString();
+}
+
+} // namespace
+
+// With the bottom bar hidden from the start, Return reaches the content's
+// first button as it does in a QDialog whose button box is hidden, not the
+// hidden OK; shown again, the bar's OK takes Return again (QDialog keeps
+// the content's button, having chosen it at its show).
+void tst_FramelessDialog::hiddenBottomBarLeavesReturnToTheContent()
+{
+    ProbeDialog ours;
+    FindContent content;
+    ours.setLayout(content.build());
+    ours.setBottomBarVisible(false);
+    PeerDialog peer;
+    peer.box->hide();
+
+    QVERIFY(showActive(&ours));
+    content.edit->setFocus();
+    QTest::keyClick(content.edit, Qt::Key_Return);
+    QVERIFY(showActive(&peer.dialog));
+    peer.content.edit->setFocus();
+    QTest::keyClick(peer.content.edit, Qt::Key_Return);
+
+    QCOMPARE(peer.content.finds, 1);
+    QVERIFY(peer.dialog.isVisible());
+    QCOMPARE(content.finds, peer.content.finds);
+    QCOMPARE(ours.isVisible(), peer.dialog.isVisible());
+    QVERIFY(!ours.okButton()->isDefault());
+
+    ours.setBottomBarVisible(true);
+    QVERIFY(ours.okButton()->isDefault());
+    QVERIFY(!content.find->isDefault());
+    ours.activateWindow();
+    content.edit->setFocus();
+    QTest::keyClick(content.edit, Qt::Key_Return);
+    QCOMPARE(ours.accepts, 1);
+    QCOMPARE(content.finds, 1);
+}
+
+void tst_FramelessDialog::hiddenBottomBarGivesUpTheDefaultWhileShown()
+{
+    ProbeDialog ours;
+    FindContent content;
+    ours.setLayout(content.build());
+    QVERIFY(showActive(&ours));
+    QVERIFY(ours.okButton()->isDefault());
+
+    ours.setBottomBarVisible(false);
+    QVERIFY(!ours.okButton()->isDefault());
+    content.edit->setFocus();
+    QTest::keyClick(content.edit, Qt::Key_Return);
+    QCOMPARE(content.finds, 1);
+    QCOMPARE(ours.accepts, 0);
+    // Through the Find button and back: the default stays in the content.
+    QTest::keyClick(content.edit, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    content.edit->setFocus();
+    QTest::keyClick(content.edit, Qt::Key_Return);
+    QCOMPARE(content.finds, 2);
+    QCOMPARE(ours.accepts, 0);
+
+    // Asked not to be the default while hidden, OK stays so when shown.
+    ours.setOKButtonDefault(false);
+    ours.setBottomBarVisible(true);
+    QVERIFY(!ours.okButton()->isDefault());
+    ours.setBottomBarVisible(false);
+    ours.setOKButtonDefault(true);
+    ours.setBottomBarVisible(true);
+    QVERIFY(ours.okButton()->isDefault());
+}
+
+// The first focus is the content's first field and Tab walks the content
+// before the bottom buttons, as in a QDialog with the same content above its
+// button box.
+void tst_FramelessDialog::firstFocusAndTabOrderFollowTheLayout()
+{
+    ProbeDialog ours;
+    FindContent content;
+    ours.setLayout(content.build());
+    PeerDialog peer;
+
+    auto walk = [](QWidget *dialog) {
+        QStringList names;
+        dialog->show();
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog))
+            return names;
+        names << focusName();
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names << focusName();
+        }
+        dialog->hide();
+        return names;
+    };
+    const QStringList peerOrder = walk(&peer.dialog);
+    QCOMPARE(peerOrder, QStringList({"edit", "count", "Find", "OK", "Cancel", "edit"}));
+    QCOMPARE(walk(&ours), peerOrder);
+    // Content added after a first show comes before the bottom buttons too.
+    auto *later = new QLineEdit;
+    later->setObjectName(QStringLiteral("later"));
+    ours.layout()->addWidget(later);
+    ours.show();
+    QStringList chain;
+    for (QWidget *w = ours.nextInFocusChain(); w != &ours; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(&ours))
+            continue;
+        if (auto *button = qobject_cast<QPushButton *>(w))
+            chain << button->text();
+        else if (!w->objectName().startsWith(QLatin1String("qt_")))
+            chain << w->objectName();
+    }
+    QCOMPARE(chain, QStringList({"edit", "count", "Find", "later", "OK", "Cancel"}));
 }
 
 void tst_FramelessDialog::titleNamesTheNativeWindowAsQDialogDoes_data()

@@ -385,6 +385,8 @@ private Q_SLOTS:
     void aboutUsesWindowIconAndDeletesItself();
     void titleNamesTheNativeWindowAsQMessageBoxDoes_data();
     void titleNamesTheNativeWindowAsQMessageBoxDoes();
+    void firstFocusIsQMessageBoxs_data();
+    void firstFocusIsQMessageBoxs();
 
     void detailButtonSizeFitsBothTexts();
     void detailsContextMenuDeletesItself();
@@ -2371,6 +2373,51 @@ void tst_FramelessMessageBox::titleNamesTheNativeWindowAsQMessageBoxDoes()
     QVERIFY(oursAccessible && peerAccessible);
     QCOMPARE(peerAccessible->text(QAccessible::Name), title);
     QCOMPARE(oursAccessible->text(QAccessible::Name), peerAccessible->text(QAccessible::Name));
+}
+
+void tst_FramelessMessageBox::firstFocusIsQMessageBoxs_data()
+{
+    QTest::addColumn<bool>("withDefault");
+    QTest::addColumn<bool>("withCheckBox");
+    QTest::newRow("default button") << true << false;
+    QTest::newRow("no default button") << false << false;
+    QTest::newRow("default button and a check box") << true << true;
+    QTest::newRow("check box, no default button") << false << true;
+}
+
+// The box opens with the focus where QMessageBox puts it (the default
+// button, where there is one), whatever the frameless dialog does with its
+// own first focus.
+void tst_FramelessMessageBox::firstFocusIsQMessageBoxs()
+{
+    QFETCH(bool, withDefault);
+    QFETCH(bool, withCheckBox);
+    auto focusText = [](QWidget *box) {
+        box->show();
+        if (!QTest::qWaitForWindowActive(box))
+            return QStringLiteral("not active");
+        QWidget *focus = QApplication::focusWidget();
+        box->hide();
+        if (auto *button = qobject_cast<QAbstractButton *>(focus))
+            return button->text().remove(QLatin1Char('&'));
+        return focus ? QString::fromLatin1(focus->metaObject()->className()) : QString();
+    };
+    FramelessMessageBox ours(QMessageBox::Question, QStringLiteral("Save"), QStringLiteral("Save the changes?"),
+                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QMessageBox peer(QMessageBox::Question, QStringLiteral("Save"), QStringLiteral("Save the changes?"),
+                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    if (withDefault) {
+        ours.setDefaultButton(QMessageBox::Discard);
+        peer.setDefaultButton(QMessageBox::Discard);
+    }
+    if (withCheckBox) {
+        ours.setCheckBox(new QCheckBox(QStringLiteral("Always")));
+        peer.setCheckBox(new QCheckBox(QStringLiteral("Always")));
+    }
+    const QString peerFocus = focusText(&peer);
+    if (withDefault)
+        QCOMPARE(peerFocus, QStringLiteral("Discard"));
+    QCOMPARE(focusText(&ours), peerFocus);
 }
 
 QTEST_MAIN(tst_FramelessMessageBox)

@@ -56,6 +56,63 @@ QPainterPath frameOutside(const QRectF &inner)
     return path;
 }
 
+// Marks a bottom-bar button that was the default when the bar was hidden:
+// it is the default again once the bar is shown.
+const char defaultWhenShown[] = "_hx_defaultWhenShown";
+
+// The content's first auto-default push button in the focus chain becomes
+// the default, unless the content has one already: QDialog makes that
+// button the default when the dialog's own buttons are hidden from the
+// start.
+void contentTakesTheDefault(QWidget *dialog, const QWidget *bar)
+{
+    QPushButton *candidate = nullptr;
+    for (QWidget *w = dialog->nextInFocusChain(); w != dialog; w = w->nextInFocusChain()) {
+        auto *button = qobject_cast<QPushButton *>(w);
+        if (!button || button->window() != dialog || bar->isAncestorOf(button) || !button->isVisibleTo(dialog))
+            continue;
+        if (button->isDefault())
+            return;
+        if (!candidate && button->autoDefault() && button->focusPolicy() != Qt::NoFocus)
+            candidate = button;
+    }
+    if (candidate)
+        candidate->setDefault(true);
+}
+
+// Built before the content, the dialog's own bottom buttons would come first
+// in the focus chain: the first focus and the first Tab stops would be
+// theirs, ahead of the fields above them. Every widget that came after them
+// goes between the bar and them instead, in its own order, so that they are
+// last, as the layout shows them and as a QDialog with its button box below
+// the content has them (buttons a derived dialog adds keep their place
+// among the rest). QWidget::setTabOrder() places a widget only after one
+// that takes the focus (and not after the last of the chain), so the bar
+// takes Tab focus for the moves, and none again after.
+void ownButtonsLastInFocusChain(QWidget *dialog, QWidget *bar, const QList<QWidget *> &own)
+{
+    QList<QWidget *> rest;
+    bool pastBar = false;
+    for (QWidget *w = dialog->nextInFocusChain(); w != dialog; w = w->nextInFocusChain()) {
+        if (w == bar) {
+            pastBar = true;
+            continue;
+        }
+        if (pastBar && !own.contains(w) && w->window() == dialog && w->focusPolicy() != Qt::NoFocus)
+            rest.append(w);
+    }
+    if (rest.isEmpty())
+        return;
+    const Qt::FocusPolicy policy = bar->focusPolicy();
+    bar->setFocusPolicy(Qt::TabFocus);
+    QWidget *previous = bar;
+    for (QWidget *w : qAsConst(rest)) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    bar->setFocusPolicy(policy);
+}
+
 int shadowAlpha(int ring)
 {
     return static_cast<int>(150 - 50 * std::sqrt(static_cast<double>(shadowWidth - ring)));
@@ -481,6 +538,25 @@ void FramelessDialog::setBottomBarVisible(bool visible)
 {
     m_bottomLine->setVisible(visible);
     m_bottomBar->setVisible(visible);
+    // A hidden button takes no Return: the bar's default gives way to the
+    // content's while the bar is hidden, and is the default again with it.
+    const QList<QPushButton *> buttons = m_bottomBar->findChildren<QPushButton *>();
+    if (!visible) {
+        for (QPushButton *button : buttons) {
+            if (button->isDefault()) {
+                button->setProperty(defaultWhenShown, true);
+                button->setDefault(false);
+            }
+        }
+        contentTakesTheDefault(this, m_bottomBar);
+        return;
+    }
+    for (QPushButton *button : buttons) {
+        if (button->property(defaultWhenShown).toBool()) {
+            button->setProperty(defaultWhenShown, QVariant());
+            button->setDefault(true);
+        }
+    }
 }
 
 void FramelessDialog::setOKButtonVisible(bool visible)
@@ -500,7 +576,11 @@ void FramelessDialog::setApplyButtonVisible(bool visible)
 
 void FramelessDialog::setOKButtonDefault(bool isDefault)
 {
-    m_okButton->setDefault(isDefault);
+    // With the bar hidden, OK becomes the default when the bar is shown.
+    if (m_bottomBar->isHidden())
+        m_okButton->setProperty(defaultWhenShown, isDefault ? QVariant(true) : QVariant());
+    else
+        m_okButton->setDefault(isDefault);
 }
 
 void FramelessDialog::show()
@@ -584,6 +664,10 @@ void FramelessDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    // The content may have come after the bar was built or hidden.
+    ownButtonsLastInFocusChain(this, m_bottomBar, {m_okButton, m_cancelButton, m_applyButton});
+    if (m_bottomBar->isHidden())
+        contentTakesTheDefault(this, m_bottomBar);
     if (DialogScreenRules *rules = DialogScreenRules::of(this))
         rules->placeAtShow();
 }

@@ -57,6 +57,11 @@ class TitleBar;
 /// is the application's unless the application set one on the dialog, and
 /// follows it when it changes.
 ///
+/// The dialog opens with the focus on the first field of its content, as a
+/// QDialog does, and Tab walks the content before the bottom bar's own
+/// buttons, as the rows are laid out (the focus chain is put so at each
+/// show, whenever the content was added).
+///
 /// A new dialog shows only the logo, the title and the close button. Building
 /// one sets the title height shared by every FramelessHelper to the title
 /// bar's height; the dialog's own drag area does not depend on it.
@@ -179,7 +184,11 @@ public:
     int noCentralHeight();
     /// Fixed height of both separator lines; negative values count as 0.
     void setHorizontalLineHeight(int height);
-    /// Shows or hides the bottom bar with the line above it; the top line stays.
+    /// Shows or hides the bottom bar with the line above it; the top line
+    /// stays. While the bar is hidden its buttons take no Return: the bar's
+    /// default button gives way to the content's first auto-default push
+    /// button in the focus chain, as QDialog chooses one when its button box
+    /// is hidden, and is the default again once the bar is shown.
     void setBottomBarVisible(bool visible);
     /// Shows or hides "OK".
     void setOKButtonVisible(bool visible);
@@ -187,7 +196,9 @@ public:
     void setCancelButtonVisible(bool visible);
     /// Shows or hides "Apply", which is hidden at first and connected to nothing.
     void setApplyButtonVisible(bool visible);
-    /// Whether "OK" is the default button, the one Return clicks; it is at first.
+    /// Whether "OK" is the default button, the one Return clicks; it is at
+    /// first. With the bottom bar hidden, it takes effect when the bar is
+    /// shown.
     void setOKButtonDefault(bool isDefault);
 
     /// Toggles between maximised and normal and tells the title bar.
