@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -284,11 +285,7 @@ ColorDialog::ColorDialog(QColor initial, QWidget *parent)
     // The keyboard starts at the first table, as QColorDialog's does, and
     // Tab follows the layout: the tables, the panel's fields, then the
     // bottom bar from left to right.
-    QList<QWidget *> order = {d->basicArray, d->customArray};
-    order << d->panel->fields();
-    order << m_applyButton << m_okButton << m_cancelButton;
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    applyTabOrder();
     d->basicArray->setFocus();
     new TextFit(this, m_titleBar, d->panel, m_bottomBar,
                 {{m_applyButton, QSize(148, 30)}, {m_okButton, QSize(70, 30)}, {m_cancelButton, QSize(70, 30)}});
@@ -301,6 +298,22 @@ ColorDialog::~ColorDialog()
 {
     if (d->store)
         d->store->save(d->customTable);
+}
+
+void ColorDialog::applyTabOrder()
+{
+    QList<QWidget *> order = {d->basicArray, d->customArray};
+    order << d->panel->fields();
+    order << m_applyButton << m_okButton << m_cancelButton;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void ColorDialog::showEvent(QShowEvent *event)
+{
+    FramelessDialog::showEvent(event);
+    if (!event->spontaneous())
+        applyTabOrder();
 }
 
 void ColorDialog::initData()
