@@ -197,7 +197,7 @@ bool EditorWindow::saveFile(const QString &path)
 
 void EditorWindow::chooseTextColor()
 {
-    const QColor color = ColorDialog::getColor(m_editor->textColor(), this);
+    const QColor color = ColorDialog::getColor(m_editor->textColor(), this, tr("Text Colour"));
     if (!color.isValid())
         return;
     m_editor->setTextColor(color);
