@@ -225,11 +225,11 @@ bool EditorWindow::maybeSave()
         return true;
     const auto answer = FramelessMessageBox::warning(
         this, tr("HX Editor"), tr("The document has been modified.\nDo you want to save your changes?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        FramelessMessageBox::Save | FramelessMessageBox::Discard | FramelessMessageBox::Cancel, FramelessMessageBox::Save);
     switch (answer) {
-    case QMessageBox::Save:
+    case FramelessMessageBox::Save:
         return save();
-    case QMessageBox::Cancel:
+    case FramelessMessageBox::Cancel:
         return false;
     default:
         return true;
