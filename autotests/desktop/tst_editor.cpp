@@ -94,6 +94,19 @@ QPoint onServer(QWidget *window, QWidget *child)
     return Desktop::serverGeometry(window).topLeft() + child->mapTo(window, child->rect().center());
 }
 
+// Closes the file-name completer's list where it came up, with Escape, as a
+// user who has typed the whole name does before Return. Return pressed into
+// the open list ends the dialog under the list's keyboard grab, and Qt then
+// leaves the parent window without an active window though it has the X
+// focus (seen with Qt's own QMainWindow and QFileDialog under openbox).
+void closeCompletion()
+{
+    if (QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000)) {
+        QVERIFY(Desktop::key(QStringLiteral("Escape")));
+        DESKTOP_TRY_VERIFY(!QApplication::activePopupWidget());
+    }
+}
+
 } // namespace
 
 class tst_Editor : public QObject
@@ -239,6 +252,7 @@ void tst_Editor::openAndSaveStayInsideTheRoot()
     auto typed = whenModal<QFileDialog>([](QFileDialog *dialog) {
         QVERIFY(dialog->inherits("HX::Widgets::LimitedFileDialog"));
         QVERIFY(Desktop::type(QStringLiteral("notes.txt")));
+        closeCompletion();
         QVERIFY(Desktop::key(QStringLiteral("Return")));
     });
     QVERIFY(Desktop::key(QStringLiteral("ctrl+o")));
@@ -274,12 +288,14 @@ void tst_Editor::saveAsRefusesAPlaceOutsideTheRoot()
         QVERIFY(name);
         // A name that leads out is not taken ...
         QVERIFY(Desktop::type(QStringLiteral("../outside.txt")));
+        closeCompletion();
         QVERIFY(Desktop::key(QStringLiteral("Return")));
         QTest::qWait(300);
         QVERIFY(dialog->isVisible());
         // ... one inside is.
         QVERIFY(Desktop::key(QStringLiteral("ctrl+a")));
         QVERIFY(Desktop::type(QStringLiteral("inside.txt")));
+        closeCompletion();
         QVERIFY(Desktop::key(QStringLiteral("Return")));
     });
     QMetaObject::invokeMethod(window.get(), "saveAs", Qt::QueuedConnection);
