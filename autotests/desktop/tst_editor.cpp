@@ -119,6 +119,7 @@ private Q_SLOTS:
     void cleanup();
     void barsAndMenusLieBelowTheTitleBar();
     void titleDragMovesTheWindow();
+    void borderDragResizesTheWindow();
     void openAndSaveStayInsideTheRoot();
     void saveAsRefusesAPlaceOutsideTheRoot();
     void closingAskedAboutUnsavedChanges();
@@ -241,6 +242,17 @@ void tst_Editor::titleDragMovesTheWindow()
     const QPoint expected = before + delta - (onWayland() ? QPoint() : first);
     DESKTOP_TRY_COMPARE(origin(), expected);
     QCOMPARE(window->size(), QSize(760, 520));
+}
+
+void tst_Editor::borderDragResizesTheWindow()
+{
+    // The right edge, over the format tool bar: the window grows by the
+    // drag (on X11 less the first motion, which the window manager misses).
+    const QPoint delta(80, 0);
+    const QPoint first = Desktop::drag(where(window.get(), QPoint(window->width() - 2, 260)), delta);
+    QVERIFY(!first.isNull());
+    DESKTOP_TRY_VERIFY(qAbs(window->width() - (760 + delta.x())) <= qAbs(first.x()));
+    QCOMPARE(window->height(), 520);
 }
 
 void tst_Editor::openAndSaveStayInsideTheRoot()

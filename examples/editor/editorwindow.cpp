@@ -48,6 +48,8 @@ EditorWindow::EditorWindow(const QString &root, QWidget *parent)
     m_editor->setObjectName(QStringLiteral("editor"));
     m_editor->setAcceptRichText(false);
     setCentralWidget(m_editor);
+    // Resized by its borders, as a framed window is.
+    setWindowResizable(true);
 
     createActions();
     createDock();
