@@ -80,6 +80,8 @@ screenshots)
             --theme "$theme" --screenshot "docs/screenshots/$theme" | grep -v '^wrote '
         rm -rf "$home"
     done
+    # The editor example, as an application on the main window looks.
+    QT_QPA_PLATFORM=offscreen "$build/examples/editor/hxeditor" --screenshot docs/screenshots/none/editor.png 2>/dev/null
     # A few windows under each translation, for README's translations section.
     for language in zh_CN en; do
         rm -rf "docs/screenshots/$language"
