@@ -227,7 +227,8 @@ bool EditorWindow::maybeSave()
         return true;
     const auto answer = FramelessMessageBox::warning(
         this, tr("HX Editor"), tr("The document has been modified.\nDo you want to save your changes?"),
-        FramelessMessageBox::Save | FramelessMessageBox::Discard | FramelessMessageBox::Cancel, FramelessMessageBox::Save);
+        FramelessMessageBox::Save | FramelessMessageBox::Discard | FramelessMessageBox::Cancel,
+        FramelessMessageBox::Save);
     switch (answer) {
     case FramelessMessageBox::Save:
         return save();
