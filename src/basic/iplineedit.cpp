@@ -403,7 +403,9 @@ public:
     }
 
 private:
-    QPointer<IPLineEdit> m_edit;
+    // A QWidget pointer: the editor is read while it is taken down, when it
+    // is no longer an IPLineEdit.
+    QPointer<QWidget> m_edit;
 };
 
 namespace {
