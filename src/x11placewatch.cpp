@@ -3,6 +3,7 @@
 
 #include "compositorwatch_p.h"
 #include "hxwidgets_logging_p.h"
+#include "x11windowactions_p.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -360,6 +361,7 @@ void X11PlaceWatch::follow(QWidget *window)
     if (!window || !watch || !watch->d->connection)
         return;
     window->installEventFilter(watch);
+    X11WindowActions::follow(window);
 #else
     Q_UNUSED(window)
 #endif

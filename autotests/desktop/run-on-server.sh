@@ -24,6 +24,12 @@
 #                                                manager that is its own compositor
 #   run-on-server.sh xfwm4-nocomp PROGRAM [ARGS...]
 #                                                the same with xfwm4's compositor off
+#   run-on-server.sh kwin-x11 PROGRAM [ARGS...]  Xvfb 1280x1024 with KWin (kwin_x11) and
+#                                                its shortcut daemon (kglobalaccel5)
+#   run-on-server.sh mutter-x11 PROGRAM [ARGS...]
+#                                                Xvfb 1280x1024 with mutter (--x11)
+#   run-on-server.sh gnome-x11 PROGRAM [ARGS...] Xvfb 1280x1024 with GNOME Shell (--x11),
+#                                                its overview left
 #
 # The program gets QT_QPA_PLATFORM (xcb or wayland) and DISPLAY or
 # WAYLAND_DISPLAY. Where the window manager has a key that toggles
@@ -43,7 +49,7 @@ set -u
 
 kind=${1:-}
 shift || true
-[ $# -ge 1 ] || { echo "usage: $0 x11|screens|screens-randr|wayland|xwayland|xwayland-screens|xfwm4|xfwm4-nocomp PROGRAM [ARGS...]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 x11|screens|screens-randr|wayland|xwayland|xwayland-screens|xfwm4|xfwm4-nocomp|kwin-x11|mutter-x11|gnome-x11 PROGRAM [ARGS...]" >&2; exit 2; }
 
 pids=""
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/hx-desktop.XXXXXX")
@@ -81,6 +87,9 @@ xfwm4 | xfwm4-nocomp)
     need Xvfb xfwm4 xfconf-query dbus-daemon xmessage xdotool xwininfo xprop
     [ -n "$xfconfd" ] || missing="$missing xfconfd"
     ;;
+kwin-x11) need Xvfb kwin_x11 kglobalaccel5 dbus-daemon dbus-send xmessage xdotool xwininfo xprop ;;
+mutter-x11) need Xvfb mutter dbus-daemon xmessage xdotool xwininfo xprop ;;
+gnome-x11) need Xvfb gnome-shell dbus-daemon gdbus xmessage xdotool xwininfo xprop ;;
 *) echo "$0: unknown server kind '$kind'" >&2; exit 2 ;;
 esac
 # Runs the program offscreen with HX_DESKTOP_MISSING naming what is missing,
@@ -322,6 +331,131 @@ INI
     fi
 }
 
+# A desktop session's own folders and buses: a home, configuration, cache,
+# data and runtime folders under $tmp, never the user's, and a session bus
+# without service activation, so that nothing starts behind this script's
+# back. With "system" as $1 also an empty system bus, where GNOME Shell looks
+# for its login manager and gives up without one. Sets $session_bus and
+# $system_bus.
+start_desktop_buses() {
+    mkdir -p "$tmp/home" "$tmp/config" "$tmp/cache" "$tmp/data"
+    mkdir -m 700 "$tmp/session"
+    session_bus=$(start_bus session)
+    remember_buses
+    [ -n "$session_bus" ] || exit 1
+    system_bus=""
+    if [ "${1:-}" = system ]; then
+        system_bus=$(start_bus system)
+        remember_buses
+        [ -n "$system_bus" ] || exit 1
+    fi
+}
+# One bus of the type $1; prints its address. (The PID reaches the list
+# through a file: this runs in a command substitution.)
+start_bus() {
+    cat >"$tmp/bus-$1.conf" <<BUS
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>$1</type>
+  <listen>unix:dir=$tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+BUS
+    : >"$tmp/bus-$1.address"
+    dbus-daemon --config-file="$tmp/bus-$1.conf" --nofork --nopidfile --print-address=3 \
+        3>"$tmp/bus-$1.address" >"$tmp/dbus-$1.log" 2>&1 &
+    echo $! >"$tmp/bus-$1.pid"
+    wait_for "[ -s '$tmp/bus-$1.address' ] || ! kill -0 $! 2>/dev/null" "the $1 bus" >&2 && [ -s "$tmp/bus-$1.address" ] \
+        || { cat "$tmp/dbus-$1.log" >&2; return 1; }
+    head -n1 "$tmp/bus-$1.address"
+}
+# Moves the PIDs of the buses started so far into the list.
+remember_buses() {
+    for file in "$tmp"/bus-*.pid; do
+        [ -f "$file" ] || continue
+        pids="$(cat "$file") $pids"
+        rm -f "$file"
+    done
+}
+# The environment of the desktop's own processes on the X display $1: the
+# session's folders and buses, software GL as Qt and GLib pick it, and none
+# of the settings the test program's run gets (the sanitizer's, say). It
+# becomes the command: run it in a subshell, whose PID is then the command's.
+desktop() {
+    desktop_display=$1
+    shift
+    exec env -u QT_XCB_GL_INTEGRATION -u QT_WAYLAND_CLIENT_BUFFER_INTEGRATION -u QT_SCALE_FACTOR -u QT_QPA_PLATFORM \
+        -u QT_LOGGING_RULES -u LD_PRELOAD -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS \
+        HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache" XDG_DATA_HOME="$tmp/data" \
+        XDG_RUNTIME_DIR="$tmp/session" NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory \
+        DBUS_SESSION_BUS_ADDRESS="$session_bus" ${system_bus:+DBUS_SYSTEM_BUS_ADDRESS="$system_bus"} \
+        DISPLAY="$desktop_display" "$@"
+}
+# Waits until the window manager on $1 names itself $2 on its EWMH check
+# window, then until it focuses a new window (xmessage, which then goes): a
+# window manager may name itself before it takes new windows as such.
+wait_for_window_manager() {
+    check="DISPLAY=$1 xprop -id \"\$(DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')\" _NET_WM_NAME 2>/dev/null | grep -q '= \"$2\"'"
+    wait_for "$check" "$2 to name itself" || return 1
+    DISPLAY=$1 xmessage -title hx-wm-ready -timeout 60 ready >/dev/null 2>&1 &
+    probe=$!
+    ready="[ -n \"\$(DISPLAY=$1 xdotool search --name '^hx-wm-ready\$' 2>/dev/null)\" ] && DISPLAY=$1 xdotool search --name '^hx-wm-ready\$' | grep -qx \"\$(DISPLAY=$1 xdotool getactivewindow 2>/dev/null)\""
+    wait_for "$ready" "$2 to focus a new window"
+    result=$?
+    kill "$probe"
+    wait "$probe" 2>/dev/null
+    [ $result -eq 0 ] && wait_for "! DISPLAY=$1 xdotool search --name '^hx-wm-ready\$' >/dev/null 2>&1" "xmessage to go"
+}
+
+# KWin as a Plasma X11 session runs it, with software GL (llvmpipe), on the
+# X server $1. Its desktop keys are kglobalaccel's, which runs here too, but
+# no key is named: now and then (in 1 of 3 to 1 of 8 runs) the window
+# manager let its Meta+PgUp (maximise) through to the application, when a
+# window of the program had just gone and another come in its place, and
+# took the same key pressed again.
+start_kwin_x11() {
+    start_desktop_buses
+    (desktop "$1" QT_QPA_PLATFORM=xcb kglobalaccel5) >"$tmp/kglobalaccel.log" 2>&1 &
+    pids="$! $pids"
+    wait_for "(desktop '$1' dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.kde.kglobalaccel) 2>/dev/null | grep -q 'boolean true'" \
+        "kglobalaccel" || { cat "$tmp/kglobalaccel.log" >&2; exit 1; }
+    (desktop "$1" QT_QPA_PLATFORM=xcb kwin_x11 --replace) >"$tmp/kwin.log" 2>&1 &
+    pids="$! $pids"
+    wait_for_window_manager "$1" KWin || { cat "$tmp/kwin.log" >&2; exit 1; }
+}
+
+# mutter, or GNOME Shell ($2 = gnome-shell), as the window manager and
+# compositor of an X11 session on the X server $1, with its default keys.
+# Its Alt+F10 (toggle maximised) is not named, for the reason given for
+# KWin's key: measured the same here. GNOME Shell opens its overview at the start,
+# where no window takes the focus; it is left through the Shell's own
+# JavaScript interface (--unsafe-mode), as the Super key would.
+start_mutter_x11() {
+    if [ "$2" = gnome-shell ]; then start_desktop_buses system; else start_desktop_buses; fi
+    if [ "$2" = gnome-shell ]; then
+        (desktop "$1" gnome-shell --x11 --replace --sm-disable --unsafe-mode) >"$tmp/gnome-shell.log" 2>&1 &
+        pids="$! $pids"
+        shell="desktop '$1' gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell --method org.gnome.Shell.Eval"
+        # It opens the overview once it is done starting up; left, the
+        # shell is back in its normal mode (1), with no modal grab.
+        wait_for "($shell 'Main.layoutManager._startingUp') 2>/dev/null | grep -q \"(true, 'false')\"" \
+            "GNOME Shell to start up" || { cat "$tmp/gnome-shell.log" >&2; exit 1; }
+        wait_for "($shell 'Main.overview.hide(); [Main.actionMode, Main.modalCount, Main.overview.visible].join()') 2>/dev/null | grep -q \"'\\\"1,0,false\\\"'\"" \
+            "GNOME Shell to leave its overview" || { cat "$tmp/gnome-shell.log" >&2; exit 1; }
+        wait_for_window_manager "$1" "GNOME Shell" || { cat "$tmp/gnome-shell.log" >&2; exit 1; }
+    else
+        (desktop "$1" mutter --x11 --replace --sm-disable) >"$tmp/mutter.log" 2>&1 &
+        pids="$! $pids"
+        wait_for_window_manager "$1" Mutter || { cat "$tmp/mutter.log" >&2; exit 1; }
+    fi
+}
+
 export QT_LOGGING_RULES="qt.qpa.*=false"
 unset WAYLAND_DISPLAY
 case "$kind" in
@@ -401,5 +535,15 @@ xfwm4 | xfwm4-nocomp)
     start_x Xvfb -screen 0 1280x1024x24 || exit 1
     if [ "$kind" = xfwm4 ]; then start_xfwm4 "$display" on; else start_xfwm4 "$display" off; fi
     DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
+    ;;
+kwin-x11)
+    start_x Xvfb -screen 0 1280x1024x24 || exit 1
+    start_kwin_x11 "$display"
+    DISPLAY=$display QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=$session_bus "$@"
+    ;;
+mutter-x11 | gnome-x11)
+    start_x Xvfb -screen 0 1280x1024x24 || exit 1
+    if [ "$kind" = gnome-x11 ]; then start_mutter_x11 "$display" gnome-shell; else start_mutter_x11 "$display" mutter; fi
+    DISPLAY=$display QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=$session_bus "$@"
     ;;
 esac

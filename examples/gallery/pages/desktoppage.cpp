@@ -6,6 +6,7 @@
 #include "gallery.h"
 
 #include "compositorwatch_p.h"
+#include "x11windowactions_p.h"
 
 #include <HXWidgets/framelessdialog.h>
 #include <HXWidgets/framelesswindow.h>
@@ -57,6 +58,25 @@ QString compositorText()
     return watch->isCompositing()
                ? QStringLiteral("yes: translucent windows are blended, frameless dialogs show their soft shadow")
                : QStringLiteral("no: frameless dialogs draw a solid border instead of the shadow");
+}
+
+// The desktop as the session names it, and the window manager or
+// compositor that runs it.
+QString desktopText()
+{
+    QStringList parts;
+    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    if (!desktop.isEmpty())
+        parts << QStringLiteral("%1 (XDG_CURRENT_DESKTOP)").arg(desktop);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QString manager = X11WindowActions::windowManagerName();
+        parts << (manager.isEmpty() ? QStringLiteral("no X11 window manager names itself")
+                                    : QStringLiteral("X11 window manager %1").arg(manager));
+    } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+        parts << QStringLiteral("a Wayland compositor on %1").arg(display);
+    }
+    return parts.isEmpty() ? QStringLiteral("not named") : parts.join(QStringLiteral(", "));
 }
 
 // Tells what the window it sits in is doing, whoever changed it: its state,
@@ -187,6 +207,8 @@ QWidget *createPage()
     auto *form = new QFormLayout;
     auto *platform = new QLabel(QGuiApplication::platformName(), page);
     platform->setObjectName(QStringLiteral("galleryDesktopPlatform"));
+    auto *desktop = new QLabel(desktopText(), page);
+    desktop->setObjectName(QStringLiteral("galleryDesktopName"));
     auto *compositor = new QLabel(compositorText(), page);
     compositor->setObjectName(QStringLiteral("galleryDesktopCompositor"));
     auto *screens = new QLabel(screensText(), page);
@@ -194,6 +216,7 @@ QWidget *createPage()
     screens->setTextFormat(Qt::RichText);
     screens->setWordWrap(true);
     form->addRow(QStringLiteral("Platform:"), platform);
+    form->addRow(QStringLiteral("Desktop:"), desktop);
     form->addRow(QStringLiteral("Compositor:"), compositor);
     form->addRow(QStringLiteral("Screens:"), screens);
     layout->addLayout(form);

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// A frameless window's maximised state under a real X11 window manager: what
+// the title bar offers and what Qt records follow what the window manager
+// did, also where it refuses (mutter maximises no dialog, and no window of a
+// fixed size).
+
+#include "desktoptest.h"
+
+#include <QScreen>
+
+using HX::Widgets::TitleBar;
+
+class tst_DesktopMaximise : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void maximiseButtonAgreesWithTheWindowManager_data();
+    void maximiseButtonAgreesWithTheWindowManager();
+};
+
+void tst_DesktopMaximise::initTestCase()
+{
+    DESKTOP_REQUIRE_PLATFORM("xcb");
+}
+
+void tst_DesktopMaximise::maximiseButtonAgreesWithTheWindowManager_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("fixedSize");
+    QTest::addColumn<bool>("parented");
+    QTest::newRow("resizable dialog") << "dialog" << false << false;
+    QTest::newRow("resizable dialog over a parent") << "dialog" << false << true;
+    QTest::newRow("fixed-size dialog") << "dialog" << true << false;
+    QTest::newRow("main window") << "window" << false << false;
+}
+
+void tst_DesktopMaximise::maximiseButtonAgreesWithTheWindowManager()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, fixedSize);
+    QFETCH(bool, parented);
+
+    QWidget parent;
+    if (parented)
+        QVERIFY(Desktop::showAt(&parent, QRect(100, 100, 700, 600)));
+    TitleBar *bar = nullptr;
+    auto window = Desktop::makeWindow(kind, &bar);
+    if (parented)
+        window->setParent(&parent, window->windowFlags());
+    if (fixedSize)
+        window->setFixedSize(420, 300);
+    QVERIFY(Desktop::showAt(window.get(), QRect(250, 200, 420, 300)));
+    const QRect normal = Desktop::serverGeometry(window.get());
+    QVERIFY(Desktop::barShows(bar, false));
+
+    QWidget *button = bar->titleButton(TitleBar::MaximizeButton);
+    QVERIFY(Desktop::click(button->mapToGlobal(button->rect().center())));
+    // What the window manager did, once it is done.
+    auto managerMaximised = [&] {
+        return Desktop::serverProperty(window.get(), QStringLiteral("_NET_WM_STATE"))
+            .contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    };
+    (void)QTest::qWaitFor(managerMaximised, 3000);
+    QTest::qWait(500);
+    const bool maximised = managerMaximised();
+    const bool resizable = !fixedSize;
+    // A window that may change its size is maximised by every window
+    // manager here; one of a fixed size may or may not be.
+    if (resizable) {
+        QVERIFY(maximised);
+        DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), window->screen()->availableGeometry());
+    } else {
+        qInfo("the window manager %s a window of a fixed size", maximised ? "maximises" : "does not maximise");
+    }
+    DESKTOP_TRY_COMPARE(window->isMaximized(), maximised);
+    DESKTOP_TRY_VERIFY(Desktop::barShows(bar, maximised));
+    if (!maximised) {
+        QCOMPARE(Desktop::serverGeometry(window.get()), normal);
+        return;
+    }
+
+    button = bar->titleButton(TitleBar::RestoreButton);
+    QVERIFY(Desktop::click(button->mapToGlobal(button->rect().center())));
+    DESKTOP_TRY_VERIFY(!managerMaximised());
+    DESKTOP_TRY_VERIFY(!window->isMaximized());
+    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), normal);
+    DESKTOP_TRY_VERIFY(Desktop::barShows(bar, false));
+}
+
+QTEST_MAIN(tst_DesktopMaximise)
+#include "tst_desktop_maximise.moc"

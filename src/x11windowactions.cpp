@@ -1,0 +1,393 @@
+// SPDX-License-Identifier: MIT
+#include "x11windowactions_p.h"
+
+#include "compositorwatch_p.h"
+#include "hxwidgets_logging_p.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWindowStateChangeEvent>
+#include <QGuiApplication>
+#include <QList>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QVector>
+#include <QWidget>
+#include <QWindow>
+
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+#    include <xcb/xcb.h>
+#endif
+
+#include <cstdlib>
+#include <cstring>
+
+namespace HX {
+namespace Widgets {
+
+class X11WindowActionsPrivate
+{
+public:
+    ~X11WindowActionsPrivate();
+
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    struct Followed
+    {
+        QPointer<QWidget> widget;
+        xcb_window_t window = XCB_NONE;
+        // Declared a normal window already (once per native window), and
+        // whether the window manager has published its actions since.
+        bool retyped = false;
+        bool retypePending = false;
+    };
+
+    bool connect(X11WindowActions *q);
+    void track(QWidget *widget);
+    void readEvents();
+    void review(Followed &followed);
+    Followed *find(const QWidget *widget);
+    // The atoms of a property of the window; \a published is set to whether
+    // the window has the property at all.
+    QVector<xcb_atom_t> atoms(xcb_window_t window, xcb_atom_t property, bool *published = nullptr);
+    bool maximiseAllowed(xcb_window_t window, bool *published = nullptr);
+    bool retype(Followed &followed);
+    QByteArray windowManagerName();
+    void takeBackMaximise(QWidget *widget);
+
+    xcb_connection_t *connection = nullptr;
+    xcb_window_t root = XCB_NONE;
+    QSocketNotifier *notifier = nullptr;
+    QList<Followed> followed;
+
+    xcb_atom_t allowedActions = XCB_NONE;
+    xcb_atom_t actionResize = XCB_NONE;
+    xcb_atom_t actionMaximizeHorz = XCB_NONE;
+    xcb_atom_t actionMaximizeVert = XCB_NONE;
+    xcb_atom_t windowType = XCB_NONE;
+    xcb_atom_t typeDialog = XCB_NONE;
+    xcb_atom_t typeNormal = XCB_NONE;
+#endif
+};
+
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+
+namespace {
+
+template<typename Reply>
+struct Freed
+{
+    Reply *reply;
+    explicit Freed(Reply *r)
+        : reply(r)
+    {
+    }
+    ~Freed() { std::free(reply); }
+    Reply *operator->() const { return reply; }
+    explicit operator bool() const { return reply != nullptr; }
+    Q_DISABLE_COPY(Freed)
+};
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    Freed<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : XCB_NONE;
+}
+
+} // namespace
+
+bool X11WindowActionsPrivate::connect(X11WindowActions *q)
+{
+    const QByteArray display = x11DisplayName();
+    int screenNumber = 0;
+    connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        connection = nullptr;
+        return false;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; it.rem && i < screenNumber; ++i)
+        xcb_screen_next(&it);
+    if (it.rem)
+        root = it.data->root;
+    allowedActions = atom(connection, "_NET_WM_ALLOWED_ACTIONS");
+    actionResize = atom(connection, "_NET_WM_ACTION_RESIZE");
+    actionMaximizeHorz = atom(connection, "_NET_WM_ACTION_MAXIMIZE_HORZ");
+    actionMaximizeVert = atom(connection, "_NET_WM_ACTION_MAXIMIZE_VERT");
+    windowType = atom(connection, "_NET_WM_WINDOW_TYPE");
+    typeDialog = atom(connection, "_NET_WM_WINDOW_TYPE_DIALOG");
+    typeNormal = atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL");
+    notifier = new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read);
+    QObject::connect(notifier, &QSocketNotifier::activated, q, [this] { readEvents(); });
+    return true;
+}
+
+X11WindowActionsPrivate::Followed *X11WindowActionsPrivate::find(const QWidget *widget)
+{
+    for (Followed &f : followed) {
+        if (f.widget == widget)
+            return &f;
+    }
+    return nullptr;
+}
+
+void X11WindowActionsPrivate::track(QWidget *widget)
+{
+    for (int i = followed.size() - 1; i >= 0; --i) {
+        if (!followed.at(i).widget)
+            followed.removeAt(i);
+    }
+    Followed *entry = find(widget);
+    // Only the id the window has: winId() would make a native window again
+    // while Qt takes it down (Qt 6 does when a dialog closes), and native
+    // windows of the parent's children with it.
+    QWindow *handle = widget->windowHandle();
+    const auto window = static_cast<xcb_window_t>(widget->internalWinId());
+    if (!handle || !handle->handle() || !widget->testAttribute(Qt::WA_WState_Created) || window == XCB_NONE) {
+        if (entry)
+            entry->window = XCB_NONE;
+        return;
+    }
+    if (!entry) {
+        followed.append(Followed());
+        entry = &followed.last();
+        entry->widget = widget;
+    }
+    if (entry->window != window) {
+        entry->window = window;
+        entry->retyped = false;
+        entry->retypePending = false;
+        // The window manager publishes the allowed actions once it manages
+        // the window, and again whenever they change.
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
+    }
+    // mutter refuses every dialog at once: declared a normal window before
+    // Qt maps it, the dialog is managed as one from the start. A dialog of
+    // a fixed size (a message box) stays a dialog.
+    if (!entry->retyped && widget->windowType() == Qt::Dialog && widget->minimumSize() != widget->maximumSize()) {
+        const QByteArray name = windowManagerName();
+        if (name == "Mutter" || name == "GNOME Shell") {
+            retype(*entry);
+            // Done before Qt's own connection maps the window.
+            Freed<xcb_get_input_focus_reply_t> sync(
+                xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        }
+    }
+    // Shown again: the actions may be there already.
+    review(*entry);
+}
+
+bool X11WindowActionsPrivate::retype(Followed &f)
+{
+    QVector<xcb_atom_t> types = atoms(f.window, windowType);
+    if (!types.contains(typeDialog))
+        return false;
+    // What is refused is the dialog type, not the size: a normal window that
+    // stays transient for its parent is still kept above it.
+    types.removeAll(typeDialog);
+    if (!types.contains(typeNormal))
+        types.append(typeNormal);
+    qCDebug(lcFrameless) << "declaring dialog" << f.widget << "a normal window, which the window manager maximises";
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, f.window, windowType, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(types.size()), types.constData());
+    xcb_flush(connection);
+    f.retyped = true;
+    f.retypePending = true;
+    return true;
+}
+
+QByteArray X11WindowActionsPrivate::windowManagerName()
+{
+    auto property = [this](xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
+        Freed<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 256), nullptr));
+        if (!reply || reply->type != type)
+            return QByteArray();
+        return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.reply)),
+                          xcb_get_property_value_length(reply.reply));
+    };
+    if (root == XCB_NONE)
+        return QByteArray();
+    const QByteArray check = property(root, atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() != sizeof(xcb_window_t))
+        return QByteArray();
+    xcb_window_t window;
+    std::memcpy(&window, check.constData(), sizeof window);
+    return property(window, atom(connection, "_NET_WM_NAME"), atom(connection, "UTF8_STRING"));
+}
+
+void X11WindowActionsPrivate::readEvents()
+{
+    while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            if (notify->atom == allowedActions) {
+                for (Followed &f : followed) {
+                    if (f.window == notify->window) {
+                        f.retypePending = false;
+                        review(f);
+                    }
+                }
+            }
+        }
+        std::free(event);
+    }
+    if (xcb_connection_has_error(connection))
+        notifier->setEnabled(false);
+}
+
+QVector<xcb_atom_t> X11WindowActionsPrivate::atoms(xcb_window_t window, xcb_atom_t property, bool *published)
+{
+    Freed<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 64), nullptr));
+    const bool there = reply && reply->type == XCB_ATOM_ATOM && reply->format == 32;
+    if (published)
+        *published = there;
+    if (!there)
+        return {};
+    const auto *values = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.reply));
+    const int count = xcb_get_property_value_length(reply.reply) / int(sizeof(xcb_atom_t));
+    return QVector<xcb_atom_t>(values, values + count);
+}
+
+bool X11WindowActionsPrivate::maximiseAllowed(xcb_window_t window, bool *published)
+{
+    bool there = false;
+    const QVector<xcb_atom_t> actions = atoms(window, allowedActions, &there);
+    if (published)
+        *published = there;
+    return !there || (actions.contains(actionMaximizeHorz) && actions.contains(actionMaximizeVert));
+}
+
+void X11WindowActionsPrivate::review(Followed &f)
+{
+    QWidget *widget = f.widget;
+    if (!widget || f.window == XCB_NONE)
+        return;
+    bool published = false;
+    if (maximiseAllowed(f.window, &published) || !published)
+        return;
+    // A window manager that refuses a resizable dialog as such (mutter
+    // after a change of its type, say) is asked again for a normal window.
+    if (!f.retyped && widget->windowType() == Qt::Dialog && atoms(f.window, allowedActions).contains(actionResize)
+        && retype(f))
+        return;
+    if (widget->isMaximized())
+        takeBackMaximise(widget);
+}
+
+void X11WindowActionsPrivate::takeBackMaximise(QWidget *widget)
+{
+    qCDebug(lcFrameless) << "the window manager does not maximise" << widget << "; taking the request back";
+    // After the request's own handling (the title bar follows the state
+    // change that this makes).
+    QTimer::singleShot(0, widget, [widget] {
+        if (widget->isMaximized())
+            widget->setWindowState(widget->windowState() & ~Qt::WindowMaximized);
+    });
+}
+
+#endif
+
+X11WindowActionsPrivate::~X11WindowActionsPrivate()
+{
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    delete notifier;
+    if (connection)
+        xcb_disconnect(connection);
+#endif
+}
+
+X11WindowActions::X11WindowActions(QObject *parent)
+    : QObject(parent)
+    , d(new X11WindowActionsPrivate)
+{
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        d->connect(this);
+#endif
+}
+
+X11WindowActions::~X11WindowActions() = default;
+
+X11WindowActions *X11WindowActions::instance()
+{
+    static QPointer<X11WindowActions> actions;
+    if (!actions && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        actions = new X11WindowActions(QCoreApplication::instance());
+    return actions;
+}
+
+void X11WindowActions::follow(QWidget *window)
+{
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    X11WindowActions *actions = instance();
+    if (!window || !actions || !actions->d->connection)
+        return;
+    window->installEventFilter(actions);
+#else
+    Q_UNUSED(window)
+#endif
+}
+
+bool X11WindowActions::maximiseAllowed(QWidget *window)
+{
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    X11WindowActions *actions = instance();
+    const auto id = window ? static_cast<xcb_window_t>(window->internalWinId()) : XCB_NONE;
+    if (!actions || !actions->d->connection || id == XCB_NONE)
+        return true;
+    return actions->d->maximiseAllowed(id);
+#else
+    Q_UNUSED(window)
+    return true;
+#endif
+}
+
+QString X11WindowActions::windowManagerName()
+{
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    X11WindowActions *actions = instance();
+    if (!actions || !actions->d->connection)
+        return QString();
+    return QString::fromUtf8(actions->d->windowManagerName());
+#else
+    return QString();
+#endif
+}
+
+bool X11WindowActions::eventFilter(QObject *watched, QEvent *event)
+{
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::WinIdChange:
+            d->track(widget);
+            break;
+        case QEvent::WindowStateChange: {
+            // The application's request (the window manager's own change
+            // is done already): where the window manager has said it will
+            // not maximise, Qt's record goes back.
+            const auto *change = static_cast<const QWindowStateChangeEvent *>(event);
+            X11WindowActionsPrivate::Followed *f = d->find(widget);
+            if (f && f->window != XCB_NONE && !f->retypePending && widget->isMaximized()
+                && !(change->oldState() & Qt::WindowMaximized) && !d->maximiseAllowed(f->window))
+                d->takeBackMaximise(widget);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+#endif
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace Widgets
+} // namespace HX
