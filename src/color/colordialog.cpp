@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QShowEvent>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -257,6 +256,41 @@ void ColorDialog::setCustomColorsFilePath(const QString &path)
     customColorsPathOverride() = path;
 }
 
+namespace {
+
+// Keeps the dialog's own Tab order. The frameless dialog puts its content
+// before its bottom buttons in the focus chain whenever it is shown; the
+// order is put back right after that, when the dialog has been shown.
+class TabOrderKeeper : public QObject
+{
+public:
+    TabOrderKeeper(QWidget *dialog, const QList<QWidget *> &order)
+        : QObject(dialog)
+        , m_order(order)
+    {
+        apply();
+        dialog->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent)
+            apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void apply()
+    {
+        for (int i = 1; i < m_order.size(); ++i)
+            QWidget::setTabOrder(m_order.at(i - 1), m_order.at(i));
+    }
+
+    QList<QWidget *> m_order;
+};
+
+} // namespace
+
 ColorDialog::ColorDialog(QColor initial, QWidget *parent)
     : FramelessDialog(parent, Qt::WindowFlags())
     , d(new ColorDialogPrivate)
@@ -285,7 +319,10 @@ ColorDialog::ColorDialog(QColor initial, QWidget *parent)
     // The keyboard starts at the first table, as QColorDialog's does, and
     // Tab follows the layout: the tables, the panel's fields, then the
     // bottom bar from left to right.
-    applyTabOrder();
+    QList<QWidget *> order = {d->basicArray, d->customArray};
+    order << d->panel->fields();
+    order << m_applyButton << m_okButton << m_cancelButton;
+    new TabOrderKeeper(this, order);
     d->basicArray->setFocus();
     new TextFit(this, m_titleBar, d->panel, m_bottomBar,
                 {{m_applyButton, QSize(148, 30)}, {m_okButton, QSize(70, 30)}, {m_cancelButton, QSize(70, 30)}});
@@ -298,22 +335,6 @@ ColorDialog::~ColorDialog()
 {
     if (d->store)
         d->store->save(d->customTable);
-}
-
-void ColorDialog::applyTabOrder()
-{
-    QList<QWidget *> order = {d->basicArray, d->customArray};
-    order << d->panel->fields();
-    order << m_applyButton << m_okButton << m_cancelButton;
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
-}
-
-void ColorDialog::showEvent(QShowEvent *event)
-{
-    FramelessDialog::showEvent(event);
-    if (!event->spontaneous())
-        applyTabOrder();
 }
 
 void ColorDialog::initData()

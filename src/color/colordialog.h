@@ -141,16 +141,11 @@ protected:
     /// Connects the tables, pickers and panel so that each follows the
     /// others, and the buttons; called once by the constructor.
     void initConnect();
-    /// Keeps the dialog's own Tab order (the tables, the panel's fields,
-    /// then the bottom bar from left to right) over the frameless dialog's
-    /// order of content before its buttons.
-    void showEvent(QShowEvent *event) override;
 
 private:
     Q_DISABLE_COPY(ColorDialog)
     void addToCustom();
     void loadColor(const QColor &color);
-    void applyTabOrder();
     std::unique_ptr<ColorDialogPrivate> d;
 };
 
