@@ -23,7 +23,11 @@ foreach(h IN LISTS headers)
 endforeach()
 list(JOIN names "|" names)
 set(suppressions ${HX_WORK_DIR}/abi-private-types.suppr)
-file(WRITE ${suppressions} "[suppress_type]\n  source_location_not_regexp = (^|/)(${names})\\.h$\n")
+# QColor's own enumerations (its colour model and name format) are left
+# out of the file altogether: they are Qt's, reached only through QColor's
+# private members, and no interface of the library names them.
+file(WRITE ${suppressions} "[suppress_type]\n  source_location_not_regexp = (^|/)(${names})\\.h$\n"
+    "[suppress_type]\n  type_kind = enum\n  name_regexp = ^QColor::[A-Za-z]+$\n  drop = yes\n")
 
 if(HX_MODE STREQUAL "baseline")
     # Short locations and no build folders: the file must not depend on
