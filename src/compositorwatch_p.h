@@ -16,20 +16,14 @@ namespace Widgets {
 
 class CompositorWatchPrivate;
 
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
-/// The X display that Qt's own windows are on, for connections of the
-/// library's own to the same server.
-QByteArray x11DisplayName();
-#endif
-
 /// Whether translucent windows are blended with what lies behind them.
 ///
 /// On X11 a compositing manager owns the selection _NET_WM_CM_S<n> of the
 /// X screen n; the watch asks for its owner once and then follows the
 /// XFixes notifications of that selection, so that reading the answer costs
-/// nothing. It asks through a connection of its own to the display Qt's
-/// windows are on: the one the application named with -display, else
-/// DISPLAY. Without XFixes the first answer stays. On Wayland
+/// nothing. It asks through the library's own connection to the display
+/// Qt's windows are on (X11Connection): the one the application named with
+/// -display, else DISPLAY. Without XFixes the first answer stays. On Wayland
 /// a compositor always runs. Every other platform (offscreen, minimal), and
 /// a build without xcb, counts as compositing.
 class HXWIDGETS_AUTOTEST_EXPORT CompositorWatch : public QObject

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "x11placewatch_p.h"
 
-#include "compositorwatch_p.h"
 #include "hxwidgets_logging_p.h"
+#include "x11connection_p.h"
 #include "x11windowactions_p.h"
 
 #include <QCoreApplication>
@@ -11,16 +11,10 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
-#    include <xcb/xcb.h>
-#endif
-
-#include <cstdlib>
 #include <cstring>
 
 namespace HX {
@@ -29,8 +23,6 @@ namespace Widgets {
 class X11PlaceWatchPrivate
 {
 public:
-    ~X11PlaceWatchPrivate();
-
 #if defined(HXWIDGETS_HAVE_XCB_XFIXES)
     struct Followed
     {
@@ -44,17 +36,16 @@ public:
 
     bool connect(X11PlaceWatch *q);
     void track(QWidget *widget);
-    void readEvents();
+    void handle(const xcb_generic_event_t *event);
     void check(Followed &followed);
     void hand(xcb_window_t window, const QRect &place);
     void checkAll();
     QRect serverGeometry(xcb_window_t window);
-    QByteArray windowManagerName();
     void mendResize(const xcb_configure_notify_event_t *notify);
 
+    X11Connection *x11 = nullptr;
     xcb_connection_t *connection = nullptr;
     xcb_window_t root = XCB_NONE;
-    QSocketNotifier *notifier = nullptr;
     QTimer checkTimer;
     QList<Followed> followed;
 
@@ -73,53 +64,16 @@ namespace {
 // frame for (measured with weston 10: 64 pixels in width and height).
 const int westonMargin = 32;
 
-template<typename Reply>
-struct Freed
-{
-    Reply *reply;
-    explicit Freed(Reply *r)
-        : reply(r)
-    {
-    }
-    ~Freed() { std::free(reply); }
-    Reply *operator->() const { return reply; }
-    explicit operator bool() const { return reply != nullptr; }
-    Q_DISABLE_COPY(Freed)
-};
-
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    Freed<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_NONE;
-}
-
-void selectStructure(xcb_connection_t *connection, xcb_window_t window)
-{
-    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
-}
-
 } // namespace
 
 bool X11PlaceWatchPrivate::connect(X11PlaceWatch *q)
 {
-    int screenNumber = 0;
-    const QByteArray display = x11DisplayName();
-    connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
-        connection = nullptr;
+    x11 = X11Connection::instance();
+    if (!x11)
         return false;
-    }
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; it.rem && i < screenNumber; ++i)
-        xcb_screen_next(&it);
-    if (!it.rem)
-        return false;
-    root = it.data->root;
-    notifier = new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read);
-    QObject::connect(notifier, &QSocketNotifier::activated, q, [this] { readEvents(); });
+    connection = x11->connection();
+    root = x11->root();
+    x11->listen(q, [this](const xcb_generic_event_t *event) { handle(event); });
     checkTimer.setSingleShot(true);
     // Once the window manager is done: the steps of its reparenting and
     // placing are no place to hand Qt.
@@ -135,13 +89,8 @@ void X11PlaceWatchPrivate::track(QWidget *widget)
         if (f.widget == widget)
             entry = &f;
     }
-    // Only the id the widget has: winId() creates a native window where
-    // there is none, and it is asked here while Qt takes the window down
-    // (Qt 6 does so when a dialog closes), which would make a native window
-    // again, and native ones of the parent's children with it.
-    QWindow *handle = widget->windowHandle();
-    const auto window = static_cast<xcb_window_t>(widget->internalWinId());
-    if (!handle || !handle->handle() || !widget->testAttribute(Qt::WA_WState_Created) || window == XCB_NONE) {
+    const xcb_window_t window = X11Connection::windowOf(widget);
+    if (window == XCB_NONE) {
         if (entry) {
             entry->window = XCB_NONE;
             entry->frame = XCB_NONE;
@@ -158,65 +107,62 @@ void X11PlaceWatchPrivate::track(QWidget *widget)
         entry->frame = XCB_NONE;
         // Reparenting into a frame and the window's own changes of size
         // arrive here too.
-        selectStructure(connection, window);
+        x11->selectInput(window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     }
-    Freed<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    XcbReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
     if (tree && tree->parent != root && tree->parent != entry->frame) {
         // A window manager moves the frame, not the window inside it.
         entry->frame = tree->parent;
-        selectStructure(connection, entry->frame);
+        x11->selectInput(entry->frame, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     }
     xcb_flush(connection);
 }
 
-void X11PlaceWatchPrivate::readEvents()
+void X11PlaceWatchPrivate::handle(const xcb_generic_event_t *event)
 {
-    while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
-        // Synthetic notifications are the window manager's word (or this
-        // watch's own), not the server's.
-        const bool synthetic = event->response_type & 0x80;
-        switch (event->response_type & 0x7f) {
-        case XCB_CONFIGURE_NOTIFY:
-            if (!synthetic) {
-                const auto *notify = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
-                if (notify->window == resizingWindow)
-                    mendResize(notify);
-                checkTimer.start();
-            }
-            break;
-        case XCB_REPARENT_NOTIFY: {
-            const auto *notify = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
-            for (const Followed &f : qAsConst(followed)) {
-                if (f.window == notify->window && f.widget)
-                    QTimer::singleShot(0, f.widget, [this, widget = f.widget] {
-                        if (!widget)
-                            return;
-                        // The new frame may have moved before it was watched.
-                        track(widget);
-                        checkTimer.start();
-                    });
-            }
+    // Synthetic notifications are the window manager's word (or this
+    // watch's own), not the server's.
+    const bool synthetic = event->response_type & 0x80;
+    switch (event->response_type & 0x7f) {
+    case XCB_CONFIGURE_NOTIFY:
+        if (!synthetic) {
+            const auto *notify = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+            if (notify->window == resizingWindow)
+                mendResize(notify);
             checkTimer.start();
-            break;
         }
-        case XCB_MAP_NOTIFY:
-            checkTimer.start();
-            break;
-        default:
-            break;
+        break;
+    case XCB_REPARENT_NOTIFY: {
+        const auto *notify = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
+        for (const Followed &f : qAsConst(followed)) {
+            if (f.window == notify->window && f.widget)
+                QTimer::singleShot(0, f.widget, [this, widget = f.widget] {
+                    if (!widget)
+                        return;
+                    // The new frame may have moved before it was watched.
+                    track(widget);
+                    checkTimer.start();
+                });
         }
-        std::free(event);
+        checkTimer.start();
+        break;
     }
-    if (xcb_connection_has_error(connection))
-        notifier->setEnabled(false);
+    case XCB_MAP_NOTIFY:
+        checkTimer.start();
+        break;
+    default:
+        break;
+    }
 }
 
 QRect X11PlaceWatchPrivate::serverGeometry(xcb_window_t window)
 {
     const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(connection, window);
     const xcb_translate_coordinates_cookie_t placeCookie = xcb_translate_coordinates(connection, window, root, 0, 0);
-    Freed<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, geometryCookie, nullptr));
-    Freed<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(connection, placeCookie, nullptr));
+    XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, geometryCookie, nullptr));
+    XcbReply<xcb_translate_coordinates_reply_t> place(
+        xcb_translate_coordinates_reply(connection, placeCookie, nullptr));
     if (!geometry || !place)
         return QRect();
     return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
@@ -285,24 +231,6 @@ void X11PlaceWatchPrivate::checkAll()
         check(f);
 }
 
-QByteArray X11PlaceWatchPrivate::windowManagerName()
-{
-    auto property = [this](xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
-        Freed<xcb_get_property_reply_t> reply(
-            xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 256), nullptr));
-        if (!reply || reply->type != type)
-            return QByteArray();
-        return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.reply)),
-                          xcb_get_property_value_length(reply.reply));
-    };
-    const QByteArray check = property(root, atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
-    if (check.size() != sizeof(xcb_window_t))
-        return QByteArray();
-    xcb_window_t window;
-    std::memcpy(&window, check.constData(), sizeof window);
-    return property(window, atom(connection, "_NET_WM_NAME"), atom(connection, "UTF8_STRING"));
-}
-
 void X11PlaceWatchPrivate::mendResize(const xcb_configure_notify_event_t *notify)
 {
     const QSize given(notify->width, notify->height);
@@ -324,15 +252,6 @@ void X11PlaceWatchPrivate::mendResize(const xcb_configure_notify_event_t *notify
 }
 
 #endif
-
-X11PlaceWatchPrivate::~X11PlaceWatchPrivate()
-{
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
-    delete notifier;
-    if (connection)
-        xcb_disconnect(connection);
-#endif
-}
 
 X11PlaceWatch::X11PlaceWatch(QObject *parent)
     : QObject(parent)
@@ -376,11 +295,11 @@ void X11PlaceWatch::systemResizeStarted(QWidget *window)
     X11PlaceWatchPrivate *d = watch->d.get();
     // Other window managers size the frame as the drag asks; answering them
     // would fight their own rounding and edge resistance.
-    if (d->windowManagerName() != "Weston WM")
+    if (d->x11->windowManagerName() != "Weston WM")
         return;
     // Xwayland's pointer stands still while weston runs the resize, so the
     // drag is read from weston's sizes, not from the pointer.
-    const auto id = static_cast<xcb_window_t>(window->internalWinId());
+    const xcb_window_t id = X11Connection::windowOf(window);
     if (id == XCB_NONE)
         return;
     d->resizing = window;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "x11windowactions_p.h"
 
-#include "compositorwatch_p.h"
 #include "hxwidgets_logging_p.h"
+#include "x11connection_p.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,18 +10,10 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QPointer>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
 #include <QWindow>
-
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
-#    include <xcb/xcb.h>
-#endif
-
-#include <cstdlib>
-#include <cstring>
 
 namespace HX {
 namespace Widgets {
@@ -29,8 +21,6 @@ namespace Widgets {
 class X11WindowActionsPrivate
 {
 public:
-    ~X11WindowActionsPrivate();
-
 #if defined(HXWIDGETS_HAVE_XCB_XFIXES)
     struct Followed
     {
@@ -44,7 +34,7 @@ public:
 
     bool connect(X11WindowActions *q);
     void track(QWidget *widget);
-    void readEvents();
+    void handle(const xcb_generic_event_t *event);
     void review(Followed &followed);
     Followed *find(const QWidget *widget);
     // The atoms of a property of the window; \a published is set to whether
@@ -52,12 +42,10 @@ public:
     QVector<xcb_atom_t> atoms(xcb_window_t window, xcb_atom_t property, bool *published = nullptr);
     bool maximiseAllowed(xcb_window_t window, bool *published = nullptr);
     bool retype(Followed &followed);
-    QByteArray windowManagerName();
     void takeBackMaximise(QWidget *widget);
 
+    X11Connection *x11 = nullptr;
     xcb_connection_t *connection = nullptr;
-    xcb_window_t root = XCB_NONE;
-    QSocketNotifier *notifier = nullptr;
     QList<Followed> followed;
 
     xcb_atom_t allowedActions = XCB_NONE;
@@ -72,55 +60,20 @@ public:
 
 #if defined(HXWIDGETS_HAVE_XCB_XFIXES)
 
-namespace {
-
-template<typename Reply>
-struct Freed
-{
-    Reply *reply;
-    explicit Freed(Reply *r)
-        : reply(r)
-    {
-    }
-    ~Freed() { std::free(reply); }
-    Reply *operator->() const { return reply; }
-    explicit operator bool() const { return reply != nullptr; }
-    Q_DISABLE_COPY(Freed)
-};
-
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    Freed<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_NONE;
-}
-
-} // namespace
-
 bool X11WindowActionsPrivate::connect(X11WindowActions *q)
 {
-    const QByteArray display = x11DisplayName();
-    int screenNumber = 0;
-    connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
-        connection = nullptr;
+    x11 = X11Connection::instance();
+    if (!x11)
         return false;
-    }
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; it.rem && i < screenNumber; ++i)
-        xcb_screen_next(&it);
-    if (it.rem)
-        root = it.data->root;
-    allowedActions = atom(connection, "_NET_WM_ALLOWED_ACTIONS");
-    actionResize = atom(connection, "_NET_WM_ACTION_RESIZE");
-    actionMaximizeHorz = atom(connection, "_NET_WM_ACTION_MAXIMIZE_HORZ");
-    actionMaximizeVert = atom(connection, "_NET_WM_ACTION_MAXIMIZE_VERT");
-    windowType = atom(connection, "_NET_WM_WINDOW_TYPE");
-    typeDialog = atom(connection, "_NET_WM_WINDOW_TYPE_DIALOG");
-    typeNormal = atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL");
-    notifier = new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read);
-    QObject::connect(notifier, &QSocketNotifier::activated, q, [this] { readEvents(); });
+    connection = x11->connection();
+    allowedActions = x11->atom("_NET_WM_ALLOWED_ACTIONS");
+    actionResize = x11->atom("_NET_WM_ACTION_RESIZE");
+    actionMaximizeHorz = x11->atom("_NET_WM_ACTION_MAXIMIZE_HORZ");
+    actionMaximizeVert = x11->atom("_NET_WM_ACTION_MAXIMIZE_VERT");
+    windowType = x11->atom("_NET_WM_WINDOW_TYPE");
+    typeDialog = x11->atom("_NET_WM_WINDOW_TYPE_DIALOG");
+    typeNormal = x11->atom("_NET_WM_WINDOW_TYPE_NORMAL");
+    x11->listen(q, [this](const xcb_generic_event_t *event) { handle(event); });
     return true;
 }
 
@@ -140,12 +93,8 @@ void X11WindowActionsPrivate::track(QWidget *widget)
             followed.removeAt(i);
     }
     Followed *entry = find(widget);
-    // Only the id the window has: winId() would make a native window again
-    // while Qt takes it down (Qt 6 does when a dialog closes), and native
-    // windows of the parent's children with it.
-    QWindow *handle = widget->windowHandle();
-    const auto window = static_cast<xcb_window_t>(widget->internalWinId());
-    if (!handle || !handle->handle() || !widget->testAttribute(Qt::WA_WState_Created) || window == XCB_NONE) {
+    const xcb_window_t window = X11Connection::windowOf(widget);
+    if (window == XCB_NONE) {
         if (entry)
             entry->window = XCB_NONE;
         return;
@@ -161,19 +110,18 @@ void X11WindowActionsPrivate::track(QWidget *widget)
         entry->retypePending = false;
         // The window manager publishes the allowed actions once it manages
         // the window, and again whenever they change.
-        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
+        x11->selectInput(window, XCB_EVENT_MASK_PROPERTY_CHANGE);
         xcb_flush(connection);
     }
     // mutter refuses every dialog at once: declared a normal window before
     // Qt maps it, the dialog is managed as one from the start. A dialog of
     // a fixed size (a message box) stays a dialog.
     if (!entry->retyped && widget->windowType() == Qt::Dialog && widget->minimumSize() != widget->maximumSize()) {
-        const QByteArray name = windowManagerName();
+        const QByteArray name = x11->windowManagerName();
         if (name == "Mutter" || name == "GNOME Shell") {
             retype(*entry);
             // Done before Qt's own connection maps the window.
-            Freed<xcb_get_input_focus_reply_t> sync(
+            XcbReply<xcb_get_input_focus_reply_t> sync(
                 xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
         }
     }
@@ -200,49 +148,24 @@ bool X11WindowActionsPrivate::retype(Followed &f)
     return true;
 }
 
-QByteArray X11WindowActionsPrivate::windowManagerName()
+void X11WindowActionsPrivate::handle(const xcb_generic_event_t *event)
 {
-    auto property = [this](xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
-        Freed<xcb_get_property_reply_t> reply(
-            xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 256), nullptr));
-        if (!reply || reply->type != type)
-            return QByteArray();
-        return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.reply)),
-                          xcb_get_property_value_length(reply.reply));
-    };
-    if (root == XCB_NONE)
-        return QByteArray();
-    const QByteArray check = property(root, atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
-    if (check.size() != sizeof(xcb_window_t))
-        return QByteArray();
-    xcb_window_t window;
-    std::memcpy(&window, check.constData(), sizeof window);
-    return property(window, atom(connection, "_NET_WM_NAME"), atom(connection, "UTF8_STRING"));
-}
-
-void X11WindowActionsPrivate::readEvents()
-{
-    while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
-        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
-            const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-            if (notify->atom == allowedActions) {
-                for (Followed &f : followed) {
-                    if (f.window == notify->window) {
-                        f.retypePending = false;
-                        review(f);
-                    }
-                }
-            }
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return;
+    const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+    if (notify->atom != allowedActions)
+        return;
+    for (Followed &f : followed) {
+        if (f.window == notify->window) {
+            f.retypePending = false;
+            review(f);
         }
-        std::free(event);
     }
-    if (xcb_connection_has_error(connection))
-        notifier->setEnabled(false);
 }
 
 QVector<xcb_atom_t> X11WindowActionsPrivate::atoms(xcb_window_t window, xcb_atom_t property, bool *published)
 {
-    Freed<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 64), nullptr));
     const bool there = reply && reply->type == XCB_ATOM_ATOM && reply->format == 32;
     if (published)
@@ -293,15 +216,6 @@ void X11WindowActionsPrivate::takeBackMaximise(QWidget *widget)
 
 #endif
 
-X11WindowActionsPrivate::~X11WindowActionsPrivate()
-{
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
-    delete notifier;
-    if (connection)
-        xcb_disconnect(connection);
-#endif
-}
-
 X11WindowActions::X11WindowActions(QObject *parent)
     : QObject(parent)
     , d(new X11WindowActionsPrivate)
@@ -338,7 +252,7 @@ bool X11WindowActions::maximiseAllowed(QWidget *window)
 {
 #if defined(HXWIDGETS_HAVE_XCB_XFIXES)
     X11WindowActions *actions = instance();
-    const auto id = window ? static_cast<xcb_window_t>(window->internalWinId()) : XCB_NONE;
+    const xcb_window_t id = window ? X11Connection::windowOf(window) : XCB_NONE;
     if (!actions || !actions->d->connection || id == XCB_NONE)
         return true;
     return actions->d->maximiseAllowed(id);
@@ -354,7 +268,7 @@ QString X11WindowActions::windowManagerName()
     X11WindowActions *actions = instance();
     if (!actions || !actions->d->connection)
         return QString();
-    return QString::fromUtf8(actions->d->windowManagerName());
+    return QString::fromUtf8(actions->d->x11->windowManagerName());
 #else
     return QString();
 #endif
