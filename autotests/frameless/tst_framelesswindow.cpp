@@ -744,39 +744,8 @@ void tst_FramelessWindow::titleNamesTheNativeWindowAsQMainWindowDoes()
     ours.setCentralWidget(new QLabel);
     QMainWindow peer;
     peer.setCentralWidget(new QLabel);
-    if (!title.isEmpty()) {
-        ours.setWindowTitle(title);
-        peer.setWindowTitle(title);
-    }
-    TestHelpers::setTitleState(&ours, modified, filePath);
-    TestHelpers::setTitleState(&peer, modified, filePath);
-    QCOMPARE(ours.windowTitle(), peer.windowTitle());
-    QCOMPARE(static_cast<QWidget &>(ours).windowTitle(), peer.windowTitle());
-    QCOMPARE(ours.getTitleBar()->title(), shown);
-
-    ours.show();
-    peer.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ours));
-    QVERIFY(QTest::qWaitForWindowExposed(&peer));
-    QCOMPARE(peer.windowHandle()->title(), shown);
-    QCOMPARE(ours.windowHandle()->title(), peer.windowHandle()->title());
-    QCOMPARE(ours.getTitleBar()->title(), peer.windowHandle()->title());
-    QAccessibleInterface *oursAccessible = QAccessible::queryAccessibleInterface(&ours);
-    QAccessibleInterface *peerAccessible = QAccessible::queryAccessibleInterface(&peer);
-    QVERIFY(oursAccessible && peerAccessible);
-    QCOMPARE(oursAccessible->text(QAccessible::Name), peerAccessible->text(QAccessible::Name));
-
-    // Changed while shown: the native title and the bar follow.
-    ours.setWindowModified(!modified);
-    peer.setWindowModified(!modified);
-    QCOMPARE(ours.windowHandle()->title(), peer.windowHandle()->title());
-    QCOMPARE(ours.getTitleBar()->title(), peer.windowHandle()->title());
-    ours.setWindowFilePath(QStringLiteral("/tmp/later.txt"));
-    peer.setWindowFilePath(QStringLiteral("/tmp/later.txt"));
-    QCOMPARE(ours.windowTitle(), peer.windowTitle());
-    QCOMPARE(ours.windowHandle()->title(), peer.windowHandle()->title());
-    QCOMPARE(ours.getTitleBar()->title(), peer.windowHandle()->title());
-    QCOMPARE(oursAccessible->text(QAccessible::Name), peerAccessible->text(QAccessible::Name));
+    TestHelpers::compareTitleWithPeer(
+        ours, peer, [&] { return ours.getTitleBar()->title(); }, title, modified, filePath, shown);
 }
 
 void tst_FramelessWindow::titleAndIconReachTheTitleBarAndTheNativeWindow()

@@ -4,6 +4,7 @@
 
 // Small helpers that several test programs share.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
 #include <QDialog>
@@ -202,14 +203,53 @@ inline void addWindowTitleRows()
     QTest::newRow("nothing") << QString() << false << QString() << QString();
 }
 
-// Gives \a window the file path and modified flag of a row of
-// addWindowTitleRows(); the title is the caller's to set, through the
-// window's own class.
-inline void setTitleState(QWidget *window, bool modified, const QString &filePath)
+// The title of the frameless window \a ours against that of its Qt peer
+// \a peer, both given the title, modified flag and file path of a row of
+// addWindowTitleRows(): the class's own windowTitle(), QWidget's, the native
+// title and the accessible name are the peer's, and the title bar
+// (\a barTitle) shows \a shown, what a native frame shows, also after
+// changes made while both are shown. A template, so that the title goes
+// through the window's own class, whose functions hide QWidget's.
+template<typename Window, typename BarTitle>
+void compareTitleWithPeer(Window &ours, QWidget &peer, BarTitle barTitle, const QString &title, bool modified,
+                          const QString &filePath, const QString &shown)
 {
-    if (!filePath.isEmpty())
-        window->setWindowFilePath(filePath);
-    window->setWindowModified(modified);
+    if (!title.isEmpty()) {
+        ours.setWindowTitle(title);
+        peer.setWindowTitle(title);
+    }
+    for (QWidget *window : {static_cast<QWidget *>(&ours), &peer}) {
+        if (!filePath.isEmpty())
+            window->setWindowFilePath(filePath);
+        window->setWindowModified(modified);
+    }
+    QCOMPARE(ours.windowTitle(), peer.windowTitle());
+    QCOMPARE(static_cast<QWidget &>(ours).windowTitle(), peer.windowTitle());
+    QCOMPARE(barTitle(), shown);
+
+    ours.show();
+    peer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ours));
+    QVERIFY(QTest::qWaitForWindowExposed(&peer));
+    QCOMPARE(peer.windowHandle()->title(), shown);
+    QCOMPARE(ours.windowHandle()->title(), peer.windowHandle()->title());
+    QCOMPARE(barTitle(), peer.windowHandle()->title());
+    QAccessibleInterface *oursAccessible = QAccessible::queryAccessibleInterface(&ours);
+    QAccessibleInterface *peerAccessible = QAccessible::queryAccessibleInterface(&peer);
+    QVERIFY(oursAccessible && peerAccessible);
+    QCOMPARE(oursAccessible->text(QAccessible::Name), peerAccessible->text(QAccessible::Name));
+
+    // Changed while shown: the native title and the bar follow.
+    ours.setWindowModified(!modified);
+    peer.setWindowModified(!modified);
+    QCOMPARE(ours.windowHandle()->title(), peer.windowHandle()->title());
+    QCOMPARE(barTitle(), peer.windowHandle()->title());
+    ours.setWindowFilePath(QStringLiteral("/tmp/later.txt"));
+    peer.setWindowFilePath(QStringLiteral("/tmp/later.txt"));
+    QCOMPARE(ours.windowTitle(), peer.windowTitle());
+    QCOMPARE(ours.windowHandle()->title(), peer.windowHandle()->title());
+    QCOMPARE(barTitle(), peer.windowHandle()->title());
+    QCOMPARE(oursAccessible->text(QAccessible::Name), peerAccessible->text(QAccessible::Name));
 }
 
 // Contrast ratio of two colours as the web content guidelines define it:
