@@ -156,13 +156,15 @@ inline bool overrideRedirect(const QWidget *window)
     return info.contains(QStringLiteral("Override Redirect State: yes"));
 }
 
-// The compositor's picture of the whole output as the X server behind it
-// shows it (Wayland runs): a null image when it could not be taken.
+// The picture of the whole screen: on Wayland the compositor's output as the
+// X server behind it shows it, on X11 the program's own display; a null
+// image when it could not be taken.
 inline QImage outputShot()
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), pointerDisplay());
+    if (!pointerDisplay().isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), pointerDisplay());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral("import"),
                   {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});

@@ -178,27 +178,9 @@ start_xvfb_openbox() {
 # the EWMH check window.
 start_xfwm4() {
     mkdir -p "$tmp/home" "$tmp/config" "$tmp/cache" "$tmp/data"
-    cat >"$tmp/bus.conf" <<BUS
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-BUS
-    : >"$tmp/bus.address"
-    dbus-daemon --config-file="$tmp/bus.conf" --nofork --nopidfile --print-address=3 3>"$tmp/bus.address" \
-        >"$tmp/dbus.log" 2>&1 &
-    pids="$! $pids"
-    wait_for "[ -s '$tmp/bus.address' ] || ! kill -0 $! 2>/dev/null" "the session bus" && [ -s "$tmp/bus.address" ] \
-        || { cat "$tmp/dbus.log" >&2; exit 1; }
-    bus=$(head -n1 "$tmp/bus.address")
+    bus=$(start_bus session)
+    remember_buses
+    [ -n "$bus" ] || exit 1
     # Run in a subshell that then becomes the program, so that $! is its PID.
     # Without the accessibility bridge GTK asks the bus for no service.
     session() {

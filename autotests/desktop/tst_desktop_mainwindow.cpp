@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
@@ -70,27 +69,9 @@ MenuWindow makeMenuWindow()
     return made;
 }
 
-// The server's picture of the whole screen: on X11 the program's own
-// display, on Wayland the X server that shows the compositor's output.
-QImage screenShot()
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!Desktop::pointerDisplay().isEmpty())
-        env.insert(QStringLiteral("DISPLAY"), Desktop::pointerDisplay());
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral("import"),
-                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
-    if (!process.waitForStarted(10000))
-        return QImage();
-    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000))
-        return QImage();
-    return QImage::fromData(process.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
-}
-
 QRect onScreen(QRgb colour)
 {
-    return Desktop::boxOf(screenShot(), colour);
+    return Desktop::boxOf(Desktop::outputShot(), colour);
 }
 
 } // namespace
@@ -113,7 +94,7 @@ void tst_DesktopMainWindow::initTestCase()
         QSKIP(qPrintable(QStringLiteral("not installed: ") + qEnvironmentVariable("HX_DESKTOP_MISSING")));
     const QString platform = QGuiApplication::platformName();
     QVERIFY2(platform == QLatin1String("xcb") || platform == QLatin1String("wayland"), qPrintable(platform));
-    QVERIFY(!screenShot().isNull());
+    QVERIFY(!Desktop::outputShot().isNull());
 }
 
 void tst_DesktopMainWindow::cleanup()
