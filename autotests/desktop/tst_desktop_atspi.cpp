@@ -271,7 +271,7 @@ QDBusMessage tst_DesktopAtspi::call(const QString &service, const QString &path,
     // The probe answers from its event loop; this one keeps running too, for
     // the signals.
     QDBusPendingCall pending = m_bus->asyncCall(message, 5000);
-    QTest::qWaitFor([&] { return pending.isFinished(); }, 6000);
+    (void)QTest::qWaitFor([&] { return pending.isFinished(); }, 6000);
     return pending.isFinished() ? pending.reply() : QDBusMessage();
 }
 
@@ -295,7 +295,10 @@ QString tst_DesktopAtspi::textOf(const QString &service, const QString &path)
 void tst_DesktopAtspi::readTree()
 {
     m_nodes.clear();
-    m_nodes.append({m_app, rootPath});
+    Node top;
+    top.service = m_app;
+    top.path = rootPath;
+    m_nodes.append(top);
     for (int i = 0; i < m_nodes.size() && m_nodes.size() < 2000; ++i) {
         Node &node = m_nodes[i];
         const QString service = node.service;

@@ -667,7 +667,7 @@ QStringList completions(QFileDialog *dialog, const QString &typed,
         names.sort();
         return names;
     };
-    QTest::qWaitFor([&] { return settled(offered()); });
+    (void)QTest::qWaitFor([&] { return settled(offered()); });
     QTest::qWait(200);
     return offered();
 }
