@@ -26,9 +26,9 @@ class X11PlaceWatchPrivate;
 /// xcb platform misreads the first place of a translucent window on others),
 /// and Qt then keeps a place the window is not at: popups open beside their
 /// widgets and clicks meant for the title bar miss it. The watch follows the
-/// window's frame on a connection of its own and, where Qt's record differs
-/// from the server's, hands Qt the server's place in the notification the
-/// window manager should have sent.
+/// window's frame on the library's own X connection (X11Connection) and,
+/// where Qt's record differs from the server's, hands Qt the server's place
+/// in the notification the window manager should have sent.
 ///
 /// It also mends weston's resize of an X11 window, which makes the window
 /// 64 pixels wider and taller than the drag asks (the margin it keeps
