@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "colordialog.h"
-#include "compositorwatch_p.h"
 
 #include "testhelpers.h"
 
@@ -10,6 +9,7 @@
 #include "colorshowlabel_p.h"
 #include "colorstore_p.h"
 #include "colorwellarray_p.h"
+#include "platform_p.h"
 #include "qssloader.h"
 #include "titlebar.h"
 #include "toolbutton.h"
@@ -548,17 +548,17 @@ void tst_ColorDialog::growsWhenTheFrameTakesMoreRoom()
 {
     // Built while no compositor runs, the dialog has the solid border's
     // narrow margins; the shadow's wider ones must not squeeze the content.
-    CompositorWatch *watch = CompositorWatch::instance();
-    watch->setCompositing(false);
+    Platform *platform = Platform::instance();
+    platform->setCompositing(false);
     struct Restore
     {
-        ~Restore() { CompositorWatch::instance()->setCompositing(true); }
+        ~Restore() { Platform::instance()->setCompositing(true); }
     } restore;
     ShownDialog shown(QColor::fromHsv(300, 200, 200));
     QVERIFY(shown.exposed);
     ColorDialog &dialog = shown.dialog;
     QCOMPARE(dialog.getMainLayout()->contentsMargins(), QMargins(1, 1, 1, 1));
-    watch->setCompositing(true);
+    platform->setCompositing(true);
     QCOMPARE(dialog.getMainLayout()->contentsMargins(), QMargins(10, 10, 10, 10));
     QTRY_VERIFY(dialog.width() >= dialog.getMainLayout()->totalMinimumSize().width()
                 && dialog.height() >= dialog.getMainLayout()->totalMinimumSize().height());

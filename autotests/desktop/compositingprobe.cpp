@@ -3,7 +3,7 @@
 // compositor watch's answer on that display and ends. With --own-argv NAME
 // it hands QApplication an argv of its own that names the display with
 // -display, which the process's command line then does not show.
-#include "compositorwatch_p.h"
+#include "platform_p.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -19,9 +19,9 @@ int main(int argc, char **argv)
     if (ownArgv)
         own[2] = argv[2];
     QApplication app(ownArgv ? ownCount : argc, ownArgv ? own : argv);
-    HX::Widgets::CompositorWatch *watch = HX::Widgets::CompositorWatch::instance();
+    HX::Widgets::Platform *platform = HX::Widgets::Platform::instance();
     QTextStream out(stdout);
-    out << "compositing=" << (watch && watch->isCompositing() ? 1 : 0) << '\n';
+    out << "compositing=" << (platform && platform->isCompositing() ? 1 : 0) << '\n';
     const QScreen *screen = QGuiApplication::primaryScreen();
     out << "screen=" << (screen ? screen->geometry().width() : 0) << 'x' << (screen ? screen->geometry().height() : 0)
         << '\n';

@@ -6,10 +6,10 @@
 // where it wants one and ends it by its process id; under a window manager
 // that is its own compositor it turns that one on and off instead, through
 // the command run-on-server.sh names in HX_DESKTOP_COMPOSITOR.
-#include "compositorwatch_p.h"
 #include "desktoptest.h"
 #include "framelessdialog.h"
 #include "framelesswindow.h"
+#include "platform_p.h"
 #include "titlebar.h"
 #include "toolbutton.h"
 
@@ -25,9 +25,9 @@
 
 #include <memory>
 
-using HX::Widgets::CompositorWatch;
 using HX::Widgets::FramelessDialog;
 using HX::Widgets::FramelessWindow;
+using HX::Widgets::Platform;
 using HX::Widgets::TitleBar;
 
 namespace {
@@ -251,7 +251,7 @@ void tst_Compositing::initTestCase()
     // started with its own.
     if (windowManagerComposites())
         stopCompositor();
-    QVERIFY(!CompositorWatch::instance()->isCompositing());
+    QVERIFY(!Platform::instance()->isCompositing());
 }
 
 void tst_Compositing::init()
@@ -280,7 +280,7 @@ bool tst_Compositing::startCompositor()
     if (windowManagerComposites() ? !switchWindowManagerCompositor(true)
                                   : !m_compositor.start(QStringLiteral("xcompmgr"), {QStringLiteral("-n")}))
         return false;
-    return QTest::qWaitFor([] { return CompositorWatch::instance()->isCompositing(); }, 10000);
+    return QTest::qWaitFor([] { return Platform::instance()->isCompositing(); }, 10000);
 }
 
 void tst_Compositing::stopCompositor()
@@ -291,7 +291,7 @@ void tst_Compositing::stopCompositor()
     } else {
         m_compositor.stop();
     }
-    if (!QTest::qWaitFor([] { return !CompositorWatch::instance()->isCompositing(); }, 10000))
+    if (!QTest::qWaitFor([] { return !Platform::instance()->isCompositing(); }, 10000))
         qWarning("the compositor's end was not noticed");
 }
 
@@ -303,9 +303,9 @@ void tst_Compositing::cleanup()
 
 void tst_Compositing::onWaylandACompositorAlwaysRuns()
 {
-    CompositorWatch *watch = CompositorWatch::instance();
-    QVERIFY(watch);
-    QVERIFY(watch->isCompositing());
+    Platform *platform = Platform::instance();
+    QVERIFY(platform);
+    QVERIFY(platform->isCompositing());
     FramelessDialog dialog;
     dialog.resize(400, 300);
     dialog.show();
@@ -323,15 +323,15 @@ void tst_Compositing::onWaylandACompositorAlwaysRuns()
 
 void tst_Compositing::compositorIsFollowed()
 {
-    CompositorWatch *watch = CompositorWatch::instance();
-    QVERIFY(watch);
-    QVERIFY(!watch->isCompositing());
-    QSignalSpy changes(watch, &CompositorWatch::compositingChanged);
+    Platform *platform = Platform::instance();
+    QVERIFY(platform);
+    QVERIFY(!platform->isCompositing());
+    QSignalSpy changes(platform, &Platform::compositingChanged);
     QVERIFY(startCompositor());
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.at(0).at(0).toBool(), true);
     stopCompositor();
-    QVERIFY(!watch->isCompositing());
+    QVERIFY(!platform->isCompositing());
     QCOMPARE(changes.count(), 2);
     QCOMPARE(changes.at(1).at(0).toBool(), false);
 }

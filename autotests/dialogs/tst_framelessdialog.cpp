@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "framelessdialog.h"
-#include "compositorwatch_p.h"
+#include "platform_p.h"
 #include "framelesshelper.h"
 #include "framelessmessagebox.h"
 #include "titlebar.h"
@@ -101,8 +101,8 @@ QImage grabbed(QWidget *widget)
 class CompositorOff
 {
 public:
-    CompositorOff() { HX::Widgets::CompositorWatch::instance()->setCompositing(false); }
-    ~CompositorOff() { HX::Widgets::CompositorWatch::instance()->setCompositing(true); }
+    CompositorOff() { HX::Widgets::Platform::instance()->setCompositing(false); }
+    ~CompositorOff() { HX::Widgets::Platform::instance()->setCompositing(true); }
     Q_DISABLE_COPY(CompositorOff)
 };
 

@@ -2,7 +2,7 @@
 #include "framelessmessagebox.h"
 #include "framelessmessagebox_p.h"
 
-#include "compositorwatch_p.h"
+#include "platform_p.h"
 #include "detailbutton_p.h"
 #include "qmessageboxdetailstext_p.h"
 
@@ -148,8 +148,8 @@ using TestHelpers::onModal;
 // Plays a desktop without a compositor for as long as it lives.
 struct CompositorOff
 {
-    CompositorOff() { HX::Widgets::CompositorWatch::instance()->setCompositing(false); }
-    ~CompositorOff() { HX::Widgets::CompositorWatch::instance()->setCompositing(true); }
+    CompositorOff() { HX::Widgets::Platform::instance()->setCompositing(false); }
+    ~CompositorOff() { HX::Widgets::Platform::instance()->setCompositing(true); }
     Q_DISABLE_COPY(CompositorOff)
 };
 

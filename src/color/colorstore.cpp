@@ -2,6 +2,7 @@
 #include "colorstore_p.h"
 
 #include "hxwidgets_logging_p.h"
+#include "platform_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,14 +14,6 @@
 #include <QVariant>
 
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#    include <cerrno>
-#    include <cstring>
-#    include <fcntl.h>
-#    include <sys/stat.h>
-#    include <unistd.h>
-#endif
 
 namespace HX {
 namespace Widgets {
@@ -163,109 +156,21 @@ ColorStore::ColorStore(const QString &writePath, const QString &readPath)
 {
 }
 
-ColorStore::Found ColorStore::load(const QString &path, QByteArray *bytes, QString *why) const
-{
-    bytes->clear();
-#ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info;
-    if (::lstat(name.constData(), &info) != 0) {
-        // Below a file nothing exists either.
-        if (errno == ENOENT || errno == ENOTDIR)
-            return Found::Missing;
-        *why = QString::fromLocal8Bit(std::strerror(errno));
-        return Found::Refused;
-    }
-    // Decided before opening: opening a FIFO waits for a writer, and opening
-    // a device may act on it.
-    if (::stat(name.constData(), &info) != 0) {
-        *why = errno == ENOENT ? QStringLiteral("a link to nothing") : QString::fromLocal8Bit(std::strerror(errno));
-        return Found::Refused;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        *why = QStringLiteral("not a regular file");
-        return Found::Refused;
-    }
-    if (info.st_size > MaxSize) {
-        *why = QStringLiteral("larger than %1 KiB").arg(MaxSize / 1024);
-        return Found::Refused;
-    }
-    // Non-blocking, should it have been swapped for a FIFO since.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        *why = QString::fromLocal8Bit(std::strerror(errno));
-        return Found::Refused;
-    }
-    Found found = Found::Bytes;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        *why = QStringLiteral("not a regular file");
-        found = Found::Refused;
-    } else {
-        bytes->resize(int(MaxSize) + 1);
-        qint64 total = 0;
-        while (total < bytes->size()) {
-            const ssize_t n = ::read(fd, bytes->data() + total, size_t(bytes->size() - total));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                *why = QString::fromLocal8Bit(std::strerror(errno));
-                found = Found::Refused;
-                break;
-            }
-            if (n == 0)
-                break;
-            total += n;
-        }
-        if (found == Found::Bytes && total > MaxSize) {
-            *why = QStringLiteral("larger than %1 KiB").arg(MaxSize / 1024);
-            found = Found::Refused;
-        }
-        bytes->truncate(found == Found::Bytes ? int(total) : 0);
-    }
-    ::close(fd);
-    return found;
-#else
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return Found::Missing;
-    if (!info.isFile()) {
-        *why = QStringLiteral("not a regular file");
-        return Found::Refused;
-    }
-    if (info.size() > MaxSize) {
-        *why = QStringLiteral("larger than %1 KiB").arg(MaxSize / 1024);
-        return Found::Refused;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *why = file.errorString();
-        return Found::Refused;
-    }
-    *bytes = file.read(MaxSize + 1);
-    if (bytes->size() > MaxSize) {
-        bytes->clear();
-        *why = QStringLiteral("larger than %1 KiB").arg(MaxSize / 1024);
-        return Found::Refused;
-    }
-    return Found::Bytes;
-#endif
-}
-
 void ColorStore::read(QRgb *colours)
 {
     m_targetExisted = QFileInfo::exists(m_writePath) || QFileInfo(m_writePath).isSymLink();
     QByteArray bytes;
     QString why;
-    const Found found = load(m_readPath, &bytes, &why);
-    if (found == Found::Refused) {
+    const Platform::FileRead found = Platform::readRegularFile(m_readPath, MaxSize, &bytes, &why);
+    if (found == Platform::FileRead::Refused) {
         warnOnce(
             &m_refused,
             QStringLiteral("the custom colour store %1 is %2; it is neither read nor replaced").arg(m_readPath, why));
-    } else if (found == Found::Bytes && maySpellSerialisedValues(bytes)) {
+    } else if (found == Platform::FileRead::Read && maySpellSerialisedValues(bytes)) {
         warnOnce(&m_refused, QStringLiteral("the custom colour store %1 holds values the dialog cannot keep; it is "
                                             "neither read nor replaced")
                                  .arg(m_readPath));
-    } else if (found == Found::Bytes) {
+    } else if (found == Platform::FileRead::Read) {
         const Scratch scratch(bytes);
         if (scratch.isValid()) {
             const QVariant stored = QSettings(scratch.fileName(), QSettings::IniFormat)
@@ -325,8 +230,7 @@ void ColorStore::save(const QRgb *colours)
     // Read again under the lock: keys another writer added since are kept.
     QByteArray current;
     QString why;
-    const Found found = load(m_writePath, &current, &why);
-    if (found == Found::Refused) {
+    if (Platform::readRegularFile(m_writePath, MaxSize, &current, &why) == Platform::FileRead::Refused) {
         warnOnce(&warned, QStringLiteral("the custom colour store %1 is %2; it is neither read nor replaced")
                               .arg(m_writePath, why));
         return;

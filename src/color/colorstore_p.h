@@ -63,9 +63,6 @@ public:
     void save(const QRgb *colours);
 
 private:
-    enum class Found { Missing, Bytes, Refused };
-    Found load(const QString &path, QByteArray *bytes, QString *why) const;
-
     QString m_writePath;
     QString m_readPath;
     QRgb m_read[Count] = {};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dialogscreen_p.h"
 #include "hxwidgets_logging_p.h"
+#include "platform_p.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -14,11 +15,12 @@ namespace Widgets {
 
 namespace {
 
-// Whether the application knows where its windows are. A Wayland client
-// does not: its windows' recorded places are not the compositor's.
+// Whether the application knows where its windows are (a Wayland client
+// does not).
 bool placesAreKnown()
 {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const Platform *platform = Platform::instance();
+    return !platform || platform->placesAreKnown();
 }
 
 // The screen of a window the platform has already placed. Where places are
@@ -173,7 +175,8 @@ bool DialogScreenRules::eventFilter(QObject *watched, QEvent *event)
         watchWindow();
         m_screenAtShow = screenOfWindow(m_dialog);
         applyMaximumSize();
-        m_confirmPlace = QGuiApplication::platformName() == QLatin1String("xcb");
+        const Platform *platform = Platform::instance();
+        m_confirmPlace = platform && platform->placeConfirmedAfterMapping();
         m_shownAt = m_dialog->geometry().topLeft();
     }
     return QObject::eventFilter(watched, event);

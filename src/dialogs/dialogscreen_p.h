@@ -64,7 +64,8 @@ private:
     QPointer<QScreen> m_screenAtShow;
     // The place the dialog was last given before it was first exposed.
     QPoint m_shownAt;
-    // Shown on X11, and not yet exposed since.
+    // Shown where the platform has the place confirmed after mapping (X11),
+    // and not yet exposed since.
     bool m_confirmPlace = false;
     QPointer<QWindow> m_watched;
 };

@@ -7,9 +7,9 @@
 #include "framelesshelper.h"
 #include "framelesshelper_p.h"
 #include "frameline.h"
+#include "platform_p.h"
 #include "titlebar.h"
 #include "windowcaption_p.h"
-#include "x11placewatch_p.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -231,30 +231,17 @@ void fitMargins(QLayout *layout, bool shadow)
         layout->setContentsMargins(to, to, to, to);
 }
 
-// On the Linux desktops a window that bypasses the window manager is not
-// managed at all: a click does not give it the keyboard, it is not stacked
-// with its parent, floats above other applications and on every workspace,
-// and maximising it changes nothing. The hint is passed only where the
-// platform keeps such a window usable.
-Qt::WindowFlags platformFlags(Qt::WindowFlags flags)
-{
-#ifdef Q_OS_WIN
-    return flags | Qt::BypassWindowManagerHint;
-#else
-    return flags & ~Qt::WindowFlags(Qt::BypassWindowManagerHint);
-#endif
-}
-
 } // namespace
 
 FramelessDialog::FramelessDialog(QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, platformFlags(flags))
+    : QDialog(parent, Platform::dialogFlags(flags))
 {
     createWidgets();
     createConnects();
     m_titleBar->setTitleButtonVisible(TitleBar::MinimizeButton, false);
     setMaxButtonVisible(false);
-    X11PlaceWatch::follow(this);
+    if (Platform *platform = Platform::instance())
+        platform->followWindow(this);
 }
 
 FramelessDialog::~FramelessDialog() = default;

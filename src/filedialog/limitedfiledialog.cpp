@@ -2,6 +2,7 @@
 #include "limitedfiledialog.h"
 
 #include "hxwidgets_logging_p.h"
+#include "platform_p.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -25,20 +26,10 @@
 
 #include <algorithm>
 
-#ifdef Q_OS_UNIX
-#    include <cerrno>
-#    include <sys/stat.h>
-#    include <unistd.h>
-#endif
-
 namespace HX {
 namespace Widgets {
 
 namespace {
-
-// More hops than this through symbolic links is a loop (the kernel's own
-// limit is 40 as well).
-constexpr int MaxLinkHops = 40;
 
 // Only where the platform takes "\\" as a separator is it one: on Linux it
 // is an ordinary character of a file name.
@@ -46,103 +37,6 @@ QString withSlashes(const QString &path)
 {
     return QDir::fromNativeSeparators(path);
 }
-
-QString joined(const QString &dir, const QString &name)
-{
-    return dir.endsWith(QLatin1Char('/')) ? dir + name : dir + QLatin1Char('/') + name;
-}
-
-QString parentOf(const QString &dir)
-{
-    const int slash = dir.lastIndexOf(QLatin1Char('/'));
-    return slash <= 0 ? QStringLiteral("/") : dir.left(slash);
-}
-
-#ifdef Q_OS_UNIX
-// Resolves an absolute path the way the kernel looks it up: component by
-// component, a symbolic link replaced by its target (read with readlink, so
-// ".." inside a target climbs from where the link's own target led, not from
-// the link as text) before the next component is taken, ".." applied to the
-// resolved directory. A last component that does not exist yet is kept as
-// written, since a save dialog may create it (through a dangling link too,
-// which is followed like any other). Returns an empty string where the
-// kernel would refuse the path or where it cannot be told where it leads: a
-// link loop, a file taken as a folder, anything below a missing component, a
-// component that cannot be examined.
-QString resolveLikeKernel(const QString &absolute)
-{
-    // The system calls would end the name at a NUL; no file has one in its name.
-    if (absolute.contains(QChar(0)))
-        return QString();
-    QStringList pending = absolute.split(QLatin1Char('/'));
-    QString current = QStringLiteral("/");
-    bool missing = false;
-    bool notDirectory = false;
-    int hops = 0;
-    while (!pending.isEmpty()) {
-        const QString part = pending.takeFirst();
-        if (part.isEmpty())
-            continue;
-        // Below a file or something missing nothing can be opened or made.
-        if (notDirectory || missing)
-            return QString();
-        if (part == QLatin1String("."))
-            continue;
-        if (part == QLatin1String("..")) {
-            current = parentOf(current);
-            continue;
-        }
-        const QString next = joined(current, part);
-        const QByteArray encoded = QFile::encodeName(next);
-        struct stat info;
-        if (::lstat(encoded.constData(), &info) != 0) {
-            if (errno != ENOENT)
-                return QString();
-            missing = true;
-            current = next;
-            continue;
-        }
-        if (S_ISLNK(info.st_mode)) {
-            if (++hops > MaxLinkHops)
-                return QString();
-            QByteArray target(qMax<qint64>(info.st_size, 0) + 256, Qt::Uninitialized);
-            const ssize_t length = ::readlink(encoded.constData(), target.data(), size_t(target.size()));
-            if (length <= 0 || length >= target.size())
-                return QString();
-            target.truncate(int(length));
-            const QString text = QFile::decodeName(target);
-            if (text.startsWith(QLatin1Char('/')))
-                current = QStringLiteral("/");
-            pending = text.split(QLatin1Char('/')) + pending;
-            continue;
-        }
-        notDirectory = !S_ISDIR(info.st_mode);
-        current = next;
-    }
-    return current;
-}
-#else
-// Without the POSIX calls the existing part is resolved by Qt and the rest
-// is taken as written.
-QString resolveLikeKernel(const QString &absolute)
-{
-    QString existing = QDir::cleanPath(absolute);
-    QStringList rest;
-    while (!QFileInfo::exists(existing)) {
-        const QString parent = QFileInfo(existing).path();
-        if (parent == existing)
-            return QString();
-        rest.prepend(QFileInfo(existing).fileName());
-        existing = parent;
-    }
-    QString resolved = QFileInfo(existing).canonicalFilePath();
-    if (resolved.isEmpty())
-        return QString();
-    for (const QString &part : qAsConst(rest))
-        resolved = joined(resolved, part);
-    return resolved;
-}
-#endif
 
 bool liesStrictlyBelow(const QString &path, const QString &dir)
 {
@@ -213,7 +107,7 @@ public:
     static QString resolvedRoot(const QString &path)
     {
         const QString p = withSlashes(path);
-        return resolveLikeKernel(QDir::isRelativePath(p) ? QDir::currentPath() + QLatin1Char('/') + p : p);
+        return Platform::resolvedPath(QDir::isRelativePath(p) ? QDir::currentPath() + QLatin1Char('/') + p : p);
     }
 
     Placement placementOf(const QString &resolved) const
@@ -238,8 +132,8 @@ public:
         const QString p = withSlashes(path);
         if (p.isEmpty() || QDir::isRelativePath(p))
             return Outside;
-        const Placement asWritten = placementOf(resolveLikeKernel(p));
-        const QString cleaned = resolveLikeKernel(QDir::cleanPath(p));
+        const Placement asWritten = placementOf(Platform::resolvedPath(p));
+        const QString cleaned = Platform::resolvedPath(QDir::cleanPath(p));
         return cleaned.isEmpty() ? asWritten : qMin(asWritten, placementOf(cleaned));
     }
 
@@ -275,15 +169,13 @@ public:
         const QString dir = q->directory().absolutePath();
         for (const QString &typed : qAsConst(names)) {
             const QString name = withSlashes(typed);
-#ifdef Q_OS_UNIX
-            if (name.startsWith(QLatin1Char('~'))) {
+            if (Platform::homeTildeExpanded() && name.startsWith(QLatin1Char('~'))) {
                 // "~user" names a home directory this dialog cannot place.
                 if (name != QLatin1String("~") && !name.startsWith(QLatin1String("~/")))
                     return false;
                 if (!q->pathFits(QDir::homePath() + name.mid(1)))
                     return false;
             }
-#endif
             const QString full = QDir::isRelativePath(name) ? dir + QLatin1Char('/') + name : name;
             if (!q->pathFits(full))
                 return false;
@@ -342,7 +234,7 @@ public:
             return true;
         if (placement(path) != Outside)
             return true;
-        const QString resolved = resolveLikeKernel(withSlashes(path));
+        const QString resolved = Platform::resolvedPath(withSlashes(path));
         return !resolved.isEmpty()
                && (liesStrictlyBelow(rootResolved, resolved)
                    || (hasSecondRoot && liesStrictlyBelow(secondRootResolved, resolved)));
@@ -703,7 +595,7 @@ bool LimitedFileDialog::isShowInComboBox(const QString &text)
     const QString p = withSlashes(text);
     if (p.isEmpty() || QDir::isRelativePath(p))
         return false;
-    const QString resolved = resolveLikeKernel(QDir::cleanPath(p));
+    const QString resolved = Platform::resolvedPath(QDir::cleanPath(p));
     return !resolved.isEmpty()
            && (resolved == d->rootResolved || (d->hasSecondRoot && resolved == d->secondRootResolved));
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "framecontroller_p.h"
 
-#include "compositorwatch_p.h"
 #include "hxwidgets_logging_p.h"
+#include "platform_p.h"
 #include "qtcompat_p.h"
 #include "titlebar.h"
-#include "x11placewatch_p.h"
 
 #include <QEvent>
 #include <QHash>
@@ -121,8 +120,8 @@ FrameController::FrameController(QWidget *window, const FrameSettings *settings,
 {
     m_shadowShown = shadowShown();
     window->installEventFilter(this);
-    if (CompositorWatch *watch = CompositorWatch::instance())
-        connect(watch, &CompositorWatch::compositingChanged, this, &FrameController::checkShadow);
+    if (Platform *platform = Platform::instance())
+        connect(platform, &Platform::compositingChanged, this, &FrameController::checkShadow);
     updateRubberBand();
 }
 
@@ -349,8 +348,8 @@ QRubberBand *FrameController::rubberBand() const
 
 bool FrameController::compositing()
 {
-    const CompositorWatch *watch = CompositorWatch::instance();
-    return !watch || watch->isCompositing();
+    const Platform *platform = Platform::instance();
+    return !platform || platform->isCompositing();
 }
 
 bool FrameController::shadowShown() const
@@ -401,8 +400,8 @@ void FrameController::dragStep(const QPoint &globalPos, Drag drag)
         bool taken = false;
         if (handle && resize) {
             taken = handle->startSystemResize(pressEdges(m_pressZone));
-            if (taken)
-                X11PlaceWatch::systemResizeStarted(m_window);
+            if (taken && Platform::instance())
+                Platform::instance()->systemResizeStarted(m_window);
         } else if (handle) {
             taken = handle->startSystemMove();
         }

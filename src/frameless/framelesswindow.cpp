@@ -3,10 +3,10 @@
 
 #include "framecontroller_p.h"
 
+#include "platform_p.h"
 #include "titlebar.h"
 #include "toolbutton.h"
 #include "windowcaption_p.h"
-#include "x11placewatch_p.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -130,7 +130,8 @@ FramelessWindow::FramelessWindow(bool startMaximized, QWidget *parent)
     d->startMaximized = startMaximized;
     createWidgets();
     createConnects();
-    X11PlaceWatch::follow(this);
+    if (Platform *platform = Platform::instance())
+        platform->followWindow(this);
 }
 
 FramelessWindow::~FramelessWindow() = default;

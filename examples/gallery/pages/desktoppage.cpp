@@ -5,8 +5,7 @@
 // the window manager of the session.
 #include "gallery.h"
 
-#include "compositorwatch_p.h"
-#include "x11windowactions_p.h"
+#include "platform_p.h"
 
 #include <HXWidgets/framelessdialog.h>
 #include <HXWidgets/framelesswindow.h>
@@ -52,10 +51,10 @@ QString screensText()
 
 QString compositorText()
 {
-    CompositorWatch *watch = CompositorWatch::instance();
-    if (!watch)
+    const Platform *platform = Platform::instance();
+    if (!platform)
         return QStringLiteral("unknown");
-    return watch->isCompositing()
+    return platform->isCompositing()
                ? QStringLiteral("yes: translucent windows are blended, frameless dialogs show their soft shadow")
                : QStringLiteral("no: frameless dialogs draw a solid border instead of the shadow");
 }
@@ -69,7 +68,8 @@ QString desktopText()
     if (!desktop.isEmpty())
         parts << QStringLiteral("%1 (XDG_CURRENT_DESKTOP)").arg(desktop);
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const QString manager = X11WindowActions::windowManagerName();
+        const Platform *platform = Platform::instance();
+        const QString manager = platform ? platform->windowManagerName() : QString();
         parts << (manager.isEmpty() ? QStringLiteral("no X11 window manager names itself")
                                     : QStringLiteral("X11 window manager %1").arg(manager));
     } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
@@ -221,8 +221,8 @@ QWidget *createPage()
     form->addRow(QStringLiteral("Screens:"), screens);
     layout->addLayout(form);
 
-    if (CompositorWatch *watch = CompositorWatch::instance())
-        QObject::connect(watch, &CompositorWatch::compositingChanged, compositor,
+    if (Platform *platform = Platform::instance())
+        QObject::connect(platform, &Platform::compositingChanged, compositor,
                          [compositor] { compositor->setText(compositorText()); });
     auto refreshScreens = [screens] { screens->setText(screensText()); };
     QObject::connect(qApp, &QGuiApplication::screenAdded, screens, refreshScreens);

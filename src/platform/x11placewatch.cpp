@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "x11placewatch_p.h"
 
-#include "hxwidgets_logging_p.h"
-#include "x11connection_p.h"
-#include "x11windowactions_p.h"
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QList>
-#include <QPointer>
-#include <QRect>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
+#    include "hxwidgets_logging_p.h"
+#    include "x11connection_p.h"
 
-#include <cstring>
+#    include <QEvent>
+#    include <QList>
+#    include <QPointer>
+#    include <QRect>
+#    include <QTimer>
+#    include <QWidget>
+#    include <QWindow>
+
+#    include <cstring>
 
 namespace HX {
 namespace Widgets {
@@ -23,7 +22,6 @@ namespace Widgets {
 class X11PlaceWatchPrivate
 {
 public:
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
     struct Followed
     {
         QPointer<QWidget> widget;
@@ -34,7 +32,7 @@ public:
         int tries = 0;
     };
 
-    bool connect(X11PlaceWatch *q);
+    void connect(X11PlaceWatch *q, X11Connection *connection);
     void track(QWidget *widget);
     void handle(const xcb_generic_event_t *event);
     void check(Followed &followed);
@@ -53,10 +51,7 @@ public:
     QPointer<QWidget> resizing;
     xcb_window_t resizingWindow = XCB_NONE;
     QSize asked;
-#endif
 };
-
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
 
 namespace {
 
@@ -66,11 +61,9 @@ const int westonMargin = 32;
 
 } // namespace
 
-bool X11PlaceWatchPrivate::connect(X11PlaceWatch *q)
+void X11PlaceWatchPrivate::connect(X11PlaceWatch *q, X11Connection *shared)
 {
-    x11 = X11Connection::instance();
-    if (!x11)
-        return false;
+    x11 = shared;
     connection = x11->connection();
     root = x11->root();
     x11->listen(q, [this](const xcb_generic_event_t *event) { handle(event); });
@@ -79,7 +72,6 @@ bool X11PlaceWatchPrivate::connect(X11PlaceWatch *q)
     // placing are no place to hand Qt.
     checkTimer.setInterval(100);
     QObject::connect(&checkTimer, &QTimer::timeout, q, [this] { checkAll(); });
-    return true;
 }
 
 void X11PlaceWatchPrivate::track(QWidget *widget)
@@ -251,48 +243,25 @@ void X11PlaceWatchPrivate::mendResize(const xcb_configure_notify_event_t *notify
     xcb_flush(connection);
 }
 
-#endif
-
-X11PlaceWatch::X11PlaceWatch(QObject *parent)
+X11PlaceWatch::X11PlaceWatch(X11Connection *connection, QObject *parent)
     : QObject(parent)
     , d(new X11PlaceWatchPrivate)
 {
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        d->connect(this);
-#endif
+    d->connect(this, connection);
 }
 
 X11PlaceWatch::~X11PlaceWatch() = default;
 
-X11PlaceWatch *X11PlaceWatch::instance()
-{
-    static QPointer<X11PlaceWatch> watch;
-    if (!watch && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        watch = new X11PlaceWatch(QCoreApplication::instance());
-    return watch;
-}
-
 void X11PlaceWatch::follow(QWidget *window)
 {
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
-    X11PlaceWatch *watch = instance();
-    if (!window || !watch || !watch->d->connection)
-        return;
-    window->installEventFilter(watch);
-    X11WindowActions::follow(window);
-#else
-    Q_UNUSED(window)
-#endif
+    if (window)
+        window->installEventFilter(this);
 }
 
 void X11PlaceWatch::systemResizeStarted(QWidget *window)
 {
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
-    X11PlaceWatch *watch = instance();
-    if (!window || !watch || !watch->d->connection || !window->windowHandle())
+    if (!window || !window->windowHandle())
         return;
-    X11PlaceWatchPrivate *d = watch->d.get();
     // Other window managers size the frame as the drag asks; answering them
     // would fight their own rounding and edge resistance.
     if (d->x11->windowManagerName() != "Weston WM")
@@ -305,14 +274,10 @@ void X11PlaceWatch::systemResizeStarted(QWidget *window)
     d->resizing = window;
     d->resizingWindow = id;
     d->asked = QSize();
-#else
-    Q_UNUSED(window)
-#endif
 }
 
 bool X11PlaceWatch::eventFilter(QObject *watched, QEvent *event)
 {
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::WinIdChange:
@@ -356,9 +321,10 @@ bool X11PlaceWatch::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-#endif
     return QObject::eventFilter(watched, event);
 }
 
 } // namespace Widgets
 } // namespace HX
+
+#endif

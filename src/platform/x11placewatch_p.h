@@ -4,8 +4,6 @@
 #ifndef HXWIDGETS_X11PLACEWATCH_P_H
 #define HXWIDGETS_X11PLACEWATCH_P_H
 
-#include "hxwidgets_global.h"
-
 #include <QObject>
 
 #include <memory>
@@ -17,6 +15,9 @@ QT_END_NAMESPACE
 namespace HX {
 namespace Widgets {
 
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+
+class X11Connection;
 class X11PlaceWatchPrivate;
 
 /// Keeps Qt's record of where a frameless top-level window is in step with
@@ -36,27 +37,27 @@ class X11PlaceWatchPrivate;
 /// and ignores the maximum size: while such a resize runs, each size weston
 /// gives is answered with the size the drag asks for.
 ///
-/// Does nothing outside the xcb platform or without xcb at build time.
-class HXWIDGETS_AUTOTEST_EXPORT X11PlaceWatch : public QObject
+/// The X11 platform makes one, on its connection, where it has one.
+class X11PlaceWatch : public QObject
 {
-    Q_OBJECT
-
 public:
+    /// A watch on \a connection, owned by \a parent.
+    X11PlaceWatch(X11Connection *connection, QObject *parent);
+    ~X11PlaceWatch() override;
+
     /// Follows the top-level \a window from its first show on.
-    static void follow(QWidget *window);
+    void follow(QWidget *window);
     /// The platform took a resize of \a window from a border.
-    static void systemResizeStarted(QWidget *window);
+    void systemResizeStarted(QWidget *window);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit X11PlaceWatch(QObject *parent);
-    ~X11PlaceWatch() override;
-    static X11PlaceWatch *instance();
-
     std::unique_ptr<X11PlaceWatchPrivate> d;
     Q_DISABLE_COPY(X11PlaceWatch)
 };
+
+#endif
 
 } // namespace Widgets
 } // namespace HX

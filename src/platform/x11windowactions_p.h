@@ -4,8 +4,6 @@
 #ifndef HXWIDGETS_X11WINDOWACTIONS_P_H
 #define HXWIDGETS_X11WINDOWACTIONS_P_H
 
-#include "hxwidgets_global.h"
-
 #include <QObject>
 
 #include <memory>
@@ -17,6 +15,9 @@ QT_END_NAMESPACE
 namespace HX {
 namespace Widgets {
 
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+
+class X11Connection;
 class X11WindowActionsPrivate;
 
 /// Keeps a frameless top-level window's maximised state to what the X11
@@ -31,31 +32,28 @@ class X11WindowActionsPrivate;
 /// the application is taken back at once, so that Qt's record, and the title
 /// bar that follows it, stay with the window manager's.
 ///
-/// Does nothing outside the xcb platform or without xcb at build time.
-class HXWIDGETS_AUTOTEST_EXPORT X11WindowActions : public QObject
+/// The X11 platform makes one, on its connection, where it has one.
+class X11WindowActions : public QObject
 {
-    Q_OBJECT
-
 public:
+    /// Window actions read on \a connection, owned by \a parent.
+    X11WindowActions(X11Connection *connection, QObject *parent);
+    ~X11WindowActions() override;
+
     /// Follows the top-level \a window from its first show on.
-    static void follow(QWidget *window);
+    void follow(QWidget *window);
     /// Whether the window manager lets \a window be maximised: true where it
-    /// says nothing (or there is no X11 window manager to ask).
-    static bool maximiseAllowed(QWidget *window);
-    /// The name the X11 window manager gives itself (_NET_WM_NAME of its
-    /// EWMH check window): empty where none does, or off X11.
-    static QString windowManagerName();
+    /// says nothing.
+    bool maximiseAllowed(QWidget *window);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit X11WindowActions(QObject *parent);
-    ~X11WindowActions() override;
-    static X11WindowActions *instance();
-
     std::unique_ptr<X11WindowActionsPrivate> d;
     Q_DISABLE_COPY(X11WindowActions)
 };
+
+#endif
 
 } // namespace Widgets
 } // namespace HX

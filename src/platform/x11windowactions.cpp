@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "x11windowactions_p.h"
 
-#include "hxwidgets_logging_p.h"
-#include "x11connection_p.h"
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QWindowStateChangeEvent>
-#include <QGuiApplication>
-#include <QList>
-#include <QPointer>
-#include <QTimer>
-#include <QVector>
-#include <QWidget>
-#include <QWindow>
+#    include "hxwidgets_logging_p.h"
+#    include "x11connection_p.h"
+
+#    include <QEvent>
+#    include <QList>
+#    include <QPointer>
+#    include <QTimer>
+#    include <QVector>
+#    include <QWidget>
+#    include <QWindow>
+#    include <QWindowStateChangeEvent>
 
 namespace HX {
 namespace Widgets {
@@ -21,7 +21,6 @@ namespace Widgets {
 class X11WindowActionsPrivate
 {
 public:
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
     struct Followed
     {
         QPointer<QWidget> widget;
@@ -32,7 +31,7 @@ public:
         bool retypePending = false;
     };
 
-    bool connect(X11WindowActions *q);
+    void connect(X11WindowActions *q, X11Connection *connection);
     void track(QWidget *widget);
     void handle(const xcb_generic_event_t *event);
     void review(Followed &followed);
@@ -55,16 +54,11 @@ public:
     xcb_atom_t windowType = XCB_NONE;
     xcb_atom_t typeDialog = XCB_NONE;
     xcb_atom_t typeNormal = XCB_NONE;
-#endif
 };
 
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
-
-bool X11WindowActionsPrivate::connect(X11WindowActions *q)
+void X11WindowActionsPrivate::connect(X11WindowActions *q, X11Connection *shared)
 {
-    x11 = X11Connection::instance();
-    if (!x11)
-        return false;
+    x11 = shared;
     connection = x11->connection();
     allowedActions = x11->atom("_NET_WM_ALLOWED_ACTIONS");
     actionResize = x11->atom("_NET_WM_ACTION_RESIZE");
@@ -74,7 +68,6 @@ bool X11WindowActionsPrivate::connect(X11WindowActions *q)
     typeDialog = x11->atom("_NET_WM_WINDOW_TYPE_DIALOG");
     typeNormal = x11->atom("_NET_WM_WINDOW_TYPE_NORMAL");
     x11->listen(q, [this](const xcb_generic_event_t *event) { handle(event); });
-    return true;
 }
 
 X11WindowActionsPrivate::Followed *X11WindowActionsPrivate::find(const QWidget *widget)
@@ -214,69 +207,29 @@ void X11WindowActionsPrivate::takeBackMaximise(QWidget *widget)
     });
 }
 
-#endif
-
-X11WindowActions::X11WindowActions(QObject *parent)
+X11WindowActions::X11WindowActions(X11Connection *connection, QObject *parent)
     : QObject(parent)
     , d(new X11WindowActionsPrivate)
 {
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        d->connect(this);
-#endif
+    d->connect(this, connection);
 }
 
 X11WindowActions::~X11WindowActions() = default;
 
-X11WindowActions *X11WindowActions::instance()
-{
-    static QPointer<X11WindowActions> actions;
-    if (!actions && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        actions = new X11WindowActions(QCoreApplication::instance());
-    return actions;
-}
-
 void X11WindowActions::follow(QWidget *window)
 {
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
-    X11WindowActions *actions = instance();
-    if (!window || !actions || !actions->d->connection)
-        return;
-    window->installEventFilter(actions);
-#else
-    Q_UNUSED(window)
-#endif
+    if (window)
+        window->installEventFilter(this);
 }
 
 bool X11WindowActions::maximiseAllowed(QWidget *window)
 {
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
-    X11WindowActions *actions = instance();
     const xcb_window_t id = window ? X11Connection::windowOf(window) : XCB_NONE;
-    if (!actions || !actions->d->connection || id == XCB_NONE)
-        return true;
-    return actions->d->maximiseAllowed(id);
-#else
-    Q_UNUSED(window)
-    return true;
-#endif
-}
-
-QString X11WindowActions::windowManagerName()
-{
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
-    X11WindowActions *actions = instance();
-    if (!actions || !actions->d->connection)
-        return QString();
-    return QString::fromUtf8(actions->d->x11->windowManagerName());
-#else
-    return QString();
-#endif
+    return id == XCB_NONE || d->maximiseAllowed(id);
 }
 
 bool X11WindowActions::eventFilter(QObject *watched, QEvent *event)
 {
-#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
     if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
         auto *widget = static_cast<QWidget *>(watched);
         switch (event->type()) {
@@ -299,9 +252,10 @@ bool X11WindowActions::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-#endif
     return QObject::eventFilter(watched, event);
 }
 
 } // namespace Widgets
 } // namespace HX
+
+#endif

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "platform_p.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+
+namespace HX {
+namespace Widgets {
+
+Platform::Platform(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Platform::~Platform() = default;
+
+Platform *Platform::instance()
+{
+    static QPointer<Platform> platform;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!platform && qobject_cast<QGuiApplication *>(application)) {
+        platform = QGuiApplication::platformName() == QLatin1String("xcb") ? createX11(application)
+                                                                           : createGeneric(application);
+    }
+    return platform;
+}
+
+bool Platform::isCompositing() const
+{
+    return m_compositing;
+}
+
+void Platform::setCompositing(bool compositing)
+{
+    if (m_compositing == compositing)
+        return;
+    m_compositing = compositing;
+    emit compositingChanged(compositing);
+}
+
+// On the Linux desktops a window that bypasses the window manager is not
+// managed at all: a click does not give it the keyboard, it is not stacked
+// with its parent, floats above other applications and on every workspace,
+// and maximising it changes nothing. The hint is passed only where the
+// platform keeps such a window usable.
+Qt::WindowFlags Platform::dialogFlags(Qt::WindowFlags flags)
+{
+#ifdef Q_OS_WIN
+    return flags | Qt::BypassWindowManagerHint;
+#else
+    return flags & ~Qt::WindowFlags(Qt::BypassWindowManagerHint);
+#endif
+}
+
+} // namespace Widgets
+} // namespace HX
