@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -223,6 +224,7 @@ private Q_SLOTS:
     void mainWindowIsOpaqueWithoutStyleSheet();
     void watchAsksTheApplicationsDisplay_data();
     void watchAsksTheApplicationsDisplay();
+    void platformAnswersForItsServer();
 
 private:
     static bool windowManagerComposites();
@@ -256,9 +258,11 @@ void tst_Compositing::initTestCase()
 
 void tst_Compositing::init()
 {
-    // One program for both servers: each test belongs to one of them.
+    // One program for both servers: each test belongs to one of them, or
+    // to both.
+    const bool forBoth = qstrcmp(QTest::currentTestFunction(), "platformAnswersForItsServer") == 0;
     const bool forWayland = qstrcmp(QTest::currentTestFunction(), "onWaylandACompositorAlwaysRuns") == 0;
-    if (forWayland != (QGuiApplication::platformName() == QLatin1String("wayland")))
+    if (!forBoth && forWayland != (QGuiApplication::platformName() == QLatin1String("wayland")))
         QSKIP("a test for the other display server");
 }
 
@@ -483,4 +487,33 @@ QString tst_Compositing::probe(const QString &display, const QString &displayArg
 }
 
 QTEST_MAIN(tst_Compositing)
+// What the platform says of the display server beside what other clients
+// read of it: on X11 the window manager's name on its EWMH check window, as
+// xprop reads it, and places known and confirmed; on Wayland no window
+// manager to name and no places to know.
+void tst_Compositing::platformAnswersForItsServer()
+{
+    const Platform *platform = Platform::instance();
+    QVERIFY(platform);
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        QVERIFY(!platform->placesAreKnown());
+        QVERIFY(!platform->placeConfirmedAfterMapping());
+        QCOMPARE(platform->windowManagerName(), QString());
+        return;
+    }
+    QVERIFY(platform->placesAreKnown());
+    QVERIFY(platform->placeConfirmedAfterMapping());
+    // _NET_SUPPORTING_WM_CHECK(WINDOW): window id # 0x...
+    const QString check = Desktop::run(QStringLiteral("xprop"),
+                                       {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("# (0x[0-9a-fA-F]+)")).match(check);
+    QVERIFY2(id.hasMatch(), qPrintable(check));
+    // _NET_WM_NAME(UTF8_STRING) = "..."
+    const QString name = Desktop::run(QStringLiteral("xprop"),
+                                      {QStringLiteral("-id"), id.captured(1), QStringLiteral("_NET_WM_NAME")});
+    const QRegularExpressionMatch quoted = QRegularExpression(QStringLiteral("= \"(.+)\"")).match(name);
+    QVERIFY2(quoted.hasMatch(), qPrintable(name));
+    QCOMPARE(platform->windowManagerName(), quoted.captured(1));
+}
+
 #include "tst_compositing.moc"
