@@ -5,9 +5,11 @@
 // fixed size).
 
 #include "desktoptest.h"
+#include "platform_p.h"
 
 #include <QScreen>
 
+using HX::Widgets::Platform;
 using HX::Widgets::TitleBar;
 
 class tst_DesktopMaximise : public QObject
@@ -76,6 +78,15 @@ void tst_DesktopMaximise::maximiseButtonAgreesWithTheWindowManager()
     }
     DESKTOP_TRY_COMPARE(window->isMaximized(), maximised);
     DESKTOP_TRY_VERIFY(Desktop::barShows(bar, maximised));
+    // The platform reads the actions the window manager allows as xprop
+    // does: maximising is allowed where both directions are, or where the
+    // window manager publishes nothing.
+    const QString actions = Desktop::serverProperty(window.get(), QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+    QVERIFY(!actions.isNull());
+    const bool allowed = actions.contains(QStringLiteral("not found"))
+                         || (actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ"))
+                             && actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT")));
+    QCOMPARE(Platform::instance()->maximiseAllowed(window.get()), allowed);
     if (!maximised) {
         QCOMPARE(Desktop::serverGeometry(window.get()), normal);
         return;
