@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framelessdialog.h"
 
+#include "borderpainter_p.h"
 #include "dialogpalette_p.h"
 #include "dialogscreen_p.h"
 #include "framecontroller_p.h"
@@ -15,20 +16,13 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QPainterPath>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTransform>
-#include <QVector>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
-
-#include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace HX {
 namespace Widgets {
@@ -40,21 +34,11 @@ QColor FramelessDialog::m_defaultNormalBackgroungColor = QColor::fromRgba(0xff38
 
 namespace {
 
-constexpr int shadowWidth = 10;
+constexpr int shadowWidth = BorderPainter::shadowWidth;
 constexpr int contentIndex = 2;
 // What the dialog needs besides its title bar and content: margins, the two
 // separator lines and the bottom bar.
 constexpr int chromeHeightBelowTitle = 54;
-
-// The one-pixel frame that surrounds \a inner.
-QPainterPath frameOutside(const QRectF &inner)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    path.addRect(inner.adjusted(-1, -1, 1, 1));
-    path.addRect(inner);
-    return path;
-}
 
 // Marks a bottom-bar button that was the default when the bar was hidden:
 // it is the default again once the bar is shown.
@@ -111,106 +95,6 @@ void ownButtonsLastInFocusChain(QWidget *dialog, QWidget *bar, const QList<QWidg
         previous = w;
     }
     bar->setFocusPolicy(policy);
-}
-
-int shadowAlpha(int ring)
-{
-    return static_cast<int>(150 - 50 * std::sqrt(static_cast<double>(shadowWidth - ring)));
-}
-
-// The shadow's width in device pixels: whole, so that every ring is one
-// device pixel wide, and never wider than the layout's margin, so that the
-// body lies under all of the content.
-int deviceShadowWidth(qreal ratio)
-{
-    return std::max(1, static_cast<int>(std::floor(shadowWidth * ratio + 1e-6)));
-}
-
-// The solid border's line in device pixels, by the same rule.
-int deviceLineWidth(qreal ratio)
-{
-    return std::max(1, static_cast<int>(std::floor(ratio + 1e-6)));
-}
-
-// Sets \a painter to draw in device pixels, unsmoothed, and gives the
-// widget's \a size in them: the border and shadow are laid pixel by pixel.
-QSize paintInDevicePixels(QPainter &painter, const QSize &size, qreal ratio)
-{
-    if (ratio != 1)
-        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    return QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
-}
-
-// Alpha of device ring \a j (0 on the window's edge) of a shadow \a n device
-// pixels wide: the rings' fall-off sampled at the centre of each device
-// pixel, so that for n = 10 ring j is exactly ring j + 1 of the one-pixel
-// rings.
-int deviceShadowAlpha(int j, int n)
-{
-    const double ring = (j + 0.5) * shadowWidth / n - 0.5;
-    const double alpha = 150 - 50 * std::sqrt(std::max(0.0, shadowWidth - 1 - ring));
-    return std::max(0, std::min(150, static_cast<int>(alpha)));
-}
-
-// The pieces of a shadow n device pixels wide, made once per width and kept,
-// so that painting only copies pixels. The sides are grown when a taller
-// window asks.
-struct ShadowTiles
-{
-    int n = 0;
-    QImage corners;
-    QImage left;
-    QImage right;
-    QVector<QColor> rings;
-};
-
-ShadowTiles makeTiles(int n)
-{
-    ShadowTiles tiles;
-    tiles.n = n;
-    for (int j = 0; j < n; ++j)
-        tiles.rings.append(QColor(0, 0, 0, deviceShadowAlpha(j, n)));
-    // Cut from a window just big enough to hold the rings on every side:
-    // the pixel at distance d from the nearest edge is ring d.
-    const int size = 2 * n + 1;
-    tiles.corners = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
-    tiles.corners.fill(Qt::transparent);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const int d = std::min(std::min(x, y), std::min(size - 1 - x, size - 1 - y));
-            if (d < n)
-                tiles.corners.setPixel(x, y, qPremultiply(qRgba(0, 0, 0, deviceShadowAlpha(d, n))));
-        }
-    }
-    return tiles;
-}
-
-// Column i of the left side is ring i; the right side is its mirror.
-void growSides(ShadowTiles &tiles, int rows)
-{
-    if (tiles.left.height() >= rows)
-        return;
-    const int n = tiles.n;
-    tiles.left = QImage(n, rows, QImage::Format_ARGB32_Premultiplied);
-    for (int i = 0; i < n; ++i)
-        tiles.left.setPixel(i, 0, qPremultiply(qRgba(0, 0, 0, deviceShadowAlpha(i, n))));
-    for (int y = 1; y < rows; ++y)
-        std::copy_n(reinterpret_cast<const QRgb *>(tiles.left.constScanLine(0)), n,
-                    reinterpret_cast<QRgb *>(tiles.left.scanLine(y)));
-    tiles.right = tiles.left.mirrored(true, false);
-}
-
-ShadowTiles &shadowTiles(int n)
-{
-    // One entry per device pixel ratio in use: a few at most.
-    static std::vector<ShadowTiles> cache;
-    for (ShadowTiles &tiles : cache) {
-        if (tiles.n == n)
-            return tiles;
-    }
-    cache.push_back(makeTiles(n));
-    return cache.back();
 }
 
 // The soft shadow needs a compositor to blend it with what lies behind,
@@ -673,97 +557,12 @@ void FramelessDialog::changeEvent(QEvent *event)
 
 void FramelessDialog::drawShadowBorder(QPaintEvent *event)
 {
-    Q_UNUSED(event)
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const int w = width();
-    const int h = height();
-    const QColor fill = DialogBodyPalette::bodyColor(this);
-
-    if (w < 2 * shadowWidth || h < 2 * shadowWidth) {
-        // Too small for the corners to keep apart: the rings overlap, and only
-        // stroking them one by one gives their blend.
-        QPainterPath body;
-        body.setFillRule(Qt::WindingFill);
-        body.addRect(shadowWidth, shadowWidth, w - 2 * shadowWidth, h - 2 * shadowWidth);
-        painter.fillPath(body, fill);
-        for (int k = shadowWidth; k >= 1; --k)
-            painter.fillPath(frameOutside(QRectF(k, k, w - 2 * k, h - 2 * k)), QColor(0, 0, 0, shadowAlpha(k)));
-        return;
-    }
-
-    // Ring k is the one-pixel frame just outside the rectangle inset by k, so
-    // the shadow fades one clean step per pixel from the body (ring 10, alpha
-    // 150) to the window's edge (ring 1, alpha 0). Once the window is at
-    // least twice the shadow's width, the rings never meet: the corners are
-    // always the same pixels and each side repeats one line of pixels, so the
-    // shadow is laid as a nine-patch instead of running forty outlines
-    // through the antialiasing rasteriser.
-    //
-    // It is laid in device pixels: at a ratio of 1.5 the ten rings would be
-    // one and a half device pixels each, which the rasteriser can only show
-    // as bands of one and two. The shadow takes a whole number of device
-    // pixels instead, one ring each.
-    const qreal ratio = devicePixelRatioF();
-    const int s = deviceShadowWidth(ratio);
-    const QSize device = paintInDevicePixels(painter, size(), ratio);
-    const int dw = device.width();
-    const int dh = device.height();
-    painter.fillRect(QRect(s, s, dw - 2 * s, dh - 2 * s), fill);
-
-    ShadowTiles &tiles = shadowTiles(s);
-    const QImage &corners = tiles.corners;
-    const int far = corners.width() - s;
-    painter.drawImage(QPoint(0, 0), corners, QRect(0, 0, s, s));
-    painter.drawImage(QPoint(dw - s, 0), corners, QRect(far, 0, s, s));
-    painter.drawImage(QPoint(0, dh - s), corners, QRect(0, far, s, s));
-    painter.drawImage(QPoint(dw - s, dh - s), corners, QRect(far, far, s, s));
-
-    // The top and bottom sides are one row per ring; the left and right
-    // sides are copied from images of the rings running down.
-    for (int j = 0; j < s; ++j) {
-        painter.fillRect(QRect(s, j, dw - 2 * s, 1), tiles.rings.at(j));
-        painter.fillRect(QRect(s, dh - 1 - j, dw - 2 * s, 1), tiles.rings.at(j));
-    }
-    const int rows = dh - 2 * s;
-    if (rows > 0) {
-        growSides(tiles, rows);
-        painter.drawImage(QPoint(0, s), tiles.left, QRect(0, 0, s, rows));
-        painter.drawImage(QPoint(dw - s, s), tiles.right, QRect(0, 0, s, rows));
-    }
+    BorderPainter::paint(this, BorderPainter::Border::Shadow, event ? event->region() : QRegion(rect()));
 }
 
 void FramelessDialog::drawSolidBorder(QPaintEvent *event)
 {
-    Q_UNUSED(event)
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const int w = width();
-    const int h = height();
-    const QColor fill = DialogBodyPalette::bodyColor(this);
-    const QColor line = DialogBodyPalette::borderColor(this);
-
-    if (w < 2 || h < 2) {
-        painter.fillRect(QRectF(1, 1, w - 2, h - 2), fill);
-        painter.fillPath(frameOutside(QRectF(1, 1, w - 2, h - 2)), line);
-        return;
-    }
-    // The outline of the whole widget lies on its outermost pixels, rather
-    // than smeared half over them and half over nothing; drawn as four
-    // rectangles it covers them without the antialiasing rasteriser walking
-    // every row of the window. It is laid in device pixels, a whole number
-    // of them wide, so that at a fractional ratio no row is shared between
-    // the line and the body.
-    const qreal ratio = devicePixelRatioF();
-    const int t = deviceLineWidth(ratio);
-    const QSize device = paintInDevicePixels(painter, size(), ratio);
-    const int dw = device.width();
-    const int dh = device.height();
-    painter.fillRect(QRect(t, t, dw - 2 * t, dh - 2 * t), fill);
-    painter.fillRect(QRect(0, 0, dw, t), line);
-    painter.fillRect(QRect(0, dh - t, dw, t), line);
-    painter.fillRect(QRect(0, t, t, dh - 2 * t), line);
-    painter.fillRect(QRect(dw - t, t, t, dh - 2 * t), line);
+    BorderPainter::paint(this, BorderPainter::Border::Solid, event ? event->region() : QRegion(rect()));
 }
 
 } // namespace Widgets
