@@ -24,6 +24,7 @@ packages=(cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev q
           libxcb1-dev libxcb-xfixes0-dev openbox xcompmgr xdotool x11-utils xserver-xephyr weston xwayland
           xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
           qtwayland5 imagemagick fonts-noto-cjk xfwm4 dbus-x11 kwin-x11 mutter gnome-shell
+          kwin-wayland pipewire-bin libwayland-dev plasma-wayland-protocols
           qhelpgenerator-qt5 qt6-documentation-tools clang-format dbus-daemon at-spi2-core)
 missing=()
 for p in "${packages[@]}"; do

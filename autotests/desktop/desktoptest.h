@@ -61,9 +61,60 @@ inline QString pointerDisplay()
     return qEnvironmentVariable("HX_DESKTOP_X11_DISPLAY");
 }
 
-// xdotool on the pointer's display; false when it failed.
+// Where the desktop shows its output on no X display (the Wayland sessions
+// of GNOME Shell and KWin), the program that drives its pointer and keyboard
+// with xdotool's commands and takes its picture through the desktop's own
+// interfaces (hx_desktop_input); empty elsewhere.
+inline QString inputHelper()
+{
+    return qEnvironmentVariable("HX_DESKTOP_INPUT");
+}
+
+// The frame of the one window titled \a title as the compositor itself
+// reports it through the input helper (GNOME Shell's and KWin's scripting):
+// null where there is no helper, or no such window or more than one.
+inline QRect compositorFrame(const QString &title)
+{
+    if (inputHelper().isEmpty())
+        return QRect();
+    QRect found;
+    int count = 0;
+    const QStringList lines = run(inputHelper(), {QStringLiteral("windows")}).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QStringList parts = line.trimmed().split(QLatin1Char(' '));
+        if (parts.size() >= 5 && parts.mid(4).join(QLatin1Char(' ')) == title) {
+            found = QRect(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), parts.at(3).toInt());
+            ++count;
+        }
+    }
+    return count == 1 ? found : QRect();
+}
+
+// The kind of server run-on-server.sh started ("x11", "wayland",
+// "gnome-wayland", ...), for the expectations that differ between desktops.
+inline QString kind()
+{
+    return qEnvironmentVariable("HX_DESKTOP_KIND");
+}
+
+// The part of the output \a output that the compositor maximises windows to
+// and keeps them in: the output less a desktop's own panels (GNOME Shell's
+// top bar), which a Wayland client is not told of, where run-on-server.sh
+// read it from the compositor (HX_DESKTOP_WORK_AREA, "X,Y,WIDTH,HEIGHT").
+inline QRect workArea(const QRect &output)
+{
+    const QStringList parts = qEnvironmentVariable("HX_DESKTOP_WORK_AREA").split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return output;
+    return QRect(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), parts.at(3).toInt());
+}
+
+// xdotool on the pointer's display, or the same command through the
+// desktop's input helper; false when it failed.
 inline bool xdo(const QStringList &arguments)
 {
+    if (!inputHelper().isEmpty())
+        return !run(inputHelper(), arguments).isNull();
     return !run(QStringLiteral("xdotool"), arguments, pointerDisplay()).isNull();
 }
 
@@ -157,8 +208,8 @@ inline bool overrideRedirect(const QWidget *window)
 }
 
 // The picture of the whole screen: on Wayland the compositor's output as the
-// X server behind it shows it, on X11 the program's own display; a null
-// image when it could not be taken.
+// X server behind it shows it or as the compositor itself hands it over, on
+// X11 the program's own display; a null image when it could not be taken.
 inline QImage outputShot()
 {
     QProcess process;
@@ -166,8 +217,11 @@ inline QImage outputShot()
     if (!pointerDisplay().isEmpty())
         env.insert(QStringLiteral("DISPLAY"), pointerDisplay());
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral("import"),
-                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    if (!inputHelper().isEmpty())
+        process.start(inputHelper(), {QStringLiteral("screenshot")});
+    else
+        process.start(QStringLiteral("import"),
+                      {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     if (!process.waitForStarted(10000))
         return QImage();
     if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000))

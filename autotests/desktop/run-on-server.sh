@@ -30,6 +30,12 @@
 #                                                Xvfb 1280x1024 with mutter (--x11)
 #   run-on-server.sh gnome-x11 PROGRAM [ARGS...] Xvfb 1280x1024 with GNOME Shell (--x11),
 #                                                its overview left
+#   run-on-server.sh gnome-wayland PROGRAM [ARGS...]
+#                                                GNOME Shell as a headless Wayland
+#                                                compositor (1280x1024)
+#   run-on-server.sh kwin-wayland PROGRAM [ARGS...]
+#                                                KWin as a Wayland compositor on a
+#                                                virtual output (1280x1024)
 #
 # The program gets QT_QPA_PLATFORM (xcb or wayland) and DISPLAY or
 # WAYLAND_DISPLAY. Where the window manager has a key that toggles
@@ -41,7 +47,11 @@
 # kinds HX_DESKTOP_COMPOSITOR_PLACES says that weston's window manager puts
 # new windows where it likes, not where they ask to be. When a binary is
 # missing, the program still runs, on the offscreen platform and with
-# HX_DESKTOP_MISSING naming what is missing, so that its tests skip.
+# HX_DESKTOP_MISSING naming what is missing, so that its tests skip. The
+# Wayland sessions of GNOME Shell and KWin show their output on no X display:
+# HX_DESKTOP_INPUT names the program that drives and reads them there
+# (hx_desktop_input, whose build names it in HX_DESKTOP_INPUT_HELPER).
+# HX_DESKTOP_KIND names the kind.
 #
 # Every server is started here, remembered by its PID and ended by that PID
 # when the script exits, however it exits.
@@ -49,13 +59,27 @@ set -u
 
 kind=${1:-}
 shift || true
-[ $# -ge 1 ] || { echo "usage: $0 x11|screens|screens-randr|wayland|xwayland|xwayland-screens|xfwm4|xfwm4-nocomp|kwin-x11|mutter-x11|gnome-x11 PROGRAM [ARGS...]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 x11|screens|screens-randr|wayland|xwayland|xwayland-screens|xfwm4|xfwm4-nocomp|kwin-x11|mutter-x11|gnome-x11|gnome-wayland|kwin-wayland PROGRAM [ARGS...]" >&2; exit 2; }
 
 pids=""
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/hx-desktop.XXXXXX")
+# Ends one process by its PID, and waits until it is gone: a process still
+# there ten seconds after its TERM (GNOME Shell hung on its way out once,
+# its buses ended at the same time) gets a KILL.
+end_process() {
+    kill "$1" 2>/dev/null || return 0
+    tries=0
+    while [ -e "/proc/$1" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ $tries -lt 100 ] || { kill -9 "$1" 2>/dev/null; break; }
+        sleep 0.1
+    done
+    wait "$1" 2>/dev/null
+}
+# The processes end one by one, the last started first: a desktop goes
+# before the buses it talks to.
 cleanup() {
-    for pid in $pids; do kill "$pid" 2>/dev/null; done
-    for pid in $pids; do wait "$pid" 2>/dev/null; done
+    for pid in $pids; do end_process "$pid"; done
     rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -90,6 +114,14 @@ xfwm4 | xfwm4-nocomp)
 kwin-x11) need Xvfb kwin_x11 kglobalaccel5 dbus-daemon dbus-send xmessage xdotool xwininfo xprop ;;
 mutter-x11) need Xvfb mutter dbus-daemon xmessage xdotool xwininfo xprop ;;
 gnome-x11) need Xvfb gnome-shell dbus-daemon gdbus xmessage xdotool xwininfo xprop ;;
+kwin-wayland)
+    need kwin_wayland dbus-daemon dbus-send
+    [ -x "${HX_DESKTOP_INPUT_HELPER:-}" ] || missing="$missing hx_desktop_input"
+    ;;
+gnome-wayland)
+    need gnome-shell pipewire dbus-daemon gdbus
+    [ -x "${HX_DESKTOP_INPUT_HELPER:-}" ] || missing="$missing hx_desktop_input"
+    ;;
 *) echo "$0: unknown server kind '$kind'" >&2; exit 2 ;;
 esac
 # Runs the program offscreen with HX_DESKTOP_MISSING naming what is missing,
@@ -365,19 +397,22 @@ remember_buses() {
         rm -f "$file"
     done
 }
-# The environment of the desktop's own processes on the X display $1: the
-# session's folders and buses, software GL as Qt and GLib pick it, and none
-# of the settings the test program's run gets (the sanitizer's, say). It
-# becomes the command: run it in a subshell, whose PID is then the command's.
+# The environment of the desktop's own processes on the X display $1 (none
+# for a Wayland session, "-"): the session's folders and buses, software GL
+# as Qt and GLib pick it, and none of the settings the test program's run
+# gets (the sanitizer's, a Qt platform or plugin path, say). It becomes the
+# command: run it in a subshell, whose PID is then the command's.
 desktop() {
     desktop_display=$1
     shift
+    [ "$desktop_display" != - ] || { unset DISPLAY; desktop_display=""; }
     exec env -u QT_XCB_GL_INTEGRATION -u QT_WAYLAND_CLIENT_BUFFER_INTEGRATION -u QT_SCALE_FACTOR -u QT_QPA_PLATFORM \
-        -u QT_LOGGING_RULES -u LD_PRELOAD -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS \
+        -u QT_PLUGIN_PATH -u QT_LOGGING_RULES -u LD_PRELOAD -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS \
+        -u WAYLAND_DISPLAY \
         HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache" XDG_DATA_HOME="$tmp/data" \
         XDG_RUNTIME_DIR="$tmp/session" NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory \
         DBUS_SESSION_BUS_ADDRESS="$session_bus" ${system_bus:+DBUS_SYSTEM_BUS_ADDRESS="$system_bus"} \
-        DISPLAY="$desktop_display" "$@"
+        ${desktop_display:+DISPLAY="$desktop_display"} "$@"
 }
 # Waits until the window manager on $1 names itself $2 on its EWMH check
 # window, then until it focuses a new window (xmessage, which then goes): a
@@ -438,7 +473,75 @@ start_mutter_x11() {
     fi
 }
 
-export QT_LOGGING_RULES="qt.qpa.*=false"
+# The desktop's own input and picture where no X display shows its output
+# (hx_desktop_input, which the build names in HX_DESKTOP_INPUT_HELPER), run
+# in the session's environment for the output size $1 on the desktop $2;
+# ready once it answers on the session bus.
+start_input_helper() {
+    (desktop - WAYLAND_DISPLAY="$socket" "$HX_DESKTOP_INPUT_HELPER" serve "$2" "$1") >"$tmp/input.log" 2>&1 &
+    input_pid=$!
+    pids="$! $pids"
+    wait_for "(desktop - '$HX_DESKTOP_INPUT_HELPER' ping) >/dev/null 2>&1 || ! kill -0 $input_pid 2>/dev/null" \
+        "the input helper" && (desktop - "$HX_DESKTOP_INPUT_HELPER" ping) >/dev/null 2>&1 \
+        || { cat "$tmp/input.log" >&2; return 1; }
+}
+
+# GNOME Shell as the compositor of a Wayland session of its own, headless,
+# with one virtual monitor of the size $1 and without Xwayland; left its
+# overview as on X11 (start_mutter_x11). Its pointer is mutter's remote
+# desktop, whose absolute motion needs a screen cast stream, which PipeWire
+# carries: a PipeWire daemon runs in the session too. Sets $socket.
+start_gnome_wayland() {
+    start_desktop_buses system
+    (desktop - pipewire) >"$tmp/pipewire.log" 2>&1 &
+    pipewire_pid=$!
+    pids="$! $pids"
+    wait_for "[ -S '$tmp/session/pipewire-0' ] || ! kill -0 $pipewire_pid 2>/dev/null" "PipeWire" \
+        && [ -S "$tmp/session/pipewire-0" ] || { cat "$tmp/pipewire.log" >&2; exit 1; }
+    socket=hx-wayland-$$
+    (desktop - gnome-shell --headless --wayland --no-x11 --virtual-monitor "$1" --wayland-display "$socket" \
+        --unsafe-mode --sm-disable) >"$tmp/gnome-shell.log" 2>&1 &
+    pids="$! $pids"
+    shell="desktop - gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell --method org.gnome.Shell.Eval"
+    wait_for "($shell 'Main.layoutManager._startingUp') 2>/dev/null | grep -q \"(true, 'false')\"" \
+        "GNOME Shell to start up" || { cat "$tmp/gnome-shell.log" >&2; exit 1; }
+    wait_for "($shell 'Main.overview.hide(); [Main.actionMode, Main.modalCount, Main.overview.visible].join()') 2>/dev/null | grep -q \"'\\\"1,0,false\\\"'\"" \
+        "GNOME Shell to leave its overview" || { cat "$tmp/gnome-shell.log" >&2; exit 1; }
+    # Super pressed and let go alone opens the overview; the tests hold it
+    # to move windows (as under weston), where it must do nothing else. The
+    # settings live in the Shell's memory, and are set through it.
+    wait_for "($shell \"new imports.gi.Gio.Settings({schema_id: 'org.gnome.mutter'}).set_string('overlay-key', ''); new imports.gi.Gio.Settings({schema_id: 'org.gnome.mutter'}).get_string('overlay-key')\") 2>/dev/null | grep -q \"(true, '\\\"\\\"')\"" \
+        "GNOME Shell to take Super as a modifier alone" || { cat "$tmp/gnome-shell.log" >&2; exit 1; }
+    start_input_helper "$1" gnome || { cat "$tmp/gnome-shell.log" >&2; exit 1; }
+    # Windows are maximised to, and kept in, the output less the Shell's top
+    # bar, which a Wayland client is not told of.
+    work_area=$($shell 'const r = Main.layoutManager.getWorkAreaForMonitor(0); [r.x, r.y, r.width, r.height].join()' \
+        | sed -n "s/^(true, '\"\([0-9,]*\)\"')\$/\1/p")
+    [ -n "$work_area" ] || { echo "$0: GNOME Shell named no work area" >&2; exit 1; }
+}
+
+# KWin as the compositor of a Wayland session of its own, on a virtual
+# output of the size $1, with its lock screen, global shortcuts and
+# activities off. Its fake-input protocol (the tests' pointer) and its
+# screenshot interface are open to any client only with the permission
+# checks off. The installed kwin_wayland carries a file capability that a
+# container may refuse to run ("Operation not permitted"); a plain copy of
+# it runs. Sets $socket.
+start_kwin_wayland() {
+    start_desktop_buses
+    cp "$(command -v kwin_wayland)" "$tmp/kwin_wayland" || exit 1
+    socket=hx-wayland-$$
+    (desktop - KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$tmp/kwin_wayland" \
+        --virtual --width "${1%x*}" --height "${1#*x}" --socket "$socket" --no-lockscreen --no-global-shortcuts \
+        --no-kactivities) >"$tmp/kwin.log" 2>&1 &
+    kwin_pid=$!
+    pids="$! $pids"
+    wait_for "([ -S '$tmp/session/$socket' ] && desktop - dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.kde.KWin) 2>/dev/null | grep -q 'boolean true' || ! kill -0 $kwin_pid 2>/dev/null" \
+        "KWin" && kill -0 $kwin_pid 2>/dev/null || { cat "$tmp/kwin.log" >&2; exit 1; }
+    start_input_helper "$1" kwin || { cat "$tmp/kwin.log" >&2; exit 1; }
+}
+
+export QT_LOGGING_RULES="qt.qpa.*=false" HX_DESKTOP_KIND="$kind"
 unset WAYLAND_DISPLAY
 case "$kind" in
 x11)
@@ -522,6 +625,17 @@ kwin-x11)
     start_x Xvfb -screen 0 1280x1024x24 || exit 1
     start_kwin_x11 "$display"
     DISPLAY=$display QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=$session_bus "$@"
+    ;;
+kwin-wayland)
+    start_kwin_wayland 1280x1024
+    (unset DISPLAY; XDG_RUNTIME_DIR="$tmp/session" WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
+        DBUS_SESSION_BUS_ADDRESS=$session_bus HX_DESKTOP_INPUT=$HX_DESKTOP_INPUT_HELPER "$@")
+    ;;
+gnome-wayland)
+    start_gnome_wayland 1280x1024
+    (unset DISPLAY; XDG_RUNTIME_DIR="$tmp/session" WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
+        DBUS_SESSION_BUS_ADDRESS=$session_bus HX_DESKTOP_INPUT=$HX_DESKTOP_INPUT_HELPER \
+        HX_DESKTOP_WORK_AREA=$work_area "$@")
     ;;
 mutter-x11 | gnome-x11)
     start_x Xvfb -screen 0 1280x1024x24 || exit 1

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
 #include <QSet>
@@ -94,6 +95,23 @@ QPoint originOnOutput(QWidget *window, QRgb colour = marker)
     return markedOnOutput(colour).topLeft() - markedOffset(window, colour);
 }
 
+// The part of the output windows are kept in and maximised to.
+QRect workArea()
+{
+    return Desktop::workArea(QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->geometry().size()));
+}
+
+bool dragTo(QWidget *top, QRgb colour, const QPoint &target);
+
+// KWin, handed a move or resize at the first motion after the press, takes
+// it from the pointer's place at that motion: the window trails the pointer
+// by that motion. weston and GNOME Shell take it from the press.
+bool trailsByFirstMotion()
+{
+    return Desktop::kind() == QLatin1String("kwin-wayland");
+}
+constexpr const char *kwinTrails = "KWin takes the drag from the pointer position of the first motion";
+
 bool barShows(TitleBar *bar, bool maximised)
 {
     return bar->isTitleButtonVisible(TitleBar::MaximizeButton) == !maximised
@@ -116,6 +134,7 @@ private Q_SLOTS:
     void maximiseAndRestore();
     void clickIntoDialogEditorTakesTheKeys_data();
     void clickIntoDialogEditorTakesTheKeys();
+    void modalBoxKeepsTheKeysAfterAClickOnItsParent_data();
     void modalBoxKeepsTheKeysAfterAClickOnItsParent();
 
 private:
@@ -158,8 +177,25 @@ void tst_DesktopWayland::titleDragMoves()
     QLabel *title = bar->titleLabel();
     const QPoint grab = origin + title->mapTo(window.get(), title->rect().center());
     const QPoint delta(120, 80);
-    QVERIFY(!Desktop::drag(grab, delta).isNull());
-    // Unlike openbox, weston keeps the window exactly under the pointer.
+    // Where the compositor can say where its windows are, its record and its
+    // picture agree, before the drag and after.
+    const bool reads = !Desktop::inputHelper().isEmpty();
+    if (reads)
+        DESKTOP_TRY_COMPARE(Desktop::compositorFrame(window->windowTitle()), QRect(origin, window->size()));
+    const QPoint first = Desktop::drag(grab, delta);
+    QVERIFY(!first.isNull());
+    if (reads) {
+        const QPoint moved = trailsByFirstMotion() ? delta - first : delta;
+        DESKTOP_TRY_COMPARE(Desktop::compositorFrame(window->windowTitle()), QRect(origin + moved, window->size()));
+    }
+    if (trailsByFirstMotion()) {
+        DESKTOP_TRY_COMPARE(markedOnOutput(), before.translated(delta - first));
+        QEXPECT_FAIL("", kwinTrails, Continue);
+        QCOMPARE(markedOnOutput(), before.translated(delta));
+        return;
+    }
+    // Unlike openbox, weston and GNOME Shell keep the window exactly under
+    // the pointer.
     DESKTOP_TRY_COMPARE(markedOnOutput(), before.translated(delta));
 }
 
@@ -173,12 +209,22 @@ void tst_DesktopWayland::leftBorderDragGrowsToTheLeft()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     DESKTOP_TRY_VERIFY(!markedOnOutput().isNull());
+    // Away from the output's edge, where the band has room to go.
+    QVERIFY(dragTo(window.get(), marker, workArea().topLeft() + QPoint(200, 100)));
     const QRect before = markedOnOutput();
     const QPoint origin = before.topLeft() - markedOffset(window.get());
 
-    QVERIFY(!Desktop::drag(origin + QPoint(2, 150), QPoint(-60, 0)).isNull());
+    const QPoint first = Desktop::drag(origin + QPoint(2, 150), QPoint(-60, 0));
+    QVERIFY(!first.isNull());
     QRect grown = before;
     grown.setLeft(before.left() - 60);
+    if (trailsByFirstMotion()) {
+        DESKTOP_TRY_COMPARE(markedOnOutput(), grown.adjusted(-first.x(), 0, 0, 0));
+        QCOMPARE(window->width(), 420 + 60 + first.x());
+        QEXPECT_FAIL("", kwinTrails, Continue);
+        QCOMPARE(markedOnOutput(), grown);
+        return;
+    }
     DESKTOP_TRY_COMPARE(markedOnOutput(), grown);
     QCOMPARE(window->width(), 420 + 60);
 }
@@ -215,8 +261,9 @@ void tst_DesktopWayland::maximiseAndRestore()
     QVERIFY(barShows(bar, false));
     const QSize normal = window->size();
     const QSize normalMarked = markedOnOutput().size();
-    // weston's one output, as it told the client.
-    const QSize output = QGuiApplication::primaryScreen()->geometry().size();
+    // The compositor's one output, as it told the client, less its panels.
+    const QRect area = workArea();
+    const QSize output = area.size();
     const bool dialog = kind == QLatin1String("dialog");
     // The dialog's title bar lies on the top edge of its body, wherever the
     // border in force puts that.
@@ -249,8 +296,8 @@ void tst_DesktopWayland::maximiseAndRestore()
     DESKTOP_TRY_VERIFY(barShows(bar, true));
     // The compositor shows the window over the whole output, as the window
     // painted itself.
-    DESKTOP_TRY_COMPARE(originOnOutput(window.get()), QPoint(0, 0));
-    DESKTOP_TRY_COMPARE(markedOnOutput(), markedInWindow(window.get()));
+    DESKTOP_TRY_COMPARE(originOnOutput(window.get()), area.topLeft());
+    DESKTOP_TRY_COMPARE(markedOnOutput(), markedInWindow(window.get()).translated(area.topLeft()));
     if (dialog) {
         // No margin of shadow at the output's edges: the one-pixel line runs
         // along them, the body right inside it.
@@ -260,7 +307,7 @@ void tst_DesktopWayland::maximiseAndRestore()
         const QRgb line = FramelessDialog::m_defaultBorderColor.rgb();
         for (const QPoint &p : {QPoint(0, output.height() / 2), QPoint(output.width() - 1, output.height() / 2),
                                 QPoint(output.width() / 2, output.height() - 1)})
-            QCOMPARE(QColor(shot.pixel(p)), QColor(line));
+            QCOMPARE(QColor(shot.pixel(p + area.topLeft())), QColor(line));
     }
 
     QVERIFY(toggle(false));
@@ -357,7 +404,7 @@ void tst_DesktopWayland::clickIntoDialogEditorTakesTheKeys()
     main.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main.window));
     DESKTOP_TRY_VERIFY(!markedOnOutput(otherMarker).isNull());
-    QVERIFY(dragTo(&main.window, otherMarker, QPoint(0, 0)));
+    QVERIFY(dragTo(&main.window, otherMarker, workArea().topLeft()));
 
     std::unique_ptr<QDialog> dialog;
     auto *dialogEdit = new QLineEdit;
@@ -382,7 +429,7 @@ void tst_DesktopWayland::clickIntoDialogEditorTakesTheKeys()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     DESKTOP_TRY_VERIFY(!markedOnOutput().isNull());
-    QVERIFY(dragTo(dialog.get(), marker, QPoint(600, 450)));
+    QVERIFY(dragTo(dialog.get(), marker, workArea().topLeft() + QPoint(600, 450)));
 
     QVERIFY(Desktop::click(onOutput(dialog.get(), marker, dialogEdit)));
     DESKTOP_TRY_VERIFY(dialog->isActiveWindow());
@@ -395,16 +442,25 @@ void tst_DesktopWayland::clickIntoDialogEditorTakesTheKeys()
     QVERIFY(Desktop::click(onOutput(&main.window, otherMarker, main.edit)));
     QVERIFY(Desktop::type(QStringLiteral("back")));
     DESKTOP_TRY_COMPARE(main.edit->text().size() + dialogEdit->text().size(), 9);
-    if (parented) {
+    // Measured under weston; GNOME Shell focuses the window clicked.
+    const bool keepsDialogFocused = parented && Desktop::kind() == QLatin1String("wayland");
+    if (keepsDialogFocused) {
         QEXPECT_FAIL("",
                      "weston gives a click on a window no keyboard focus while its dialog is shown, whichever "
                      "class the dialog is",
                      Continue);
     }
     QVERIFY(main.window.isActiveWindow());
-    if (parented)
+    if (keepsDialogFocused)
         QEXPECT_FAIL("", "the keys still go to the dialog", Continue);
     QCOMPARE(main.edit->text(), QStringLiteral("back"));
+}
+
+void tst_DesktopWayland::modalBoxKeepsTheKeysAfterAClickOnItsParent_data()
+{
+    QTest::addColumn<bool>("library"); // FramelessMessageBox, or Qt's QMessageBox beside it
+    QTest::newRow("FramelessMessageBox") << true;
+    QTest::newRow("Qt's QMessageBox") << false;
 }
 
 void tst_DesktopWayland::modalBoxKeepsTheKeysAfterAClickOnItsParent()
@@ -412,33 +468,55 @@ void tst_DesktopWayland::modalBoxKeepsTheKeysAfterAClickOnItsParent()
     // A window-modal message box over a main window: a click into the
     // blocked window's editor gives it no keys, and a click on the box
     // leaves them with the box: Escape answers it.
+    QFETCH(bool, library);
     EditorWindow main(otherMarker);
     main.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main.window));
     DESKTOP_TRY_VERIFY(!markedOnOutput(otherMarker).isNull());
-    QVERIFY(dragTo(&main.window, otherMarker, QPoint(0, 0)));
+    QVERIFY(dragTo(&main.window, otherMarker, workArea().topLeft()));
 
-    FramelessMessageBox box(QMessageBox::Question, QStringLiteral("title"), QStringLiteral("Proceed?"),
-                            QMessageBox::Yes | QMessageBox::No, &main.window);
-    QSignalSpy finished(&box, &QDialog::finished);
-    box.open();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    std::unique_ptr<QDialog> box;
+    if (library) {
+        box = std::make_unique<FramelessMessageBox>(QMessageBox::Question, QStringLiteral("title"),
+                                                    QStringLiteral("Proceed?"), QMessageBox::Yes | QMessageBox::No,
+                                                    &main.window);
+    } else {
+        box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("title"),
+                                            QStringLiteral("Proceed?"), QMessageBox::Yes | QMessageBox::No,
+                                            &main.window);
+        box->setAutoFillBackground(true);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Window, QColor(marker));
+        box->setPalette(palette);
+    }
+    QSignalSpy finished(box.get(), &QDialog::finished);
+    box->open();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     DESKTOP_TRY_VERIFY(!markedOnOutput().isNull());
-    QVERIFY(dragTo(&box, marker, QPoint(560, 420)));
-    DESKTOP_TRY_VERIFY(box.isActiveWindow());
+    QVERIFY(dragTo(box.get(), marker, workArea().topLeft() + QPoint(560, 420)));
+    DESKTOP_TRY_VERIFY(box->isActiveWindow());
 
     KeyWatch keys;
     QVERIFY(Desktop::click(onOutput(&main.window, otherMarker, main.edit)));
     QVERIFY(Desktop::type(QStringLiteral("x")));
-    DESKTOP_TRY_VERIFY(keys.windows.contains(&box));
-    QCOMPARE(keys.windows, QSet<QWidget *>{&box});
+    // Measured under GNOME Shell and KWin: the compositor gives the keyboard
+    // to the blocked window, where Qt drops the keys; neither window reads
+    // them, whichever class the box is. weston leaves it with the box.
+    const bool focusesBlocked = Desktop::kind() != QLatin1String("wayland");
+    if (focusesBlocked) {
+        QEXPECT_FAIL("", "the compositor gives the clicked blocked parent the keyboard, whichever class the box is",
+                     Continue);
+    }
+    DESKTOP_TRY_VERIFY(keys.windows.contains(box.get()));
+    if (!focusesBlocked)
+        QCOMPARE(keys.windows, QSet<QWidget *>{box.get()});
     QCOMPARE(main.edit->text(), QString());
-    QVERIFY(box.isVisible());
+    QVERIFY(box->isVisible());
 
-    QLabel *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QLabel *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     QVERIFY(text);
-    QVERIFY(Desktop::click(onOutput(&box, marker, text)));
-    DESKTOP_TRY_VERIFY(box.isActiveWindow());
+    QVERIFY(Desktop::click(onOutput(box.get(), marker, text)));
+    DESKTOP_TRY_VERIFY(box->isActiveWindow());
     QVERIFY(Desktop::key(QStringLiteral("Escape")));
     DESKTOP_TRY_COMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toInt(), int(QMessageBox::No));
