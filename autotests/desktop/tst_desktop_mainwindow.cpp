@@ -189,7 +189,8 @@ void tst_DesktopMainWindow::borderDragResizes()
     // output, leaves the corner it dragged first.
     QVERIFY(Desktop::pointerTo(QPoint(1270, 1010)));
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+    // Under weston only: KWin on Wayland shows the whole bar.
+    if (Desktop::kind() == QLatin1String("wayland"))
         QEXPECT_FAIL("top left corner, over the title bar",
                      "Qt 5's Wayland client: after a drag of the top left corner weston shows the title bar's "
                      "colour 5 pixels short of the window's left end (545 of 550), while the bar's geometry is "
