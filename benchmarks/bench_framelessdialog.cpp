@@ -34,7 +34,7 @@ public:
     SolidDialog()
         : FramelessDialog(nullptr, Qt::WindowFlags())
     {
-        m_shadowBorder = false;
+        setShadowBorder(false);
     }
 };
 

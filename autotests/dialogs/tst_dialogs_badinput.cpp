@@ -23,7 +23,7 @@ namespace {
 class Dialog : public FramelessDialog
 {
 public:
-    explicit Dialog(bool shadow) { m_shadowBorder = shadow; }
+    explicit Dialog(bool shadow) { setShadowBorder(shadow); }
 };
 
 using BoxOperation = std::function<void(FramelessMessageBox &)>;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "framelessdialog.h"
+#include "framelessdialog_p.h"
 #include "platform_p.h"
 #include "framelesshelper.h"
 #include "framelessmessagebox.h"
@@ -45,30 +46,28 @@ using HX::Widgets::TitleBar;
 
 namespace {
 
-// Reaches the members that derived dialogs use, and records the virtual
-// calls that derived dialogs rely on.
+// Reaches the members that derived dialogs use and the dialog's private
+// parts, and records the virtual calls that derived dialogs rely on.
 class ProbeDialog : public FramelessDialog
 {
 public:
     explicit ProbeDialog(bool solid = false)
     {
-        if (solid) {
-            m_shadowBorder = false;
-            m_mainLayout->setContentsMargins(1, 1, 1, 1);
-        }
+        if (solid)
+            setShadowBorder(false);
     }
 
     TitleBar *titleBar() const { return m_titleBar; }
-    QVBoxLayout *mainLayout() const { return m_mainLayout; }
-    QHBoxLayout *titleLayout() const { return m_titleLayout; }
+    QVBoxLayout *mainLayout() const { return d_ptr->mainLayout; }
+    QHBoxLayout *titleLayout() const { return d_ptr->titleLayout; }
     QHBoxLayout *bottomLayout() const { return m_bottomLayout; }
     QWidget *bottomBar() const { return m_bottomBar; }
-    QFrame *topLine() const { return m_topLine; }
-    QFrame *bottomLine() const { return m_bottomLine; }
+    QFrame *topLine() const { return d_ptr->topLine; }
+    QFrame *bottomLine() const { return d_ptr->bottomLine; }
     QPushButton *okButton() const { return m_okButton; }
     QPushButton *cancelButton() const { return m_cancelButton; }
     QPushButton *applyButton() const { return m_applyButton; }
-    FramelessHelper *helper() const { return m_framelessHelper; }
+    FramelessHelper *helper() const { return d_ptr->framelessHelper; }
 
     void reTranslateUI() override { ++retranslations; }
     void accept() override

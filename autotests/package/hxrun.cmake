@@ -5,6 +5,14 @@
 # success its standard output is in last_output and its error output in
 # last_error, in the caller's scope.
 
+# The library's SOVERSION, which its file names carry: the major version in
+# the tree's project().
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../../CMakeLists.txt hx_project_line REGEX "^project\\(HXWidgets VERSION ")
+string(REGEX REPLACE "^project\\(HXWidgets VERSION ([0-9]+)\\..*" "\\1" HX_SOVERSION "${hx_project_line}")
+if(NOT HX_SOVERSION MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "no major version in the project() line of the tree: '${hx_project_line}'")
+endif()
+
 function(hx_run)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "WORKING_DIRECTORY" "")
     set(where)

@@ -6,6 +6,7 @@
 #include "colorshower_p.h"
 #include "colorstore_p.h"
 #include "colorwellarray_p.h"
+#include "framelessdialog_p.h"
 #include "titlebar.h"
 #include "toolbutton.h"
 #include "translationloader_p.h"
@@ -189,7 +190,7 @@ private:
 
 } // namespace
 
-class ColorDialogPrivate
+class ColorDialogPrivate : public FramelessDialogPrivate
 {
 public:
     QLabel *basicLabel = nullptr;
@@ -292,9 +293,9 @@ private:
 } // namespace
 
 ColorDialog::ColorDialog(QColor initial, QWidget *parent)
-    : FramelessDialog(parent, Qt::WindowFlags())
-    , d(new ColorDialogPrivate)
+    : FramelessDialog(*new ColorDialogPrivate, parent, Qt::WindowFlags())
 {
+    Q_D(ColorDialog);
     // Its texts are written in Chinese: the user's catalogue must be in
     // before they are looked up, also where a static link dropped the
     // library's startup function.
@@ -333,12 +334,14 @@ ColorDialog::ColorDialog(QColor initial, QWidget *parent)
 
 ColorDialog::~ColorDialog()
 {
+    Q_D(ColorDialog);
     if (d->store)
         d->store->save(d->customTable);
 }
 
 void ColorDialog::initData()
 {
+    Q_D(ColorDialog);
     static const int redGreenLevels[4] = {0, 85, 170, 255};
     static const int blueLevels[3] = {0, 127, 255};
     int n = 0;
@@ -360,6 +363,7 @@ void ColorDialog::initData()
 
 void ColorDialog::initUI()
 {
+    Q_D(ColorDialog);
     setHorizontalLineHeight(1);
 
     // A caption above a grid that starts with no current or selected cell.
@@ -452,36 +456,37 @@ void ColorDialog::initBottomBtn()
 
 void ColorDialog::initConnect()
 {
+    Q_D(ColorDialog);
     connect(d->picker, SIGNAL(newCol(int, int)), d->strip, SLOT(setCol(int, int)));
     connect(d->strip, &ColorLuminancePicker::newHsv, this,
-            [this](int h, int s, int v) { d->panel->setRgb(QColor::fromHsv(h, s, v).rgb()); });
-    connect(d->panel, &ColorShower::newCol, this, [this](QRgb rgb) {
+            [d](int h, int s, int v) { d->panel->setRgb(QColor::fromHsv(h, s, v).rgb()); });
+    connect(d->panel, &ColorShower::newCol, this, [d](QRgb rgb) {
         int h, s, v;
         QColor(rgb).getHsv(&h, &s, &v);
         d->picker->setCol(h, s);
         d->strip->setCol(h, s, v);
     });
     // Positions outside a grid (possible in a mirrored layout) have no table entry.
-    connect(d->basicArray, &WellArray::currentChanged, this, [this](int row, int col) {
+    connect(d->basicArray, &WellArray::currentChanged, this, [this, d](int row, int col) {
         if (d->basicArray->isValidCell(row, col))
             loadColor(QColor(d->basicTable[col * BasicRows + row]));
     });
-    connect(d->customArray, &WellArray::currentChanged, this, [this](int row, int col) {
+    connect(d->customArray, &WellArray::currentChanged, this, [this, d](int row, int col) {
         if (d->customArray->isValidCell(row, col))
             loadColor(QColor(d->customTable[col * CustomRows + row]));
     });
     // Space picks a cell's colour again, also after the panel was edited.
     connect(d->basicArray, &WellArray::activated, this,
-            [this](int row, int col) { loadColor(QColor(d->basicTable[col * BasicRows + row])); });
+            [this, d](int row, int col) { loadColor(QColor(d->basicTable[col * BasicRows + row])); });
     connect(d->customArray, &WellArray::activated, this,
-            [this](int row, int col) { loadColor(QColor(d->customTable[col * CustomRows + row])); });
+            [this, d](int row, int col) { loadColor(QColor(d->customTable[col * CustomRows + row])); });
     connect(d->panel, &ColorShower::currentColorChanged, this, [this](QColor color) {
         if (!testOption(QColorDialog::ShowAlphaChannel))
             color.setAlpha(255);
         Q_EMIT currentColorChanged(color);
     });
     connect(m_applyButton, &QPushButton::clicked, this, &ColorDialog::addToCustom);
-    connect(m_okButton, &QPushButton::clicked, this, [this] { m_selectedColor = d->panel->currentColor(); });
+    connect(m_okButton, &QPushButton::clicked, this, [d] { m_selectedColor = d->panel->currentColor(); });
     connect(m_cancelButton, &QPushButton::clicked, this, [] { m_selectedColor = QColor(); });
     connect(m_titleBar->titleButton(TitleBar::CloseButton), &QToolButton::clicked, this,
             [] { m_selectedColor = QColor(); });
@@ -495,6 +500,7 @@ void ColorDialog::initConnect()
 
 void ColorDialog::setInitColor(const QColor &color)
 {
+    Q_D(ColorDialog);
     loadColor(color);
     if (testOption(QColorDialog::ShowAlphaChannel))
         d->panel->setAlpha(color.alpha());
@@ -502,6 +508,7 @@ void ColorDialog::setInitColor(const QColor &color)
 
 void ColorDialog::loadColor(const QColor &color)
 {
+    Q_D(ColorDialog);
     d->picker->setCol(color.hue(), color.saturation());
     d->strip->setCol(color.hue(), color.saturation(), color.value());
     // The choosers take the colour opaque.
@@ -515,6 +522,7 @@ void ColorDialog::setCurrentColor(const QColor &color)
 
 QColor ColorDialog::currentColor() const
 {
+    Q_D(const ColorDialog);
     QColor color = d->panel->currentColor();
     if (!testOption(QColorDialog::ShowAlphaChannel))
         color.setAlpha(255);
@@ -523,6 +531,7 @@ QColor ColorDialog::currentColor() const
 
 void ColorDialog::setOptions(QColorDialog::ColorDialogOptions options)
 {
+    Q_D(ColorDialog);
     const QColorDialog::ColorDialogOptions changed = d->options ^ options;
     d->options = options;
     if (changed.testFlag(QColorDialog::ShowAlphaChannel)) {
@@ -543,11 +552,13 @@ void ColorDialog::setOptions(QColorDialog::ColorDialogOptions options)
 
 QColorDialog::ColorDialogOptions ColorDialog::options() const
 {
+    Q_D(const ColorDialog);
     return d->options;
 }
 
 void ColorDialog::setOption(QColorDialog::ColorDialogOption option, bool on)
 {
+    Q_D(ColorDialog);
     QColorDialog::ColorDialogOptions options = d->options;
     options.setFlag(option, on);
     setOptions(options);
@@ -555,6 +566,7 @@ void ColorDialog::setOption(QColorDialog::ColorDialogOption option, bool on)
 
 bool ColorDialog::testOption(QColorDialog::ColorDialogOption option) const
 {
+    Q_D(const ColorDialog);
     return d->options.testFlag(option);
 }
 
@@ -575,6 +587,7 @@ void ColorDialog::moveNextPos(int &row, int &col)
 
 void ColorDialog::addToCustom()
 {
+    Q_D(ColorDialog);
     int row = d->customArray->selectedRow();
     int col = d->customArray->selectedColumn();
     // Every dialog opens with no custom cell selected: the first press fills

@@ -146,7 +146,7 @@ private:
     Q_DISABLE_COPY(ColorDialog)
     void addToCustom();
     void loadColor(const QColor &color);
-    std::unique_ptr<ColorDialogPrivate> d;
+    Q_DECLARE_PRIVATE(ColorDialog)
 };
 
 } // namespace Widgets

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "framelessdialog.h"
+#include "framelessdialog_p.h"
 
 #include "borderpainter_p.h"
 #include "dialogpalette_p.h"
@@ -117,9 +118,20 @@ void fitMargins(QLayout *layout, bool shadow)
 
 } // namespace
 
+FramelessDialogPrivate::FramelessDialogPrivate() = default;
+
+FramelessDialogPrivate::~FramelessDialogPrivate() = default;
+
 FramelessDialog::FramelessDialog(QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, Platform::dialogFlags(flags))
+    : FramelessDialog(*new FramelessDialogPrivate, parent, flags)
 {
+}
+
+FramelessDialog::FramelessDialog(FramelessDialogPrivate &dd, QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, Platform::dialogFlags(flags))
+    , d_ptr(&dd)
+{
+    dd.q_ptr = this;
     createWidgets();
     createConnects();
     m_titleBar->setTitleButtonVisible(TitleBar::MinimizeButton, false);
@@ -132,6 +144,7 @@ FramelessDialog::~FramelessDialog() = default;
 
 void FramelessDialog::createWidgets()
 {
+    Q_D(FramelessDialog);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setProperty("isFramelessDialog", true);
@@ -141,10 +154,10 @@ void FramelessDialog::createWidgets()
     m_titleBar->setTitleAlignment(Qt::AlignCenter);
     WindowCaption::follow(this, m_titleBar);
 
-    m_titleLayout = new QHBoxLayout;
-    m_titleLayout->setSpacing(0);
-    m_titleLayout->setContentsMargins(1, 0, 1, 0);
-    m_titleLayout->addWidget(m_titleBar);
+    d->titleLayout = new QHBoxLayout;
+    d->titleLayout->setSpacing(0);
+    d->titleLayout->setContentsMargins(1, 0, 1, 0);
+    d->titleLayout->addWidget(m_titleBar);
 
     // The maximum size and the place at show come from the dialog's own
     // screen (its parent's until it is shown), kept up as it moves.
@@ -154,16 +167,16 @@ void FramelessDialog::createWidgets()
     setContentsMargins(0, 0, 0, 0);
     installEventFilter(m_titleBar);
 
-    m_mainLayout = new QVBoxLayout;
-    m_mainLayout->setSpacing(0);
-    const int margin = m_shadowBorder && shadowShown(this) ? shadowWidth : 1;
-    m_mainLayout->setContentsMargins(margin, margin, margin, margin);
-    m_mainLayout->addLayout(m_titleLayout);
+    d->mainLayout = new QVBoxLayout;
+    d->mainLayout->setSpacing(0);
+    const int margin = d->shadowBorder && shadowShown(this) ? shadowWidth : 1;
+    d->mainLayout->setContentsMargins(margin, margin, margin, margin);
+    d->mainLayout->addLayout(d->titleLayout);
 
-    m_topLine = FrameLine::createHorizontalLine(QStringLiteral("isBackgroundSeparator"), this, 2, m_lineMargin, 0);
-    m_mainLayout->addWidget(m_topLine);
-    m_bottomLine = FrameLine::createHorizontalLine(QStringLiteral("isBackgroundSeparator"), this, 2, m_lineMargin, 0);
-    m_mainLayout->addWidget(m_bottomLine);
+    d->topLine = FrameLine::createHorizontalLine(QStringLiteral("isBackgroundSeparator"), this, 2, 0, 0);
+    d->mainLayout->addWidget(d->topLine);
+    d->bottomLine = FrameLine::createHorizontalLine(QStringLiteral("isBackgroundSeparator"), this, 2, 0, 0);
+    d->mainLayout->addWidget(d->bottomLine);
 
     m_bottomBar = new QWidget(this);
     m_bottomLayout = new QHBoxLayout(m_bottomBar);
@@ -183,22 +196,22 @@ void FramelessDialog::createWidgets()
     m_bottomLayout->addWidget(m_okButton);
     m_bottomLayout->addWidget(m_cancelButton);
     m_bottomLayout->addWidget(m_applyButton);
-    m_mainLayout->addWidget(m_bottomBar);
-    QDialog::setLayout(m_mainLayout);
+    d->mainLayout->addWidget(m_bottomBar);
+    QDialog::setLayout(d->mainLayout);
 
     // The dialog's own title bar decides where it is dragged from, whatever
     // the title height shared by the helpers is.
     FrameController::setTitleBarOf(this, m_titleBar);
-    m_framelessHelper = new FramelessHelper(this);
-    m_framelessHelper->activateOn(this);
-    m_framelessHelper->setTitleHeight(static_cast<unsigned int>(m_titleBar->height()));
+    d->framelessHelper = new FramelessHelper(this);
+    d->framelessHelper->activateOn(this);
+    d->framelessHelper->setTitleHeight(static_cast<unsigned int>(m_titleBar->height()));
 
     // The shadow comes and goes with the compositor and with maximising;
     // its margin follows.
-    if (FrameController *frame = frameControllerOf(m_framelessHelper, this)) {
-        connect(frame, &FrameController::shadowChanged, this, [this](bool shown) {
-            if (m_shadowBorder)
-                fitMargins(m_mainLayout, shown);
+    if (FrameController *frame = frameControllerOf(d->framelessHelper, this)) {
+        connect(frame, &FrameController::shadowChanged, this, [this, d](bool shown) {
+            if (d->shadowBorder)
+                fitMargins(d->mainLayout, shown);
             update();
         });
     }
@@ -254,12 +267,13 @@ void FramelessDialog::setMinButtonVisible(bool visible)
 
 void FramelessDialog::setMaxButtonVisible(bool visible)
 {
+    Q_D(FramelessDialog);
     m_titleBar->setTitleButtonVisible(TitleBar::MaximizeButton, visible);
     m_titleBar->setTitleButtonVisible(TitleBar::RestoreButton, visible);
     if (visible)
         m_titleBar->setMaximized(isMaximized());
     else
-        m_framelessHelper->setWidgetResizable(false);
+        d->framelessHelper->setWidgetResizable(false);
 }
 
 void FramelessDialog::setCloseButtonVisible(bool visible)
@@ -284,12 +298,14 @@ QToolButton *FramelessDialog::insertExtendTitleButton(int index, QAction *action
 
 void FramelessDialog::setDialogMovable(bool movable)
 {
-    m_framelessHelper->setWidgetMovable(movable);
+    Q_D(FramelessDialog);
+    d->framelessHelper->setWidgetMovable(movable);
 }
 
 bool FramelessDialog::isDialogMovable() const
 {
-    return m_framelessHelper->widgetMovable();
+    Q_D(const FramelessDialog);
+    return d->framelessHelper->widgetMovable();
 }
 
 void FramelessDialog::setDialogtMovable(bool movable)
@@ -299,45 +315,53 @@ void FramelessDialog::setDialogtMovable(bool movable)
 
 void FramelessDialog::setDialogResizable(bool resizable)
 {
-    m_framelessHelper->setWidgetResizable(resizable);
+    Q_D(FramelessDialog);
+    d->framelessHelper->setWidgetResizable(resizable);
 }
 
 bool FramelessDialog::isDialogResizable() const
 {
-    return m_framelessHelper->widgetResizable();
+    Q_D(const FramelessDialog);
+    return d->framelessHelper->widgetResizable();
 }
 
 void FramelessDialog::setRubberBandOnMove(bool on)
 {
-    m_framelessHelper->setRubberBandOnMove(on);
+    Q_D(FramelessDialog);
+    d->framelessHelper->setRubberBandOnMove(on);
 }
 
 bool FramelessDialog::rubberBandOnMove() const
 {
-    return m_framelessHelper->rubberBandOnMove();
+    Q_D(const FramelessDialog);
+    return d->framelessHelper->rubberBandOnMove();
 }
 
 void FramelessDialog::setRubberBandOnResize(bool on)
 {
-    m_framelessHelper->setRubberBandOnResize(on);
+    Q_D(FramelessDialog);
+    d->framelessHelper->setRubberBandOnResize(on);
 }
 
 bool FramelessDialog::rubberBandOnResize() const
 {
-    return m_framelessHelper->rubberBandOnResisze();
+    Q_D(const FramelessDialog);
+    return d->framelessHelper->rubberBandOnResisze();
 }
 
 void FramelessDialog::setShadowBorder(bool shadow)
 {
-    m_shadowBorder = shadow;
-    const int margin = m_shadowBorder ? shadowWidth : 1;
-    m_mainLayout->setContentsMargins(margin, margin, margin, margin);
+    Q_D(FramelessDialog);
+    d->shadowBorder = shadow;
+    const int margin = d->shadowBorder ? shadowWidth : 1;
+    d->mainLayout->setContentsMargins(margin, margin, margin, margin);
     update();
 }
 
 bool FramelessDialog::shadowBorder() const
 {
-    return m_shadowBorder;
+    Q_D(const FramelessDialog);
+    return d->shadowBorder;
 }
 
 bool FramelessDialog::minButtonVisibleRequested() const
@@ -357,38 +381,42 @@ bool FramelessDialog::closeButtonVisibleRequested() const
 
 void FramelessDialog::setLayout(QLayout *layout)
 {
+    Q_D(FramelessDialog);
     if (!layout)
         return;
     QMargins margins = layout->contentsMargins();
     margins.setLeft(margins.left() + 1);
     margins.setRight(margins.right() + 1);
     layout->setContentsMargins(margins);
-    m_contentLayout = layout;
-    m_mainLayout->insertLayout(contentIndex, layout, 0);
+    d->contentLayout = layout;
+    d->mainLayout->insertLayout(contentIndex, layout, 0);
 }
 
 QLayout *FramelessDialog::layout() const
 {
-    if (m_contentLayout)
-        return m_contentLayout;
-    if (m_contentHolder)
-        return m_contentHolder->layout();
+    Q_D(const FramelessDialog);
+    if (d->contentLayout)
+        return d->contentLayout;
+    if (d->contentHolder)
+        return d->contentHolder->layout();
     return nullptr;
 }
 
 QWidget *FramelessDialog::getContentHolder()
 {
-    if (!m_contentHolder) {
-        m_contentHolder = new QWidget(this);
-        m_contentHolder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        m_mainLayout->insertWidget(contentIndex, m_contentHolder, 0, Qt::Alignment());
+    Q_D(FramelessDialog);
+    if (!d->contentHolder) {
+        d->contentHolder = new QWidget(this);
+        d->contentHolder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        d->mainLayout->insertWidget(contentIndex, d->contentHolder, 0, Qt::Alignment());
     }
-    return m_contentHolder;
+    return d->contentHolder;
 }
 
 QVBoxLayout *FramelessDialog::getMainLayout()
 {
-    return m_mainLayout;
+    Q_D(FramelessDialog);
+    return d->mainLayout;
 }
 
 int FramelessDialog::noCentralHeight()
@@ -398,16 +426,18 @@ int FramelessDialog::noCentralHeight()
 
 void FramelessDialog::setHorizontalLineHeight(int height)
 {
+    Q_D(FramelessDialog);
     height = qBound(0, height, QWIDGETSIZE_MAX);
-    if (m_topLine)
-        m_topLine->setFixedHeight(height);
-    if (m_bottomLine)
-        m_bottomLine->setFixedHeight(height);
+    if (d->topLine)
+        d->topLine->setFixedHeight(height);
+    if (d->bottomLine)
+        d->bottomLine->setFixedHeight(height);
 }
 
 void FramelessDialog::setBottomBarVisible(bool visible)
 {
-    m_bottomLine->setVisible(visible);
+    Q_D(FramelessDialog);
+    d->bottomLine->setVisible(visible);
     m_bottomBar->setVisible(visible);
     // A hidden button takes no Return: the bar's default gives way to the
     // content's while the bar is hidden, and is the default again with it.
@@ -517,14 +547,10 @@ void FramelessDialog::reTranslateUI()
 {
 }
 
-bool FramelessDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    return QDialog::eventFilter(watched, event);
-}
-
 void FramelessDialog::paintEvent(QPaintEvent *event)
 {
-    if (m_shadowBorder && shadowShown(this))
+    Q_D(FramelessDialog);
+    if (d->shadowBorder && shadowShown(this))
         drawShadowBorder(event);
     else
         drawSolidBorder(event);

@@ -10,9 +10,10 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 QT_BEGIN_NAMESPACE
 class QAction;
-class QFrame;
 class QHBoxLayout;
 class QLayout;
 class QPushButton;
@@ -23,7 +24,7 @@ QT_END_NAMESPACE
 namespace HX {
 namespace Widgets {
 
-class FramelessHelper;
+class FramelessDialogPrivate;
 class TitleBar;
 
 /// A dialog without the native frame. Top to bottom it stacks a TitleBar, a
@@ -32,7 +33,7 @@ class TitleBar;
 /// "Apply" that is connected to nothing.
 ///
 /// The dialog paints its own background on a translucent window: an opaque
-/// body in a ten-pixel soft shadow, or, with m_shadowBorder false, an opaque
+/// body in a ten-pixel soft shadow, or, with shadowBorder false, an opaque
 /// body inside a one-pixel line. Where no compositor runs (a translucent
 /// shadow would be drawn black) and while the dialog is maximised or full
 /// screen, the shadow and its margin give way to the line. It can be
@@ -257,10 +258,8 @@ protected:
     /// Paints the opaque body inside a one-pixel line on the outermost pixels.
     void drawSolidBorder(QPaintEvent *event);
 
-    /// As QDialog::eventFilter().
-    bool eventFilter(QObject *watched, QEvent *event) override;
     /// Paints the shadow, or the solid line where no shadow is shown: with
-    /// m_shadowBorder false, while maximised or full screen, or without a
+    /// shadowBorder() false, while maximised or full screen, or without a
     /// compositor (which a translucent shadow needs).
     void paintEvent(QPaintEvent *event) override;
     /// Places a dialog the application did not place itself: centred over
@@ -272,26 +271,24 @@ protected:
     /// or restores the shadow's margin.
     void changeEvent(QEvent *event) override;
 
+    /// For the derived dialogs of this library, whose private state extends
+    /// the dialog's: the dialog takes ownership of \a dd and builds itself as
+    /// the public constructor does.
+    FramelessDialog(FramelessDialogPrivate &dd, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+
     TitleBar *m_titleBar = nullptr;        ///< the title bar, first row of the main layout
-    QVBoxLayout *m_mainLayout = nullptr;   ///< the dialog's own layout; see getMainLayout()
     QHBoxLayout *m_bottomLayout = nullptr; ///< the row of buttons in the bottom bar
     QPushButton *m_okButton = nullptr;     ///< "OK": accepts
     QPushButton *m_cancelButton = nullptr; ///< "Cancel": rejects
     QPushButton *m_applyButton = nullptr;  ///< "Apply": hidden, connected to nothing
-    QHBoxLayout *m_titleLayout = nullptr;  ///< the row that holds the title bar
-    QFrame *m_topLine = nullptr;           ///< the separator below the title bar
-    QFrame *m_bottomLine = nullptr;        ///< the separator above the bottom bar
-    unsigned int m_lineMargin = 0;         ///< margin handed to FrameLine for both lines (which does not show it)
-    /// True: soft shadow; false: solid one-pixel border. The main layout's
-    /// margins (10 or 1) are chosen from it at construction only.
-    bool m_shadowBorder = true;
-    QWidget *m_contentHolder = nullptr;           ///< the widget of getContentHolder(); null until its first call
-    QWidget *m_bottomBar = nullptr;               ///< the bottom bar around m_bottomLayout
-    QLayout *m_contentLayout = nullptr;           ///< the layout last given to setLayout(), or null
-    FramelessHelper *m_framelessHelper = nullptr; ///< moves and resizes the dialog
+    QWidget *m_bottomBar = nullptr;        ///< the bottom bar around m_bottomLayout
+    /// The dialog's private state, and that of a derived dialog of this
+    /// library, which extends it; not part of the interface.
+    const std::unique_ptr<FramelessDialogPrivate> d_ptr;
 
 private:
     Q_DISABLE_COPY(FramelessDialog)
+    Q_DECLARE_PRIVATE(FramelessDialog)
     bool minButtonVisibleRequested() const;
     bool maxButtonVisibleRequested() const;
     bool closeButtonVisibleRequested() const;

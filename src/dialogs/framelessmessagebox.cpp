@@ -137,16 +137,13 @@ MessageBoxWidthLimits messageBoxWidthLimits(int screenWidth)
 
 int FramelessMessageBoxPrivate::screenWidthOverride = 0;
 
-FramelessMessageBoxPrivate::FramelessMessageBoxPrivate(FramelessMessageBox *owner)
-    : owner(owner)
-{
-}
+FramelessMessageBoxPrivate::FramelessMessageBoxPrivate() = default;
 
 FramelessMessageBoxPrivate::~FramelessMessageBoxPrivate() = default;
 
 void FramelessMessageBoxPrivate::initContents(const QString &title, const QString &text)
 {
-    FramelessMessageBox *q = owner;
+    Q_Q(FramelessMessageBox);
     q->setOKButtonVisible(false);
     q->setCancelButtonVisible(false);
 
@@ -179,7 +176,7 @@ void FramelessMessageBoxPrivate::initContents(const QString &title, const QStrin
 
 void FramelessMessageBoxPrivate::rebuildLayout()
 {
-    FramelessMessageBox *q = owner;
+    Q_Q(FramelessMessageBox);
     // The widgets of the old content layout stay; only the layout goes.
     delete q->FramelessDialog::layout();
 
@@ -241,20 +238,20 @@ int FramelessMessageBoxPrivate::screenWidth() const
         return screenWidthOverride;
     // The box's own screen, or its parent's until it is placed: the screen
     // under the mouse may be another, narrower one.
-    const QScreen *screen = screenOfWindow(owner);
+    const QScreen *screen = screenOfWindow(q_func());
     return screen ? screen->availableGeometry().width() : 0;
 }
 
 int FramelessMessageBoxPrivate::contentMinimumWidth()
 {
-    QLayout *layout = owner->FramelessDialog::layout();
+    QLayout *layout = q_func()->FramelessDialog::layout();
     layout->activate();
     return layout->totalMinimumSize().width();
 }
 
 void FramelessMessageBoxPrivate::fitSize()
 {
-    FramelessMessageBox *q = owner;
+    Q_Q(FramelessMessageBox);
     if (!q->isVisible())
         return;
 
@@ -334,7 +331,7 @@ bool FramelessMessageBoxPrivate::returnLentCheckBox()
     // Placing it in the layout made every check box a child of the box; one
     // that had another owner before is only lent to the box.
     QWidget *lender = checkBoxOwner;
-    if (!checkBox || !lender || lender == owner)
+    if (!checkBox || !lender || lender == q_func())
         return false;
     checkBox->hide();
     if (checkBox->parentWidget() != lender)
@@ -479,7 +476,7 @@ int FramelessMessageBoxPrivate::resultCodeFor(QAbstractButton *button) const
 
 void FramelessMessageBoxPrivate::handleButtonClicked(QAbstractButton *button)
 {
-    FramelessMessageBox *q = owner;
+    Q_Q(FramelessMessageBox);
     if (detailsButton && detailsWidget && button == detailsButton) {
         toggleDetails();
         return;
@@ -562,7 +559,7 @@ void FramelessMessageBoxPrivate::resolveEscapeButton()
 QString FramelessMessageBoxPrivate::copyText() const
 {
     const QString separator = QStringLiteral("---------------------------\n");
-    QString text = separator + owner->windowTitle() + QLatin1Char('\n') + separator + textLabel->text()
+    QString text = separator + q_func()->windowTitle() + QLatin1Char('\n') + separator + textLabel->text()
                    + QLatin1Char('\n') + separator;
     if (infoLabel)
         text += infoLabel->text() + QLatin1Char('\n') + separator;
@@ -578,9 +575,9 @@ QString FramelessMessageBoxPrivate::copyText() const
 // ---------------------------------------------------------------------------
 
 FramelessMessageBox::FramelessMessageBox(QWidget *parent)
-    : FramelessDialog(parent, kBoxHints)
-    , d(new FramelessMessageBoxPrivate(this))
+    : FramelessDialog(*new FramelessMessageBoxPrivate, parent, kBoxHints)
 {
+    Q_D(FramelessMessageBox);
     installAccessibleFactory();
     setMinimumSize(400, 220);
     d->initContents(QString(), QString());
@@ -588,9 +585,9 @@ FramelessMessageBox::FramelessMessageBox(QWidget *parent)
 
 FramelessMessageBox::FramelessMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
                                          QMessageBox::StandardButtons buttons, QWidget *parent, Qt::WindowFlags flags)
-    : FramelessDialog(parent, flags | kBoxHintsBypass)
-    , d(new FramelessMessageBoxPrivate(this))
+    : FramelessDialog(*new FramelessMessageBoxPrivate, parent, flags | kBoxHintsBypass)
 {
+    Q_D(FramelessMessageBox);
     installAccessibleFactory();
     setMinimumSize(400, 220);
     d->initContents(title, text);
@@ -601,6 +598,7 @@ FramelessMessageBox::FramelessMessageBox(QMessageBox::Icon icon, const QString &
 
 FramelessMessageBox::~FramelessMessageBox()
 {
+    Q_D(FramelessMessageBox);
     d->returnLentCheckBox();
 }
 
@@ -625,6 +623,7 @@ int firstChordKey(const QKeySequence &shortcut)
 
 void FramelessMessageBox::addButton(QAbstractButton *button, QMessageBox::ButtonRole role)
 {
+    Q_D(FramelessMessageBox);
     // The button box refuses a button without a valid role; taken out of
     // this box first, the button would be left without its parent.
     if (!button || !isValidRole(role))
@@ -637,6 +636,7 @@ void FramelessMessageBox::addButton(QAbstractButton *button, QMessageBox::Button
 
 QPushButton *FramelessMessageBox::addButton(const QString &text, QMessageBox::ButtonRole role)
 {
+    Q_D(FramelessMessageBox);
     if (!isValidRole(role))
         return nullptr;
     auto *button = new QPushButton(text);
@@ -647,6 +647,7 @@ QPushButton *FramelessMessageBox::addButton(const QString &text, QMessageBox::Bu
 
 QPushButton *FramelessMessageBox::addButton(QMessageBox::StandardButton which)
 {
+    Q_D(FramelessMessageBox);
     QPushButton *button = d->dialogButtons->addButton(QDialogButtonBox::StandardButton(which));
     // For a value that is no standard button the button box still makes a
     // button, but leaves it out of its row: it would sit, stray, over the
@@ -663,6 +664,7 @@ QPushButton *FramelessMessageBox::addButton(QMessageBox::StandardButton which)
 
 void FramelessMessageBox::removeButton(QAbstractButton *button)
 {
+    Q_D(FramelessMessageBox);
     // The button box would take a button it does not hold from its parent.
     if (!button || (!d->dialogButtons->buttons().contains(button) && !d->customButtons.contains(button)))
         return;
@@ -677,16 +679,19 @@ void FramelessMessageBox::removeButton(QAbstractButton *button)
 
 QList<QAbstractButton *> FramelessMessageBox::buttons() const
 {
+    Q_D(const FramelessMessageBox);
     return d->dialogButtons->buttons();
 }
 
 QMessageBox::ButtonRole FramelessMessageBox::buttonRole(QAbstractButton *button) const
 {
+    Q_D(const FramelessMessageBox);
     return QMessageBox::ButtonRole(d->dialogButtons->buttonRole(button));
 }
 
 void FramelessMessageBox::setStandardButtons(QMessageBox::StandardButtons buttons)
 {
+    Q_D(FramelessMessageBox);
     d->dialogButtons->setStandardButtons(QDialogButtonBox::StandardButtons(int(buttons)));
     const QList<QAbstractButton *> all = d->dialogButtons->buttons();
     if (!all.contains(d->escapeButton.data()))
@@ -699,26 +704,31 @@ void FramelessMessageBox::setStandardButtons(QMessageBox::StandardButtons button
 
 QMessageBox::StandardButtons FramelessMessageBox::standardButtons() const
 {
+    Q_D(const FramelessMessageBox);
     return QMessageBox::StandardButtons(int(d->dialogButtons->standardButtons()));
 }
 
 QMessageBox::StandardButton FramelessMessageBox::standardButton(QAbstractButton *button) const
 {
+    Q_D(const FramelessMessageBox);
     return QMessageBox::StandardButton(d->dialogButtons->standardButton(button));
 }
 
 QAbstractButton *FramelessMessageBox::button(QMessageBox::StandardButton which) const
 {
+    Q_D(const FramelessMessageBox);
     return d->dialogButtons->button(QDialogButtonBox::StandardButton(which));
 }
 
 QPushButton *FramelessMessageBox::defaultButton() const
 {
+    Q_D(const FramelessMessageBox);
     return d->defaultButton;
 }
 
 void FramelessMessageBox::setDefaultButton(QPushButton *button)
 {
+    Q_D(FramelessMessageBox);
     if (!button || !d->dialogButtons->buttons().contains(button))
         return;
     d->defaultButton = button;
@@ -728,37 +738,44 @@ void FramelessMessageBox::setDefaultButton(QPushButton *button)
 
 void FramelessMessageBox::setDefaultButton(QMessageBox::StandardButton which)
 {
+    Q_D(FramelessMessageBox);
     setDefaultButton(d->dialogButtons->button(QDialogButtonBox::StandardButton(which)));
 }
 
 QAbstractButton *FramelessMessageBox::escapeButton() const
 {
+    Q_D(const FramelessMessageBox);
     return d->escapeButton;
 }
 
 void FramelessMessageBox::setEscapeButton(QAbstractButton *button)
 {
+    Q_D(FramelessMessageBox);
     if (button && d->dialogButtons->buttons().contains(button))
         d->escapeButton = button;
 }
 
 void FramelessMessageBox::setEscapeButton(QMessageBox::StandardButton which)
 {
+    Q_D(FramelessMessageBox);
     setEscapeButton(d->dialogButtons->button(QDialogButtonBox::StandardButton(which)));
 }
 
 QAbstractButton *FramelessMessageBox::clickedButton() const
 {
+    Q_D(const FramelessMessageBox);
     return d->clickedButton;
 }
 
 QString FramelessMessageBox::text() const
 {
+    Q_D(const FramelessMessageBox);
     return d->textLabel->text();
 }
 
 void FramelessMessageBox::setText(const QString &text)
 {
+    Q_D(FramelessMessageBox);
     d->textLabel->setText(text);
     d->updateTextWordWrap();
     d->fitSize();
@@ -766,22 +783,26 @@ void FramelessMessageBox::setText(const QString &text)
 
 QMessageBox::Icon FramelessMessageBox::icon() const
 {
+    Q_D(const FramelessMessageBox);
     return d->icon;
 }
 
 void FramelessMessageBox::setIcon(QMessageBox::Icon icon)
 {
+    Q_D(FramelessMessageBox);
     setIconPixmap(FramelessMessageBoxPrivate::standardIconPixmap(icon, this));
     d->icon = icon;
 }
 
 QPixmap FramelessMessageBox::iconPixmap() const
 {
+    Q_D(const FramelessMessageBox);
     return d->pixmapLabel->pixmap(Qt::ReturnByValue);
 }
 
 void FramelessMessageBox::setIconPixmap(const QPixmap &pixmap)
 {
+    Q_D(FramelessMessageBox);
     d->pixmapLabel->setPixmap(pixmap);
     d->icon = QMessageBox::NoIcon;
     d->rebuildLayout();
@@ -789,11 +810,13 @@ void FramelessMessageBox::setIconPixmap(const QPixmap &pixmap)
 
 Qt::TextFormat FramelessMessageBox::textFormat() const
 {
+    Q_D(const FramelessMessageBox);
     return d->textLabel->textFormat();
 }
 
 void FramelessMessageBox::setTextFormat(Qt::TextFormat format)
 {
+    Q_D(FramelessMessageBox);
     d->textLabel->setTextFormat(format);
     d->updateTextWordWrap();
     d->fitSize();
@@ -801,16 +824,19 @@ void FramelessMessageBox::setTextFormat(Qt::TextFormat format)
 
 void FramelessMessageBox::setTextInteractionFlags(Qt::TextInteractionFlags flags)
 {
+    Q_D(FramelessMessageBox);
     d->textLabel->setTextInteractionFlags(flags);
 }
 
 Qt::TextInteractionFlags FramelessMessageBox::textInteractionFlags() const
 {
+    Q_D(const FramelessMessageBox);
     return d->textLabel->textInteractionFlags();
 }
 
 void FramelessMessageBox::setCheckBox(QCheckBox *checkBox)
 {
+    Q_D(FramelessMessageBox);
     if (checkBox == d->checkBox)
         return;
     if (QCheckBox *old = d->checkBox) {
@@ -834,16 +860,19 @@ void FramelessMessageBox::setCheckBox(QCheckBox *checkBox)
 
 QCheckBox *FramelessMessageBox::checkBox() const
 {
+    Q_D(const FramelessMessageBox);
     return d->checkBox;
 }
 
 QString FramelessMessageBox::informativeText() const
 {
+    Q_D(const FramelessMessageBox);
     return d->infoLabel ? d->infoLabel->text() : QString();
 }
 
 void FramelessMessageBox::setInformativeText(const QString &text)
 {
+    Q_D(FramelessMessageBox);
     if (text.isEmpty()) {
         if (d->infoLabel) {
             d->infoLabel->hide();
@@ -868,11 +897,13 @@ void FramelessMessageBox::setInformativeText(const QString &text)
 
 QString FramelessMessageBox::detailedText() const
 {
+    Q_D(const FramelessMessageBox);
     return d->detailsWidget ? d->detailsWidget->text() : QString();
 }
 
 void FramelessMessageBox::setDetailedText(const QString &text)
 {
+    Q_D(FramelessMessageBox);
     if (text.isEmpty()) {
         if (d->detailsWidget) {
             d->detailsWidget->hide();
@@ -909,6 +940,7 @@ void FramelessMessageBox::setWindowTitle(const QString &title)
 
 void FramelessMessageBox::setWindowModality(Qt::WindowModality windowModality)
 {
+    Q_D(FramelessMessageBox);
     QDialog::setWindowModality(windowModality);
     QWidget *parent = parentWidget();
     if (parent && windowModality == Qt::WindowModal)
@@ -920,6 +952,7 @@ void FramelessMessageBox::setWindowModality(Qt::WindowModality windowModality)
 
 void FramelessMessageBox::open(QObject *receiver, const char *member)
 {
+    Q_D(FramelessMessageBox);
     const char *signal = member && std::strchr(member, '*') ? SIGNAL(buttonClicked(QAbstractButton *))
                                                             : SIGNAL(finished(int));
     connect(this, signal, receiver, member);
@@ -931,6 +964,7 @@ void FramelessMessageBox::open(QObject *receiver, const char *member)
 
 void FramelessMessageBox::slot_buttonClicked(QAbstractButton *button)
 {
+    Q_D(FramelessMessageBox);
     d->handleButtonClicked(button);
 }
 
@@ -941,6 +975,7 @@ void FramelessMessageBox::slot_clicked(QMessageBox::StandardButton button, QMess
 
 bool FramelessMessageBox::event(QEvent *e)
 {
+    Q_D(FramelessMessageBox);
     const bool result = QWidget::event(e);
     switch (e->type()) {
     case QEvent::LayoutRequest:
@@ -957,6 +992,7 @@ bool FramelessMessageBox::event(QEvent *e)
 
 void FramelessMessageBox::keyPressEvent(QKeyEvent *e)
 {
+    Q_D(FramelessMessageBox);
     if (e->matches(QKeySequence::Cancel)) {
         if (d->resolvedEscapeButton)
             d->resolvedEscapeButton->click();
@@ -1001,6 +1037,7 @@ void FramelessMessageBox::resizeEvent(QResizeEvent *e)
 
 void FramelessMessageBox::closeEvent(QCloseEvent *e)
 {
+    Q_D(FramelessMessageBox);
     if (!d->resolvedEscapeButton) {
         e->ignore();
         return;
@@ -1012,6 +1049,7 @@ void FramelessMessageBox::closeEvent(QCloseEvent *e)
 
 void FramelessMessageBox::showEvent(QShowEvent *e)
 {
+    Q_D(FramelessMessageBox);
     if (d->addOkOnShow)
         addButton(QMessageBox::Ok);
     if (d->detailsButton)
@@ -1027,6 +1065,7 @@ void FramelessMessageBox::showEvent(QShowEvent *e)
 
 void FramelessMessageBox::changeEvent(QEvent *e)
 {
+    Q_D(FramelessMessageBox);
     if (e->type() == QEvent::StyleChange) {
         if (d->icon != QMessageBox::NoIcon)
             setIcon(d->icon);

@@ -331,9 +331,8 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
-    friend class FramelessMessageBoxPrivate;
-    std::unique_ptr<FramelessMessageBoxPrivate> d;
     Q_DISABLE_COPY(FramelessMessageBox)
+    Q_DECLARE_PRIVATE(FramelessMessageBox)
 };
 
 } // namespace Widgets

@@ -4,13 +4,13 @@
 #ifndef HXWIDGETS_FRAMELESSMESSAGEBOX_P_H
 #define HXWIDGETS_FRAMELESSMESSAGEBOX_P_H
 
+#include "framelessdialog_p.h"
 #include "framelessmessagebox.h"
 #include "hxwidgets_global.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMessageBox>
-#include <QObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QSize>
@@ -42,11 +42,11 @@ HXWIDGETS_AUTOTEST_EXPORT MessageBoxWidthLimits messageBoxWidthLimits(int screen
 /// (the box deletes standard buttons on setStandardButtons, applications
 /// delete their own) are guarded, so a key press or close after such a change
 /// never reaches a deleted button.
-class HXWIDGETS_AUTOTEST_EXPORT FramelessMessageBoxPrivate : public QObject
+class HXWIDGETS_AUTOTEST_EXPORT FramelessMessageBoxPrivate : public FramelessDialogPrivate
 {
-    Q_OBJECT
+    Q_DECLARE_PUBLIC(FramelessMessageBox)
 public:
-    explicit FramelessMessageBoxPrivate(FramelessMessageBox *owner);
+    FramelessMessageBoxPrivate();
     ~FramelessMessageBoxPrivate() override;
 
     void initContents(const QString &title, const QString &text);
@@ -77,7 +77,6 @@ public:
     /// that sizing can be checked for screens the machine lacks.
     static int screenWidthOverride;
 
-    FramelessMessageBox *owner;
     QLabel *textLabel = nullptr;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QLabel *pixmapLabel = nullptr;

@@ -4,16 +4,16 @@
 # through pkg-config, and check that it got the Qt major it asked for.
 include(${CMAKE_CURRENT_LIST_DIR}/../hxrun.cmake)
 
-# The library folders of a prefix that hold lib<name>.so.1, for LD_LIBRARY_PATH.
+# The library folders of a prefix that hold lib<name>.so.<SOVERSION>, for LD_LIBRARY_PATH.
 function(hx_library_path prefix name out)
     set(path)
-    file(GLOB_RECURSE sos ${prefix}/lib${name}.so.1)
+    file(GLOB_RECURSE sos ${prefix}/lib${name}.so.${HX_SOVERSION})
     foreach(so IN LISTS sos)
         get_filename_component(sodir ${so} DIRECTORY)
         list(APPEND path ${sodir})
     endforeach()
     if(NOT path)
-        message(FATAL_ERROR "lib${name}.so.1 is not installed below ${prefix}")
+        message(FATAL_ERROR "lib${name}.so.${HX_SOVERSION} is not installed below ${prefix}")
     endif()
     list(JOIN path ":" path)
     set(${out} "${path}" PARENT_SCOPE)
@@ -36,7 +36,7 @@ function(hx_run_consumer binary prefix library major)
         else()
             set(other 6)
         endif()
-        string(FIND "${last_output}" "lib${library}.so.1 => ${prefix}/" own)
+        string(FIND "${last_output}" "lib${library}.so.${HX_SOVERSION} => ${prefix}/" own)
         if(last_output MATCHES "libQt${other}" OR own EQUAL -1)
             message(FATAL_ERROR "${binary} does not load Qt ${major} and ${library} from ${prefix} alone:\n${last_output}")
         endif()

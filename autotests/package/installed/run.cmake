@@ -19,7 +19,7 @@ unset(ENV{QMAKEPATH})
 unset(ENV{LD_LIBRARY_PATH})
 unset(ENV{CMAKE_PREFIX_PATH})
 
-# <binary> must print <expected>, load lib<library>.so.1 from the file the
+# <binary> must print <expected>, load lib<library>.so.<SOVERSION> from the file the
 # package <package> installed, and dpkg-shlibdeps must name <package>.
 function(check_binary binary expected library package)
     hx_run(${binary})
@@ -27,8 +27,8 @@ function(check_binary binary expected library package)
         message(FATAL_ERROR "${binary} printed: ${last_output}")
     endif()
     hx_run(ldd ${binary})
-    if(NOT last_output MATCHES "lib${library}\\.so\\.1 => ([^ ]+) ")
-        message(FATAL_ERROR "${binary} does not load lib${library}.so.1:\n${last_output}")
+    if(NOT last_output MATCHES "lib${library}\\.so\\.${HX_SOVERSION} => ([^ ]+) ")
+        message(FATAL_ERROR "${binary} does not load lib${library}.so.${HX_SOVERSION}:\n${last_output}")
     endif()
     # /lib is a link to /usr/lib; dpkg knows the file by its real path.
     file(REAL_PATH "${CMAKE_MATCH_1}" loaded)
@@ -52,7 +52,7 @@ endfunction()
 
 foreach(major IN LISTS HX_QT_MAJORS)
     set(library hxwidgets-qt${major})
-    set(package libhxwidgets-qt${major}-1)
+    set(package libhxwidgets-qt${major}-${HX_SOVERSION})
     if(major EQUAL 5)
         set(cmake_package HXWidgets)
         set(pc hxwidgets)

@@ -31,7 +31,7 @@ hx_run(make WORKING_DIRECTORY ${build})
 # Without the module qmake stops with "Unknown module(s) in QT: hxwidgets";
 # the program must also have been linked against the installed library.
 if(NOT HX_SYSTEM)
-    file(GLOB_RECURSE sos ${prefix}/libhxwidgets*.so.1)
+    file(GLOB_RECURSE sos ${prefix}/libhxwidgets*.so.${HX_SOVERSION})
     list(GET sos 0 so)
     get_filename_component(sodir ${so} DIRECTORY)
     set(ENV{LD_LIBRARY_PATH} "${sodir}:$ENV{LD_LIBRARY_PATH}")

@@ -205,8 +205,7 @@ public:
     explicit SolidDialog(QWidget *parent = nullptr)
         : FramelessDialog(parent)
     {
-        m_shadowBorder = false;
-        m_mainLayout->setContentsMargins(1, 1, 1, 1);
+        setShadowBorder(false);
         giveGlyphs(m_titleBar);
         // Only the title bar's close button asks; OK and Cancel close at once.
         m_titleBar->appendCloseEvent([this] {
