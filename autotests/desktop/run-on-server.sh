@@ -36,6 +36,10 @@
 #   run-on-server.sh kwin-wayland PROGRAM [ARGS...]
 #                                                KWin as a Wayland compositor on a
 #                                                virtual output (1280x1024)
+#   run-on-server.sh kwin-xwayland PROGRAM [ARGS...]
+#                                                the same with Xwayland; the program
+#                                                is an X11 client of it, managed by
+#                                                KWin's X window manager
 #
 # The program gets QT_QPA_PLATFORM (xcb or wayland) and DISPLAY or
 # WAYLAND_DISPLAY. Where the window manager has a key that toggles
@@ -59,7 +63,7 @@ set -u
 
 kind=${1:-}
 shift || true
-[ $# -ge 1 ] || { echo "usage: $0 x11|screens|screens-randr|wayland|xwayland|xwayland-screens|xfwm4|xfwm4-nocomp|kwin-x11|mutter-x11|gnome-x11|gnome-wayland|kwin-wayland PROGRAM [ARGS...]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 x11|screens|screens-randr|wayland|xwayland|xwayland-screens|xfwm4|xfwm4-nocomp|kwin-x11|mutter-x11|gnome-x11|gnome-wayland|kwin-wayland|kwin-xwayland PROGRAM [ARGS...]" >&2; exit 2; }
 
 pids=""
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/hx-desktop.XXXXXX")
@@ -116,6 +120,10 @@ mutter-x11) need Xvfb mutter dbus-daemon xmessage xdotool xwininfo xprop ;;
 gnome-x11) need Xvfb gnome-shell dbus-daemon gdbus xmessage xdotool xwininfo xprop ;;
 kwin-wayland)
     need kwin_wayland dbus-daemon dbus-send
+    [ -x "${HX_DESKTOP_INPUT_HELPER:-}" ] || missing="$missing hx_desktop_input"
+    ;;
+kwin-xwayland)
+    need kwin_wayland Xwayland dbus-daemon dbus-send pgrep xwininfo xprop
     [ -x "${HX_DESKTOP_INPUT_HELPER:-}" ] || missing="$missing hx_desktop_input"
     ;;
 gnome-wayland)
@@ -526,19 +534,26 @@ start_gnome_wayland() {
 # screenshot interface are open to any client only with the permission
 # checks off. The installed kwin_wayland carries a file capability that a
 # container may refuse to run ("Operation not permitted"); a plain copy of
-# it runs. Sets $socket.
+# it runs. With --xwayland as $2 KWin starts Xwayland too, and $xwayland
+# names its display once KWin's X window manager runs there. Sets $socket.
 start_kwin_wayland() {
     start_desktop_buses
     cp "$(command -v kwin_wayland)" "$tmp/kwin_wayland" || exit 1
     socket=hx-wayland-$$
     (desktop - KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$tmp/kwin_wayland" \
         --virtual --width "${1%x*}" --height "${1#*x}" --socket "$socket" --no-lockscreen --no-global-shortcuts \
-        --no-kactivities) >"$tmp/kwin.log" 2>&1 &
+        --no-kactivities ${2:-}) >"$tmp/kwin.log" 2>&1 &
     kwin_pid=$!
     pids="$! $pids"
     wait_for "([ -S '$tmp/session/$socket' ] && desktop - dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.kde.KWin) 2>/dev/null | grep -q 'boolean true' || ! kill -0 $kwin_pid 2>/dev/null" \
         "KWin" && kill -0 $kwin_pid 2>/dev/null || { cat "$tmp/kwin.log" >&2; exit 1; }
     start_input_helper "$1" kwin || { cat "$tmp/kwin.log" >&2; exit 1; }
+    [ "${2:-}" = --xwayland ] || return 0
+    # KWin picks Xwayland's display itself and names it on its command line.
+    wait_for "pgrep -P $kwin_pid -x Xwayland >/dev/null" "KWin to start Xwayland" || { cat "$tmp/kwin.log" >&2; exit 1; }
+    xwayland=$(tr '\0' '\n' <"/proc/$(pgrep -P $kwin_pid -x Xwayland)/cmdline" | grep -m1 '^:[0-9]*$')
+    wait_for "DISPLAY=$xwayland xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" \
+        "KWin's X window manager" || { cat "$tmp/kwin.log" >&2; exit 1; }
 }
 
 export QT_LOGGING_RULES="qt.qpa.*=false" HX_DESKTOP_KIND="$kind"
@@ -630,6 +645,12 @@ kwin-wayland)
     start_kwin_wayland 1280x1024
     (unset DISPLAY; XDG_RUNTIME_DIR="$tmp/session" WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
         DBUS_SESSION_BUS_ADDRESS=$session_bus HX_DESKTOP_INPUT=$HX_DESKTOP_INPUT_HELPER "$@")
+    ;;
+kwin-xwayland)
+    start_kwin_wayland 1280x1024 --xwayland
+    # The pointer is KWin's fake input, as for its Wayland clients.
+    (unset WAYLAND_DISPLAY; DISPLAY=$xwayland QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=$session_bus \
+        HX_DESKTOP_INPUT=$HX_DESKTOP_INPUT_HELPER "$@")
     ;;
 gnome-wayland)
     start_gnome_wayland 1280x1024
