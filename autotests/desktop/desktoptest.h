@@ -325,93 +325,66 @@ inline bool barShows(HX::Widgets::TitleBar *bar, bool maximised)
         QVERIFY(condition);                                            \
     } while (false)
 
-// The drag steps that the X11 desktop tests share, the window manager's way
-// of following a drag aside.
+// The drag steps that the X11 desktop tests share, the window manager's own
+// ways aside.
 namespace Desktop {
 
-// How a window manager follows a move or resize that the window hands it at
-// the first motion after the press.
-enum class DragFollow {
-    // From the pointer's place at that motion, with the frame the window had
-    // at the press: the window trails the pointer by the first motion (one
-    // pixel for a hand). openbox, xfwm4.
-    FromFirstMotion,
-    // Exactly under the pointer, first motion and all: weston's X window manager.
-    Exactly,
+// Which window manager the X11 desktop tests run under.
+enum class WindowManager {
+    // One of the X11 desktops' own: openbox, xfwm4, KWin, mutter, GNOME
+    // Shell. Qt's frame of a frameless window is the window.
+    X11,
+    // weston's, through Xwayland: it puts a window where the application
+    // asks, gives a new window the pointer, tells the client nothing true of
+    // its place, and keeps an invisible frame around it that Qt counts into
+    // the frame geometry.
+    Weston,
 };
 
-// The expected failure of FromFirstMotion window managers.
-constexpr const char *trailsByFirstMotion =
-    "the window manager (openbox, xfwm4) takes the drag from the pointer position of the first motion";
-
-// How far each edge stops short of where it would be when the first motion of
-// the drag is lost: only the edges that move.
-inline QMargins trailingMargins(const QMargins &grown, const QPoint &first)
-{
-    return QMargins(grown.left() ? first.x() : 0, grown.top() ? first.y() : 0, grown.right() ? -first.x() : 0,
-                    grown.bottom() ? -first.y() : 0);
-}
-
-// A title drag moves a window of \a kind (of makeWindow()) by the drag, and
-// Qt's record of its place follows the X server's.
-inline void titleDragMoves(const QString &kind, DragFollow follow)
+// A title drag moves a window of \a kind (of makeWindow()) by the drag,
+// first motion and all, and Qt's record of its place follows the X server's.
+inline void titleDragMoves(const QString &kind, WindowManager manager)
 {
     HX::Widgets::TitleBar *bar = nullptr;
     auto window = makeWindow(kind, &bar);
     const QRect asked(200, 150, 420, 300);
     QVERIFY(showAt(window.get(), asked));
     const QRect before = serverGeometry(window.get());
-    if (follow == DragFollow::Exactly)
+    if (manager == WindowManager::Weston)
         QCOMPARE(before, asked);
 
     const QPoint delta(130, 90);
-    const QPoint first = drag(titlePoint(bar), delta);
-    QVERIFY(!first.isNull());
-    if (follow == DragFollow::Exactly) {
-        DESKTOP_TRY_COMPARE(serverGeometry(window.get()), before.translated(delta));
-        // Qt's record follows, although weston tells the client nothing true.
-        DESKTOP_TRY_COMPARE(window->geometry(), before.translated(delta));
-        return;
-    }
-    DESKTOP_TRY_COMPARE(serverGeometry(window.get()), before.translated(delta - first));
-    // Qt and the X server agree on where the window is.
-    DESKTOP_TRY_COMPARE(window->frameGeometry().topLeft(), before.topLeft() + delta - first);
-    QCOMPARE(window->size(), before.size());
-    QEXPECT_FAIL("", trailsByFirstMotion, Continue);
-    QCOMPARE(serverGeometry(window.get()), before.translated(delta));
+    QVERIFY(!drag(titlePoint(bar), delta).isNull());
+    DESKTOP_TRY_COMPARE(serverGeometry(window.get()), before.translated(delta));
+    DESKTOP_TRY_COMPARE(window->geometry(), before.translated(delta));
+    if (manager == WindowManager::X11)
+        QCOMPARE(window->frameGeometry(), before.translated(delta));
 }
 
 // A drag by \a delta from \a pressAt (local to a resizable 420 x 300
 // dialog), on a border or a corner, moves the dragged edges only, each
-// outwards by \a grown.
+// outwards by \a grown, first motion and all.
 inline void borderDragResizesFromTheDraggedEdge(const QPoint &pressAt, const QPoint &delta, const QMargins &grown,
-                                                DragFollow follow)
+                                                WindowManager manager)
 {
     HX::Widgets::TitleBar *bar = nullptr;
     auto window = makeWindow(QStringLiteral("dialog"), &bar);
     QVERIFY(showAt(window.get(), QRect(300, 250, 420, 300)));
     const QRect before = serverGeometry(window.get());
 
-    const QPoint first = drag(window->mapToGlobal(pressAt), delta);
-    QVERIFY(!first.isNull());
+    QVERIFY(!drag(window->mapToGlobal(pressAt), delta).isNull());
     const QRect expected = before.marginsAdded(grown);
-    if (follow == DragFollow::Exactly) {
-        DESKTOP_TRY_COMPARE(serverGeometry(window.get()), expected);
-        DESKTOP_TRY_COMPARE(window->geometry(), expected);
-        return;
-    }
-    const QRect trailing = expected.marginsAdded(trailingMargins(grown, first));
-    DESKTOP_TRY_COMPARE(serverGeometry(window.get()), trailing);
-    DESKTOP_TRY_COMPARE(window->frameGeometry(), trailing);
-    QEXPECT_FAIL("", trailsByFirstMotion, Continue);
-    QCOMPARE(serverGeometry(window.get()), expected);
+    DESKTOP_TRY_COMPARE(serverGeometry(window.get()), expected);
+    DESKTOP_TRY_COMPARE(window->geometry(), expected);
+    if (manager == WindowManager::X11)
+        QCOMPARE(window->frameGeometry(), expected);
 }
 
 // Qt's record of the place of a window of \a kind (of makeWindow()), placed
 // by the application or by the window manager, agrees with the X server's
 // from the first show on, and a title drag right away moves the window from
 // where it is.
-inline void windowKnowsWhereItIsFromTheFirstShow(const QString &kind, bool placedByApplication, DragFollow follow)
+inline void windowKnowsWhereItIsFromTheFirstShow(const QString &kind, bool placedByApplication, WindowManager manager)
 {
     HX::Widgets::TitleBar *bar = nullptr;
     auto window = makeWindow(kind, &bar);
@@ -425,24 +398,19 @@ inline void windowKnowsWhereItIsFromTheFirstShow(const QString &kind, bool place
     const QRect server = serverGeometry(window.get());
     if (placedByApplication)
         QCOMPARE(server, QRect(330, 270, 420, 300));
-    const QPoint delta(60, 40);
-    if (follow == DragFollow::Exactly) {
-        DESKTOP_TRY_COMPARE(window->geometry(), server);
+    DESKTOP_TRY_COMPARE(window->geometry(), server);
+    if (manager == WindowManager::X11) {
+        DESKTOP_TRY_COMPARE(window->frameGeometry(), server);
+    } else {
         // The hand reaches the title bar first, and weston gives the new
         // window the pointer.
         QVERIFY(pointerTo(titlePoint(bar)));
         QTest::qWait(200);
-        QVERIFY(!drag(titlePoint(bar), delta).isNull());
-        DESKTOP_TRY_COMPARE(serverGeometry(window.get()), server.translated(delta));
-        DESKTOP_TRY_COMPARE(window->geometry(), server.translated(delta));
-        return;
     }
-    DESKTOP_TRY_COMPARE(window->geometry(), serverGeometry(window.get()));
-    DESKTOP_TRY_COMPARE(window->frameGeometry(), serverGeometry(window.get()));
-    const QPoint first = drag(titlePoint(bar), delta);
-    QVERIFY(!first.isNull());
-    DESKTOP_TRY_COMPARE(serverGeometry(window.get()), server.translated(delta - first));
-    DESKTOP_TRY_COMPARE(window->geometry(), serverGeometry(window.get()));
+    const QPoint delta(60, 40);
+    QVERIFY(!drag(titlePoint(bar), delta).isNull());
+    DESKTOP_TRY_COMPARE(serverGeometry(window.get()), server.translated(delta));
+    DESKTOP_TRY_COMPARE(window->geometry(), server.translated(delta));
 }
 
 } // namespace Desktop

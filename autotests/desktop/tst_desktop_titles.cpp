@@ -141,9 +141,8 @@ void tst_DesktopTitles::parentMovesByTheDragAfterADialogClosed()
     // A first drag, before any dialog.
     QRect before = Desktop::serverGeometry(window.get());
     const QPoint delta(40, 0);
-    QPoint first = Desktop::drag(onServer(window.get(), bar->titleLabel()), delta);
-    QVERIFY(!first.isNull());
-    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), before.translated(delta - first));
+    QVERIFY(!Desktop::drag(onServer(window.get(), bar->titleLabel()), delta).isNull());
+    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), before.translated(delta));
 
     // Opened from a button of the window, as an application does: the last
     // click the window had before the dialog was there.
@@ -182,12 +181,11 @@ void tst_DesktopTitles::parentMovesByTheDragAfterADialogClosed()
     QCOMPARE(nativeChildren(window.get()).join(QLatin1Char(',')), QString());
 
     before = Desktop::serverGeometry(window.get());
-    first = Desktop::drag(onServer(window.get(), bar->titleLabel()), delta);
-    QVERIFY(!first.isNull());
-    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), before.translated(delta - first));
+    QVERIFY(!Desktop::drag(onServer(window.get(), bar->titleLabel()), delta).isNull());
+    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), before.translated(delta));
     // Nothing moves it afterwards.
     QTest::qWait(500);
-    QCOMPARE(Desktop::serverGeometry(window.get()), before.translated(delta - first));
+    QCOMPARE(Desktop::serverGeometry(window.get()), before.translated(delta));
     QCOMPARE(nativeChildren(window.get()).join(QLatin1Char(',')), QString());
 }
 

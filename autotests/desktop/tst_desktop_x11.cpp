@@ -22,10 +22,10 @@
 #include <memory>
 
 using Desktop::barShows;
-using Desktop::DragFollow;
 using Desktop::makeWindow;
 using Desktop::showAt;
 using Desktop::titlePoint;
+using Desktop::WindowManager;
 using HX::Widgets::FramelessDialog;
 using HX::Widgets::FramelessMessageBox;
 using HX::Widgets::FramelessWindow;
@@ -75,7 +75,7 @@ void tst_DesktopX11::titleDragMoves_data()
 void tst_DesktopX11::titleDragMoves()
 {
     QFETCH(QString, kind);
-    Desktop::titleDragMoves(kind, DragFollow::FromFirstMotion);
+    Desktop::titleDragMoves(kind, WindowManager::X11);
 }
 
 void tst_DesktopX11::borderDragResizesFromTheDraggedEdge_data()
@@ -99,7 +99,7 @@ void tst_DesktopX11::borderDragResizesFromTheDraggedEdge()
     QFETCH(QPoint, pressAt);
     QFETCH(QPoint, drag);
     QFETCH(QMargins, grown);
-    Desktop::borderDragResizesFromTheDraggedEdge(pressAt, drag, grown, DragFollow::FromFirstMotion);
+    Desktop::borderDragResizesFromTheDraggedEdge(pressAt, drag, grown, WindowManager::X11);
 }
 
 void tst_DesktopX11::resizeStopsAtTheMaximumSize()
@@ -197,7 +197,7 @@ void tst_DesktopX11::windowKnowsWhereItIsFromTheFirstShow()
 {
     QFETCH(QString, kind);
     QFETCH(bool, placedByApplication);
-    Desktop::windowKnowsWhereItIsFromTheFirstShow(kind, placedByApplication, DragFollow::FromFirstMotion);
+    Desktop::windowKnowsWhereItIsFromTheFirstShow(kind, placedByApplication, WindowManager::X11);
 }
 
 void tst_DesktopX11::libraryPlacedDialogMovesOnADragRightAfterShow_data()
@@ -260,18 +260,16 @@ void tst_DesktopX11::libraryPlacedDialogMovesOnADragRightAfterShow()
     DESKTOP_TRY_COMPARE(Desktop::serverGeometry(dialog.get()), dialog->geometry());
     const QRect before = Desktop::serverGeometry(dialog.get());
     const QPoint delta(-110, 80);
-    const QPoint first = Desktop::drag(
-        before.topLeft() + bar->titleLabel()->mapTo(dialog.get(), bar->titleLabel()->rect().center()), delta);
-    QVERIFY(!first.isNull());
-    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(dialog.get()), before.translated(delta - first));
+    const QPoint pressAt = before.topLeft()
+                           + bar->titleLabel()->mapTo(dialog.get(), bar->titleLabel()->rect().center());
+    QVERIFY(!Desktop::drag(pressAt, delta).isNull());
+    DESKTOP_TRY_COMPARE(Desktop::serverGeometry(dialog.get()), before.translated(delta));
     // Nothing moves it back once the pointer is still.
     QTest::qWait(500);
-    QCOMPARE(Desktop::serverGeometry(dialog.get()), before.translated(delta - first));
+    QCOMPARE(Desktop::serverGeometry(dialog.get()), before.translated(delta));
     // The place Qt records, not its frame: now and then Qt keeps a 1 x 1
     // frame, as if measured while openbox was still building it.
-    DESKTOP_TRY_COMPARE(dialog->geometry(), Desktop::serverGeometry(dialog.get()));
-    QEXPECT_FAIL("", Desktop::trailsByFirstMotion, Continue);
-    QCOMPARE(Desktop::serverGeometry(dialog.get()), before.translated(delta));
+    DESKTOP_TRY_COMPARE(dialog->geometry(), before.translated(delta));
 }
 
 void tst_DesktopX11::dialogIsManagedAndStackedWithItsParent()

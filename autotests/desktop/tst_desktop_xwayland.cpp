@@ -16,10 +16,10 @@
 #include <memory>
 
 using Desktop::barShows;
-using Desktop::DragFollow;
 using Desktop::makeWindow;
 using Desktop::showAt;
 using Desktop::titlePoint;
+using Desktop::WindowManager;
 using HX::Widgets::FramelessDialog;
 using HX::Widgets::TitleBar;
 
@@ -90,7 +90,7 @@ void tst_DesktopXwayland::titleDragMoves_data()
 void tst_DesktopXwayland::titleDragMoves()
 {
     QFETCH(QString, kind);
-    Desktop::titleDragMoves(kind, DragFollow::Exactly);
+    Desktop::titleDragMoves(kind, WindowManager::Weston);
 }
 
 void tst_DesktopXwayland::borderDragResizesFromTheDraggedEdge_data()
@@ -114,7 +114,7 @@ void tst_DesktopXwayland::borderDragResizesFromTheDraggedEdge()
     QFETCH(QPoint, pressAt);
     QFETCH(QPoint, drag);
     QFETCH(QMargins, grown);
-    Desktop::borderDragResizesFromTheDraggedEdge(pressAt, drag, grown, DragFollow::Exactly);
+    Desktop::borderDragResizesFromTheDraggedEdge(pressAt, drag, grown, WindowManager::Weston);
 }
 
 // What the library mends: weston's resize of an X11 window it draws no frame
@@ -241,7 +241,7 @@ void tst_DesktopXwayland::windowKnowsWhereItIsFromTheFirstShow()
 {
     QFETCH(QString, kind);
     QFETCH(bool, placedByApplication);
-    Desktop::windowKnowsWhereItIsFromTheFirstShow(kind, placedByApplication, DragFollow::Exactly);
+    Desktop::windowKnowsWhereItIsFromTheFirstShow(kind, placedByApplication, WindowManager::Weston);
 }
 
 void tst_DesktopXwayland::dialogIsManagedAndTransientForItsParent()

@@ -238,26 +238,22 @@ void tst_Editor::barsAndMenusLieBelowTheTitleBar()
 
 void tst_Editor::titleDragMovesTheWindow()
 {
-    // The window follows a drag of its title; on X11 the window manager
-    // trails the pointer by the drag's first motion (see tst_desktop_x11).
+    // The window follows a drag of its title.
     const QPoint before = origin();
     QLabel *title = window->getTitleBar()->titleLabel();
     const QPoint delta(120, 70);
-    const QPoint first = Desktop::drag(where(title), delta);
-    QVERIFY(!first.isNull());
-    const QPoint expected = before + delta - (onWayland() ? QPoint() : first);
-    DESKTOP_TRY_COMPARE(origin(), expected);
+    QVERIFY(!Desktop::drag(where(title), delta).isNull());
+    DESKTOP_TRY_COMPARE(origin(), before + delta);
     QCOMPARE(window->size(), QSize(760, 520));
 }
 
 void tst_Editor::borderDragResizesTheWindow()
 {
     // The right edge, over the format tool bar: the window grows by the
-    // drag (on X11 less the first motion, which the window manager misses).
+    // drag.
     const QPoint delta(80, 0);
-    const QPoint first = Desktop::drag(where(window.get(), QPoint(window->width() - 2, 260)), delta);
-    QVERIFY(!first.isNull());
-    DESKTOP_TRY_VERIFY(qAbs(window->width() - (760 + delta.x())) <= qAbs(first.x()));
+    QVERIFY(!Desktop::drag(where(window.get(), QPoint(window->width() - 2, 260)), delta).isNull());
+    DESKTOP_TRY_COMPARE(window->width(), 760 + delta.x());
     QCOMPARE(window->height(), 520);
 }
 

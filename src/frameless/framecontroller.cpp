@@ -253,6 +253,7 @@ void FrameController::mousePress(const QMouseEvent *event)
     const QPoint globalPos = eventGlobalPoint(event);
     m_pressZone = resizeZoneAt(event->pos());
     m_dragOffset = globalPos - frame.topLeft();
+    m_pressAt = event->pos();
 
     // The band previews the action this drag will take, so it is shown only
     // when that action is allowed: a band shown for a resize that turns into a
@@ -387,9 +388,10 @@ bool FrameController::eventFilter(QObject *watched, QEvent *event)
 // One move of a drag. The drag is offered to the platform once, at the first
 // move after the press rather than at the press itself (a window manager that
 // takes a mere click keeps its release, and the next click in the window is
-// lost), unless a rubber band previews the controller's own steps. Where the
-// platform takes it, it owns the drag from then on; otherwise the controller
-// moves or resizes the window itself.
+// lost), unless a rubber band previews the controller's own steps. It is
+// counted from the press, so that the window keeps the pointer's offset from
+// it, first motion and all. Where the platform takes it, it owns the drag
+// from then on; otherwise the controller moves or resizes the window itself.
 void FrameController::dragStep(const QPoint &globalPos, Drag drag)
 {
     const bool resize = drag == Drag::Resize;
@@ -397,16 +399,17 @@ void FrameController::dragStep(const QPoint &globalPos, Drag drag)
     if (!rubberBand && !m_askedPlatform) {
         m_askedPlatform = true;
         QWindow *handle = m_window->isWindow() ? m_window->windowHandle() : nullptr;
-        bool taken = false;
-        if (handle && resize) {
-            taken = handle->startSystemResize(pressEdges(m_pressZone));
-            if (taken && Platform::instance())
-                Platform::instance()->systemResizeStarted(m_window);
-        } else if (handle) {
-            taken = handle->startSystemMove();
-        }
+        Platform *platform = Platform::instance();
+        const Qt::Edges edges = resize ? pressEdges(m_pressZone) : Qt::Edges();
+        const bool fromPress = handle && platform && platform->startSystemDrag(m_window, m_pressAt, edges);
+        bool taken = fromPress;
+        if (handle && !taken)
+            taken = resize ? handle->startSystemResize(edges) : handle->startSystemMove();
+        if (taken && resize && platform)
+            platform->systemResizeStarted(m_window);
         qCDebug(lcFrameless) << (resize ? "system resize" : "system move") << (taken ? "taken" : "refused") << "at"
-                             << globalPos << "frame" << m_window->frameGeometry();
+                             << globalPos << (fromPress ? "from the press at" : "press at") << m_pressAt << "frame"
+                             << m_window->frameGeometry();
         if (taken) {
             // It may keep the release to itself: the press is over here.
             endPress();

@@ -166,6 +166,7 @@ private:
     QRubberBand *m_rubberBand = nullptr;
     QPointer<QWindow> m_handle;
     QPoint m_dragOffset;
+    QPoint m_pressAt;
     EdgeZone m_pressZone;
     bool m_leftPressed = false;
     bool m_pressMoves = false;

@@ -24,6 +24,7 @@ public:
     bool placeConfirmedAfterMapping() const override { return false; }
     void followWindow(QWidget *) override {}
     void systemResizeStarted(QWidget *) override {}
+    bool startSystemDrag(QWidget *, const QPoint &, Qt::Edges) override { return false; }
     bool maximiseAllowed(QWidget *) const override { return true; }
     QString windowManagerName() const override { return QString(); }
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 QT_BEGIN_NAMESPACE
+class QPoint;
 class QWidget;
 QT_END_NAMESPACE
 
@@ -68,6 +69,18 @@ public:
     /// The platform took a resize of \a window from a border
     /// (QWindow::startSystemResize() returned true).
     virtual void systemResizeStarted(QWidget *window) = 0;
+    /// Hands a drag of the top-level \a window to the window manager, a
+    /// move where \a edges is empty and a resize of those edges otherwise,
+    /// counted from \a pressAt (local to the window), the press that began
+    /// it. On X11 Qt's QWindow::startSystemMove() and startSystemResize()
+    /// name the pointer's place at the call, one motion after the press, and
+    /// the window managers follow the pointer from the place named: the
+    /// window would stay that motion short. False, and nothing done, where
+    /// the platform has no such way (elsewhere than on X11: a Wayland client
+    /// names the press itself, and the compositor decides where it counts
+    /// from), the window manager moves no windows so, the left button is up,
+    /// or the pointer cannot be freed for the window manager.
+    virtual bool startSystemDrag(QWidget *window, const QPoint &pressAt, Qt::Edges edges) = 0;
     /// Whether the window manager lets \a window be maximised: true where it
     /// says nothing (or there is no window manager to ask).
     virtual bool maximiseAllowed(QWidget *window) const = 0;

@@ -28,6 +28,7 @@ public:
     bool placeConfirmedAfterMapping() const override { return true; }
     void followWindow(QWidget *window) override;
     void systemResizeStarted(QWidget *window) override;
+    bool startSystemDrag(QWidget *window, const QPoint &pressAt, Qt::Edges edges) override;
     bool maximiseAllowed(QWidget *window) const override;
     QString windowManagerName() const override;
 
@@ -122,6 +123,18 @@ void X11Platform::systemResizeStarted(QWidget *window)
         m_placeWatch->systemResizeStarted(window);
 #else
     Q_UNUSED(window)
+#endif
+}
+
+bool X11Platform::startSystemDrag(QWidget *window, const QPoint &pressAt, Qt::Edges edges)
+{
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    return m_x11 && m_windowActions->startDrag(window, pressAt, edges);
+#else
+    Q_UNUSED(window)
+    Q_UNUSED(pressAt)
+    Q_UNUSED(edges)
+    return false;
 #endif
 }
 

@@ -8,6 +8,7 @@
 
 #    include <QEvent>
 #    include <QList>
+#    include <QPoint>
 #    include <QPointer>
 #    include <QTimer>
 #    include <QVector>
@@ -38,10 +39,12 @@ public:
     Followed *find(const QWidget *widget);
     // The atoms of a property of the window; \a published is set to whether
     // the window has the property at all.
-    QVector<xcb_atom_t> atoms(xcb_window_t window, xcb_atom_t property, bool *published = nullptr);
+    QVector<xcb_atom_t> atoms(xcb_window_t window, xcb_atom_t property, bool *published = nullptr,
+                              uint32_t longs = 64);
     bool maximiseAllowed(xcb_window_t window, bool *published = nullptr);
     bool retype(Followed &followed);
     void takeBackMaximise(QWidget *widget);
+    bool startDrag(QWindow *handle, xcb_window_t window, const QPoint &pressAt, Qt::Edges edges);
 
     X11Connection *x11 = nullptr;
     xcb_connection_t *connection = nullptr;
@@ -54,6 +57,8 @@ public:
     xcb_atom_t windowType = XCB_NONE;
     xcb_atom_t typeDialog = XCB_NONE;
     xcb_atom_t typeNormal = XCB_NONE;
+    xcb_atom_t supported = XCB_NONE;
+    xcb_atom_t moveResize = XCB_NONE;
 };
 
 void X11WindowActionsPrivate::connect(X11WindowActions *q, X11Connection *shared)
@@ -67,6 +72,8 @@ void X11WindowActionsPrivate::connect(X11WindowActions *q, X11Connection *shared
     windowType = x11->atom("_NET_WM_WINDOW_TYPE");
     typeDialog = x11->atom("_NET_WM_WINDOW_TYPE_DIALOG");
     typeNormal = x11->atom("_NET_WM_WINDOW_TYPE_NORMAL");
+    supported = x11->atom("_NET_SUPPORTED");
+    moveResize = x11->atom("_NET_WM_MOVERESIZE");
     x11->listen(q, [this](const xcb_generic_event_t *event) { handle(event); });
 }
 
@@ -156,10 +163,11 @@ void X11WindowActionsPrivate::handle(const xcb_generic_event_t *event)
     }
 }
 
-QVector<xcb_atom_t> X11WindowActionsPrivate::atoms(xcb_window_t window, xcb_atom_t property, bool *published)
+QVector<xcb_atom_t> X11WindowActionsPrivate::atoms(xcb_window_t window, xcb_atom_t property, bool *published,
+                                                   uint32_t longs)
 {
     XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 64), nullptr));
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, longs), nullptr));
     const bool there = reply && reply->type == XCB_ATOM_ATOM && reply->format == 32;
     if (published)
         *published = there;
@@ -207,6 +215,79 @@ void X11WindowActionsPrivate::takeBackMaximise(QWidget *widget)
     });
 }
 
+bool X11WindowActionsPrivate::startDrag(QWindow *handle, xcb_window_t window, const QPoint &pressAt, Qt::Edges edges)
+{
+    if (!atoms(x11->root(), supported, nullptr, 1024).contains(moveResize))
+        return false;
+    // The window manager ends the drag when the left button goes up.
+    XcbReply<xcb_query_pointer_reply_t> pointer(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, x11->root()), nullptr));
+    if (!pointer || !(pointer->mask & XCB_BUTTON_MASK_1))
+        return false;
+    XcbReply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, x11->root(), 0, 0), nullptr));
+    if (!origin)
+        return false;
+    const qreal ratio = handle->devicePixelRatio();
+    const int rootX = origin->dst_x + qRound(pressAt.x() * ratio);
+    const int rootY = origin->dst_y + qRound(pressAt.y() * ratio);
+
+    // Qt's connection holds the pointer from the press on (the press's own
+    // grab), and the window manager can take it only from nobody: Qt lets go
+    // when its grab is ended. This connection then sees that the server has
+    // let go: a grab of its own, asked with the earliest time there is, is
+    // answered "already grabbed" only while another client holds the
+    // pointer, and is otherwise refused as too early or granted without
+    // moving the server's last grab time. A grab at the current time would
+    // move it, and xfwm4, which grabs with the time of the last event it
+    // saw, would then be refused.
+    handle->setMouseGrabEnabled(false);
+    XcbReply<xcb_grab_pointer_reply_t> grab(xcb_grab_pointer_reply(
+        connection,
+        xcb_grab_pointer(connection, 0, window, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, 1),
+        nullptr));
+    if (!grab || grab->status == XCB_GRAB_STATUS_ALREADY_GRABBED)
+        return false;
+    if (grab->status == XCB_GRAB_STATUS_SUCCESS)
+        xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+
+    // The directions of _NET_WM_MOVERESIZE: the corners and sides clockwise
+    // from the top left, then the move.
+    uint32_t direction = 8;
+    if (edges == (Qt::TopEdge | Qt::LeftEdge))
+        direction = 0;
+    else if (edges == Qt::TopEdge)
+        direction = 1;
+    else if (edges == (Qt::TopEdge | Qt::RightEdge))
+        direction = 2;
+    else if (edges == Qt::RightEdge)
+        direction = 3;
+    else if (edges == (Qt::BottomEdge | Qt::RightEdge))
+        direction = 4;
+    else if (edges == Qt::BottomEdge)
+        direction = 5;
+    else if (edges == (Qt::BottomEdge | Qt::LeftEdge))
+        direction = 6;
+    else if (edges == Qt::LeftEdge)
+        direction = 7;
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = moveResize;
+    message.data.data32[0] = static_cast<uint32_t>(rootX);
+    message.data.data32[1] = static_cast<uint32_t>(rootY);
+    message.data.data32[2] = direction;
+    message.data.data32[3] = XCB_BUTTON_INDEX_1;
+    message.data.data32[4] = 1; // asked by an application
+    xcb_send_event(connection, 0, x11->root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+    qCDebug(lcFrameless) << "drag handed to the window manager from" << rootX << rootY << "direction" << direction;
+    return true;
+}
+
 X11WindowActions::X11WindowActions(X11Connection *connection, QObject *parent)
     : QObject(parent)
     , d(new X11WindowActionsPrivate)
@@ -226,6 +307,13 @@ bool X11WindowActions::maximiseAllowed(QWidget *window)
 {
     const xcb_window_t id = window ? X11Connection::windowOf(window) : XCB_NONE;
     return id == XCB_NONE || d->maximiseAllowed(id);
+}
+
+bool X11WindowActions::startDrag(QWidget *window, const QPoint &pressAt, Qt::Edges edges)
+{
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    const xcb_window_t id = handle ? X11Connection::windowOf(window) : XCB_NONE;
+    return id != XCB_NONE && d->startDrag(handle, id, pressAt, edges);
 }
 
 bool X11WindowActions::eventFilter(QObject *watched, QEvent *event)

@@ -9,6 +9,7 @@
 #include <memory>
 
 QT_BEGIN_NAMESPACE
+class QPoint;
 class QWidget;
 QT_END_NAMESPACE
 
@@ -45,6 +46,9 @@ public:
     /// Whether the window manager lets \a window be maximised: true where it
     /// says nothing.
     bool maximiseAllowed(QWidget *window);
+    /// Hands a drag of \a window to the window manager from \a pressAt (see
+    /// Platform::startSystemDrag()).
+    bool startDrag(QWidget *window, const QPoint &pressAt, Qt::Edges edges);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
