@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A frameless window's maximised state under a real X11 window manager: what
 // the title bar offers and what Qt records follow what the window manager
-// did, also where it refuses (mutter maximises no dialog, and no window of a
-// fixed size).
+// allows and did, also where it refuses (no window manager here maximises a
+// window of a fixed size): the bar offers no maximise there.
 
 #include "desktoptest.h"
 #include "platform_p.h"
@@ -55,22 +55,52 @@ void tst_DesktopMaximise::maximiseButtonAgreesWithTheWindowManager()
         window->setFixedSize(420, 300);
     QVERIFY(Desktop::showAt(window.get(), QRect(250, 200, 420, 300)));
     const QRect normal = Desktop::serverGeometry(window.get());
-    QVERIFY(Desktop::barShows(bar, false));
 
-    QWidget *button = bar->titleButton(TitleBar::MaximizeButton);
-    QVERIFY(Desktop::click(button->mapToGlobal(button->rect().center())));
-    // What the window manager did, once it is done.
+    // What the window manager lets the window do, as xprop reads it once
+    // the window manager has published it: maximising is allowed where both
+    // directions are.
+    QString actions;
+    DESKTOP_TRY_VERIFY(
+        !(actions = Desktop::serverProperty(window.get(), QStringLiteral("_NET_WM_ALLOWED_ACTIONS"))).isNull()
+        && !actions.contains(QStringLiteral("not found")));
+    const bool allowed = actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ"))
+                         && actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT"));
+    qInfo("the window manager %s the window be maximised", allowed ? "lets" : "does not let");
+    // The platform reads it as xprop does, and the bar offers maximise
+    // exactly where it is allowed.
+    QCOMPARE(Platform::instance()->maximiseAllowed(window.get()), allowed);
+    DESKTOP_TRY_COMPARE(bar->isTitleButtonVisible(TitleBar::MaximizeButton), allowed);
+    QVERIFY(!bar->isTitleButtonVisible(TitleBar::RestoreButton));
+    // A window that may change its size is maximised by every window
+    // manager here.
+    if (!fixedSize)
+        QVERIFY(allowed);
+
     auto managerMaximised = [&] {
         return Desktop::serverProperty(window.get(), QStringLiteral("_NET_WM_STATE"))
             .contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
     };
+    if (!allowed) {
+        // Asked all the same (the application's showMaximized()), the
+        // request is taken back: Qt's record and the bar stay with the window
+        // manager, which left the window as it was.
+        window->showMaximized();
+        QTest::qWait(500);
+        QVERIFY(!managerMaximised());
+        DESKTOP_TRY_VERIFY(!window->isMaximized());
+        QVERIFY(!bar->isTitleButtonVisible(TitleBar::MaximizeButton));
+        QVERIFY(!bar->isTitleButtonVisible(TitleBar::RestoreButton));
+        QCOMPARE(Desktop::serverGeometry(window.get()), normal);
+        return;
+    }
+
+    QWidget *button = bar->titleButton(TitleBar::MaximizeButton);
+    QVERIFY(Desktop::click(button->mapToGlobal(button->rect().center())));
+    // What the window manager did, once it is done.
     (void)QTest::qWaitFor(managerMaximised, 3000);
     QTest::qWait(500);
     const bool maximised = managerMaximised();
-    const bool resizable = !fixedSize;
-    // A window that may change its size is maximised by every window
-    // manager here; one of a fixed size may or may not be.
-    if (resizable) {
+    if (!fixedSize) {
         QVERIFY(maximised);
         DESKTOP_TRY_COMPARE(Desktop::serverGeometry(window.get()), window->screen()->availableGeometry());
     } else {
@@ -78,15 +108,6 @@ void tst_DesktopMaximise::maximiseButtonAgreesWithTheWindowManager()
     }
     DESKTOP_TRY_COMPARE(window->isMaximized(), maximised);
     DESKTOP_TRY_VERIFY(Desktop::barShows(bar, maximised));
-    // The platform reads the actions the window manager allows as xprop
-    // does: maximising is allowed where both directions are, or where the
-    // window manager publishes nothing.
-    const QString actions = Desktop::serverProperty(window.get(), QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
-    QVERIFY(!actions.isNull());
-    const bool allowed = actions.contains(QStringLiteral("not found"))
-                         || (actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ"))
-                             && actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT")));
-    QCOMPARE(Platform::instance()->maximiseAllowed(window.get()), allowed);
     if (!maximised) {
         QCOMPARE(Desktop::serverGeometry(window.get()), normal);
         return;

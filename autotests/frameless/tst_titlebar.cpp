@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "framelesswindow.h"
+#include "platform_p.h"
 #include "titlebar.h"
 #include "toolbutton.h"
 
@@ -23,6 +24,7 @@
 #include <memory>
 
 using HX::Widgets::FramelessWindow;
+using HX::Widgets::Platform;
 using HX::Widgets::TitleBar;
 
 namespace {
@@ -61,6 +63,8 @@ private Q_SLOTS:
     void maximiseRestorePair_data();
     void maximiseRestorePair();
     void buttonClicksEmitTheirSignals();
+    void maximiseOfferedOnlyWhereTheWindowManagerAllows_data();
+    void maximiseOfferedOnlyWhereTheWindowManagerAllows();
     void closeCheckCanVeto();
     void emptyCloseCheckDoesNotBreakTheClick();
     void extensionButtonsFollowTheTitle();
@@ -313,6 +317,94 @@ void tst_TitleBar::buttonClicksEmitTheirSignals()
     QCOMPARE(minimuned.count(), 1);
     QCOMPARE(maximumed.count(), 1);
     QCOMPARE(normaled.count(), 1);
+}
+
+void tst_TitleBar::maximiseOfferedOnlyWhereTheWindowManagerAllows_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("title double-click") << "double-click";
+    QTest::newRow("F11, through the hidden button") << "F11";
+    QTest::newRow("switchMaxMin()") << "switch";
+}
+
+// The window manager's word comes from the platform: on X11 it reads the
+// window's allowed actions when the window is shown and follows their
+// changes; offscreen it says nothing, which counts as allowed. The test
+// plays the window manager through the platform's change signal.
+void tst_TitleBar::maximiseOfferedOnlyWhereTheWindowManagerAllows()
+{
+    QFETCH(QString, way);
+    FramelessWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("content")), true);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TitleBar *bar = window.getTitleBar();
+    Platform *platform = Platform::instance();
+    QVERIFY(platform);
+    const auto maximise = [&] {
+        if (way == QLatin1String("double-click")) {
+            QLabel *label = bar->titleLabel();
+            QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                               label->mapTo(&window, label->rect().center()));
+        } else if (way == QLatin1String("F11")) {
+            QTest::keyClick(window.windowHandle(), Qt::Key_F11);
+        } else {
+            bar->switchMaxMin();
+        }
+        QApplication::processEvents();
+    };
+
+    // Where the platform says nothing, everything is as ever.
+    QVERIFY(platform->maximiseAllowed(&window));
+    QVERIFY(bar->isTitleButtonVisible(TitleBar::MaximizeButton));
+    // Another window's word is not this one's.
+    QWidget other;
+    Q_EMIT platform->maximiseAllowedChanged(&other, false);
+    QVERIFY(bar->isTitleButtonVisible(TitleBar::MaximizeButton));
+
+    Q_EMIT platform->maximiseAllowedChanged(&window, false);
+    QVERIFY(!bar->isTitleButtonVisible(TitleBar::MaximizeButton));
+    QVERIFY(!bar->isTitleButtonVisible(TitleBar::RestoreButton));
+    QVERIFY(bar->titleButtonVisibleRequested(TitleBar::MaximizeButton));
+    QSignalSpy maximumed(bar, &TitleBar::maximumed);
+    maximise();
+    QCOMPARE(maximumed.count(), 0);
+    QVERIFY(!window.isMaximized());
+    QVERIFY(!bar->isTitleButtonVisible(TitleBar::MaximizeButton));
+    QVERIFY(!bar->isTitleButtonVisible(TitleBar::RestoreButton));
+    // Asking for the button again does not show what the window manager
+    // refuses.
+    bar->setTitleButtonVisible(TitleBar::MaximizeButton, true);
+    QVERIFY(!bar->isTitleButtonVisible(TitleBar::MaximizeButton));
+
+    // Maximised all the same (by the window manager's own means), the
+    // window is offered the way back, and then no way up again.
+    window.showMaximized();
+    QTRY_VERIFY(window.isMaximized());
+    QVERIFY(bar->isTitleButtonVisible(TitleBar::RestoreButton));
+    QVERIFY(!bar->isTitleButtonVisible(TitleBar::MaximizeButton));
+    QTest::mouseClick(bar->titleButton(TitleBar::RestoreButton), Qt::LeftButton);
+    QTRY_VERIFY(!window.isMaximized());
+    QVERIFY(!bar->isTitleButtonVisible(TitleBar::MaximizeButton));
+    QVERIFY(!bar->isTitleButtonVisible(TitleBar::RestoreButton));
+
+    // Allowed again: offered again, and it works.
+    Q_EMIT platform->maximiseAllowedChanged(&window, true);
+    QVERIFY(bar->isTitleButtonVisible(TitleBar::MaximizeButton));
+    maximise();
+    QCOMPARE(maximumed.count(), 1);
+    QTRY_VERIFY(window.isMaximized());
+    QVERIFY(bar->isTitleButtonVisible(TitleBar::RestoreButton));
+    window.showNormal();
+    QTRY_VERIFY(!window.isMaximized());
+
+    // Shown again, the bar asks the platform again.
+    Q_EMIT platform->maximiseAllowedChanged(&window, false);
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(bar->isTitleButtonVisible(TitleBar::MaximizeButton));
 }
 
 void tst_TitleBar::closeCheckCanVeto()

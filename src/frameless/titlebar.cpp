@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "titlebar.h"
 
+#include "platform_p.h"
 #include "toolbutton.h"
 
 #include <QAccessible>
@@ -179,10 +180,15 @@ public:
     explicit TitleBarPrivate(TitleBar *bar);
 
     void applyToolTips();
+    // Whether the window manager maximises the bar's window; the maximise
+    // button is offered only where it does.
+    void offerMaximise(bool offered);
+    void showMaximiseButton(bool shown) { buttons[Max]->setVisible(shown && maximiseOffered); }
 
     TitleBar *q;
     QLabel *titleLabel = nullptr;
     bool maximized = false;
+    bool maximiseOffered = true;
     std::vector<ToolButton *> buttons;
     std::vector<bool> buttonVisible;
     QHBoxLayout *extendLayout = nullptr;
@@ -252,6 +258,53 @@ void TitleBarPrivate::applyToolTips()
     buttons[Close]->setAccessibleName(TitleBar::tr("Close"));
 }
 
+namespace {
+
+// Asks the platform whether the bar's window may be maximised when the bar
+// is shown with it, and follows the window manager's later word (for the
+// windows the platform follows: the frameless dialog and main window).
+// Where the platform says nothing the answer is always yes.
+class MaximiseOffer : public QObject
+{
+public:
+    explicit MaximiseOffer(TitleBarPrivate *d)
+        : QObject(d->q)
+        , m_d(d)
+    {
+        d->q->installEventFilter(this);
+        if (Platform *platform = Platform::instance()) {
+            connect(platform, &Platform::maximiseAllowedChanged, this, [this](QWidget *window, bool allowed) {
+                if (window == m_d->q->window())
+                    m_d->offerMaximise(allowed);
+            });
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_d->q && event->type() == QEvent::Show) {
+            if (const Platform *platform = Platform::instance())
+                m_d->offerMaximise(platform->maximiseAllowed(m_d->q->window()));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TitleBarPrivate *m_d;
+};
+
+} // namespace
+
+void TitleBarPrivate::offerMaximise(bool offered)
+{
+    if (maximiseOffered == offered)
+        return;
+    maximiseOffered = offered;
+    if (buttonVisible[Max])
+        showMaximiseButton(!maximized);
+}
+
 TitleBar::TitleBar(QWidget *parent)
     : QFrame(parent)
     , d(new TitleBarPrivate(this))
@@ -261,6 +314,7 @@ TitleBar::TitleBar(QWidget *parent)
     qRegisterMetaType<TitleButton>("HX::Widgets::TitleBar::TitleButton");
     createWidgets();
     createConnects();
+    new MaximiseOffer(d.get());
     // A window starts normal: offer maximise, not both of the pair.
     setMaximized(false);
 }
@@ -410,7 +464,10 @@ void TitleBar::setTitleButtonVisible(const int &id, bool visible)
     if (!isValidId(id))
         return;
     const bool changed = d->buttonVisible[id] != visible;
-    d->buttons[id]->setVisible(visible);
+    if (id == Max)
+        d->showMaximiseButton(visible);
+    else
+        d->buttons[id]->setVisible(visible);
     d->buttonVisible[id] = visible;
     if (changed)
         Q_EMIT titleButtonVisibleChanged(TitleButton(id), visible);
@@ -455,7 +512,7 @@ void TitleBar::setMaximized(bool maximized)
 {
     d->maximized = maximized;
     if (d->buttonVisible[Max])
-        d->buttons[Max]->setVisible(!maximized);
+        d->showMaximiseButton(!maximized);
     if (d->buttonVisible[Restore])
         d->buttons[Restore]->setVisible(maximized);
 }
@@ -463,8 +520,12 @@ void TitleBar::setMaximized(bool maximized)
 void TitleBar::switchMaxMin()
 {
     const bool old = d->maximized;
+    // The window manager would not do it: nothing is asked, and the bar
+    // goes on showing the normal state.
+    if (!old && !d->maximiseOffered)
+        return;
     if (d->buttonVisible[Max])
-        d->buttons[Max]->setVisible(old);
+        d->showMaximiseButton(old);
     if (d->buttonVisible[Restore])
         d->buttons[Restore]->setVisible(!old);
     if (old)

@@ -34,6 +34,14 @@ class TitleBarPrivate;
 /// it made by other means through setMaximized(). A new bar shows the normal
 /// state: maximise visible, restore hidden.
 ///
+/// The bar offers maximise only where the window manager does it: where it
+/// publishes that it will not maximise the bar's window (on X11, through the
+/// window's allowed actions, read when the window is shown and followed for
+/// the frameless dialog and main window), the maximise button is hidden and
+/// switchMaxMin() asks for no maximise; the visibility requested for the
+/// button stays as it was, and the button comes back when the window manager
+/// allows it again. Elsewhere nothing changes.
+///
 /// Title buttons are addressed by identifier: 0 logo, 1 minimise,
 /// 2 maximise, 3 restore, 4 close, also named by TitleButton. Any other value
 /// (negative ones included) is ignored by the setters and answered with null
@@ -208,7 +216,8 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     /// Flips the state the bar shows and emits normaled() when it was
-    /// maximised, maximumed() otherwise.
+    /// maximised, maximumed() otherwise; does nothing in the normal state
+    /// where the window manager will not maximise the window.
     void switchMaxMin();
     /// Unchecks all five title buttons.
     void clearChecked();

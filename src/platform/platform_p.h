@@ -82,7 +82,8 @@ public:
     /// or the pointer cannot be freed for the window manager.
     virtual bool startSystemDrag(QWidget *window, const QPoint &pressAt, Qt::Edges edges) = 0;
     /// Whether the window manager lets \a window be maximised: true where it
-    /// says nothing (or there is no window manager to ask).
+    /// says nothing (or there is no window manager to ask). Followed windows
+    /// (followWindow()) signal a change with maximiseAllowedChanged().
     virtual bool maximiseAllowed(QWidget *window) const = 0;
     /// The name the window manager gives itself (on X11, _NET_WM_NAME of its
     /// EWMH check window): empty where none does, or off X11.
@@ -121,6 +122,9 @@ public:
 Q_SIGNALS:
     /// isCompositing() changed to \a compositing.
     void compositingChanged(bool compositing);
+    /// The window manager published anew what it lets the followed \a window
+    /// do; \a allowed is maximiseAllowed() now. On X11 only.
+    void maximiseAllowedChanged(QWidget *window, bool allowed);
 
 protected:
     /// A platform owned by \a parent, compositing at first.

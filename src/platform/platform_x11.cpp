@@ -56,6 +56,8 @@ X11Platform::X11Platform(QObject *parent)
     watchCompositor();
     m_placeWatch = new X11PlaceWatch(m_x11, this);
     m_windowActions = new X11WindowActions(m_x11, this);
+    m_windowActions->onMaximiseAllowedChanged(
+        [this](QWidget *window, bool allowed) { Q_EMIT maximiseAllowedChanged(window, allowed); });
 #endif
 }
 

@@ -16,6 +16,8 @@
 #    include <QWindow>
 #    include <QWindowStateChangeEvent>
 
+#    include <utility>
+
 namespace HX {
 namespace Widgets {
 
@@ -49,6 +51,7 @@ public:
     X11Connection *x11 = nullptr;
     xcb_connection_t *connection = nullptr;
     QList<Followed> followed;
+    std::function<void(QWidget *, bool)> maximiseAllowedChanged;
 
     xcb_atom_t allowedActions = XCB_NONE;
     xcb_atom_t actionResize = XCB_NONE;
@@ -155,11 +158,19 @@ void X11WindowActionsPrivate::handle(const xcb_generic_event_t *event)
     const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
     if (notify->atom != allowedActions)
         return;
+    QList<QPointer<QWidget>> changed;
     for (Followed &f : followed) {
         if (f.window == notify->window) {
             f.retypePending = false;
             review(f);
+            changed.append(f.widget);
         }
+    }
+    // Told after the loop: what is told may show, hide or destroy windows.
+    for (const QPointer<QWidget> &widget : changed) {
+        const xcb_window_t window = widget ? X11Connection::windowOf(widget) : XCB_NONE;
+        if (window != XCB_NONE && maximiseAllowedChanged)
+            maximiseAllowedChanged(widget, maximiseAllowed(window));
     }
 }
 
@@ -314,6 +325,11 @@ bool X11WindowActions::startDrag(QWidget *window, const QPoint &pressAt, Qt::Edg
     QWindow *handle = window ? window->windowHandle() : nullptr;
     const xcb_window_t id = handle ? X11Connection::windowOf(window) : XCB_NONE;
     return id != XCB_NONE && d->startDrag(handle, id, pressAt, edges);
+}
+
+void X11WindowActions::onMaximiseAllowedChanged(std::function<void(QWidget *, bool)> changed)
+{
+    d->maximiseAllowedChanged = std::move(changed);
 }
 
 bool X11WindowActions::eventFilter(QObject *watched, QEvent *event)

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 QT_BEGIN_NAMESPACE
@@ -49,6 +50,9 @@ public:
     /// Hands a drag of \a window to the window manager from \a pressAt (see
     /// Platform::startSystemDrag()).
     bool startDrag(QWidget *window, const QPoint &pressAt, Qt::Edges edges);
+    /// Called with a followed window and maximiseAllowed() for it whenever
+    /// the window manager publishes the window's allowed actions anew.
+    void onMaximiseAllowedChanged(std::function<void(QWidget *, bool)> changed);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
