@@ -52,6 +52,14 @@ bool isValidId(const int &id)
     return static_cast<unsigned>(id) < static_cast<unsigned>(ButtonCount);
 }
 
+// A style's standard icon for one title-bar glyph.
+struct GlyphIcon
+{
+    const QStyle *style;
+    QStyle::StandardPixmap glyph;
+    QIcon icon;
+};
+
 // Without any style sheet a title button that was given neither an icon nor
 // a text would be an empty box: it shows the style's own title-bar glyph
 // instead. Drawn over the button rather than set as its icon, so that
@@ -107,23 +115,24 @@ public:
     /// own, on every paint of every title bar.
     static QIcon glyphIcon(QStyle *style, QStyle::StandardPixmap glyph, const QWidget *widget)
     {
-        static std::vector<std::pair<std::pair<const QStyle *, int>, QIcon>> icons;
-        const auto key = std::make_pair(static_cast<const QStyle *>(style), int(glyph));
-        for (const auto &entry : icons) {
-            if (entry.first == key)
-                return entry.second;
+        // Of a type of this file's own, so that the container's code stays
+        // inside the library rather than being exported with Qt's types.
+        static std::vector<GlyphIcon> icons;
+        for (const GlyphIcon &entry : icons) {
+            if (entry.style == style && entry.glyph == glyph)
+                return entry.icon;
         }
         const bool styleKnown = std::any_of(icons.begin(), icons.end(),
-                                            [style](const auto &entry) { return entry.first.first == style; });
+                                            [style](const GlyphIcon &entry) { return entry.style == style; });
         if (!styleKnown) {
             QObject::connect(style, &QObject::destroyed, [style] {
                 icons.erase(std::remove_if(icons.begin(), icons.end(),
-                                           [style](const auto &entry) { return entry.first.first == style; }),
+                                           [style](const GlyphIcon &entry) { return entry.style == style; }),
                             icons.end());
             });
         }
-        icons.emplace_back(key, style->standardIcon(glyph, nullptr, widget));
-        return icons.back().second;
+        icons.push_back(GlyphIcon{style, glyph, style->standardIcon(glyph, nullptr, widget)});
+        return icons.back().icon;
     }
 
 protected:
@@ -189,8 +198,9 @@ public:
     QLabel *titleLabel = nullptr;
     bool maximized = false;
     bool maximiseOffered = true;
-    std::vector<ToolButton *> buttons;
-    std::vector<bool> buttonVisible;
+    // Indexed by identifier.
+    ToolButton *buttons[ButtonCount] = {};
+    bool buttonVisible[ButtonCount] = {};
     QHBoxLayout *extendLayout = nullptr;
     QHBoxLayout *mainLayout = nullptr;
     std::function<bool()> closeFunciton;
@@ -207,8 +217,6 @@ TitleBarPrivate::TitleBarPrivate(TitleBar *bar)
     titleLabel->setTextFormat(Qt::PlainText);
     titleLabel->setProperty("isTitleBarTitle", true);
 
-    buttonVisible.resize(ButtonCount);
-    buttons.reserve(ButtonCount);
     for (int id = 0; id < ButtonCount; ++id) {
         auto *button = new ToolButton(q);
         button->setIconSize(buttonIconSize);
@@ -217,7 +225,7 @@ TitleBarPrivate::TitleBarPrivate(TitleBar *bar)
         button->setFocusPolicy(Qt::NoFocus);
         button->setCheckable(false);
         button->setProperty("isTitleBarButton", true);
-        buttons.push_back(button);
+        buttons[id] = button;
         buttonVisible[id] = true;
     }
     buttons[Min]->setProperty("isTitleBarMinButton", true);
