@@ -8,6 +8,7 @@
 #include <HXWidgets/framelessdialog.h>
 
 #include <QDialog>
+#include <QWindow>
 
 #include <memory>
 
@@ -24,6 +25,11 @@ void prepare(QDialog &dialog)
     dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     dialog.resize(fullHd);
     dialog.show();
+    // On a display server a window paints only once it is exposed, which
+    // takes a round trip or two: a repaint before that measures nothing.
+    const auto start = bench::Clock::now();
+    while (!(dialog.windowHandle() && dialog.windowHandle()->isExposed()) && bench::elapsedUs(start) < 5e6)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QCoreApplication::processEvents();
 }
 

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -70,6 +71,16 @@ public:
     FramelessHelper *helper() const { return d_ptr->framelessHelper; }
 
     void reTranslateUI() override { ++retranslations; }
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!markRepaintedPixels) {
+            FramelessDialog::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect(), Qt::magenta);
+    }
     void accept() override
     {
         ++accepts;
@@ -78,6 +89,8 @@ public:
 
     int retranslations = 0;
     int accepts = 0;
+    // Paints an opaque fill over all of the dialog in place of its border.
+    bool markRepaintedPixels = false;
 };
 
 std::unique_ptr<ProbeDialog> shownDialog(bool solid = false, const QSize &size = QSize(400, 300))
@@ -277,6 +290,8 @@ private Q_SLOTS:
     void solidBorderPixels();
     void bordersAtTheDevicePixelRatio_data();
     void bordersAtTheDevicePixelRatio();
+    void partialRepaintPaintsAsAFullPaint_data();
+    void partialRepaintPaintsAsAFullPaint();
     void withoutCompositorTheShadowBecomesASolidBorder();
     void maximisedOrFullScreenDialogDropsTheShadow_data();
     void maximisedOrFullScreenDialogDropsTheShadow();
@@ -858,6 +873,71 @@ void tst_FramelessDialog::bordersAtTheDevicePixelRatio()
         verifySolidBorder(image, int(ratio));
     else
         verifyShadow(image, int(10 * ratio));
+}
+
+// A repaint of part of the window, as the backing store makes after
+// update(rect) or when a child changes, paints that part as a full paint
+// does: the border is laid piece by piece for each exposed rectangle, and
+// each piece must be there, at its place, cut at the rectangle. Both are
+// rendered into a window cleared to transparent, as the backing store clears
+// a translucent one before it paints. Also run by CTest at the fractional
+// ratios.
+void tst_FramelessDialog::partialRepaintPaintsAsAFullPaint_data()
+{
+    QTest::addColumn<bool>("solid");
+    QTest::addColumn<QRegion>("exposed");
+    for (bool solid : {false, true}) {
+        const char *border = solid ? "solid" : "shadow";
+        QTest::addRow("%s, top left corner", border) << solid << QRegion(0, 0, 14, 14);
+        QTest::addRow("%s, inside the top left corner", border) << solid << QRegion(3, 2, 5, 6);
+        QTest::addRow("%s, inside the bottom right corner", border) << solid << QRegion(293, 191, 4, 5);
+        QTest::addRow("%s, inside the right side", border) << solid << QRegion(295, 100, 3, 10);
+        QTest::addRow("%s, across the left side", border) << solid << QRegion(0, 60, 40, 30);
+        QTest::addRow("%s, bottom right corner", border) << solid << QRegion(270, 170, 30, 30);
+        QTest::addRow("%s, one pixel of a ring", border) << solid << QRegion(4, 100, 1, 1);
+        QTest::addRow("%s, inside the top rows", border) << solid << QRegion(120, 3, 40, 4);
+        QTest::addRow("%s, the body only", border) << solid << QRegion(100, 80, 60, 40);
+        QTest::addRow("%s, a band from side to side", border) << solid << QRegion(0, 97, 300, 7);
+        QTest::addRow("%s, both sides", border) << solid << (QRegion(0, 50, 15, 100) + QRegion(285, 50, 15, 100));
+        QTest::addRow("%s, all but a hole", border) << solid << (QRegion(0, 0, 300, 200) - QRegion(120, 60, 50, 50));
+    }
+}
+
+void tst_FramelessDialog::partialRepaintPaintsAsAFullPaint()
+{
+    QFETCH(bool, solid);
+    QFETCH(QRegion, exposed);
+    auto dialog = shownDialog(solid, QSize(300, 200));
+    const qreal ratio = dialog->devicePixelRatioF();
+    auto rendered = [&](const QRegion &region) {
+        QImage image(dialog->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        dialog->render(&image, region.boundingRect().topLeft(), region);
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage full = rendered(QRegion(dialog->rect()));
+    const QImage partial = rendered(exposed);
+    // The device pixels that Qt repaints for the region, its rounding at a
+    // fractional ratio included: those the dialog's clip lets an opaque fill
+    // reach, and those of its children.
+    dialog->markRepaintedPixels = true;
+    const QImage repainted = rendered(exposed);
+    dialog->markRepaintedPixels = false;
+
+    int compared = 0;
+    for (int y = 0; y < full.height(); ++y) {
+        for (int x = 0; x < full.width(); ++x) {
+            if (qAlpha(repainted.pixel(x, y)) == 0)
+                continue;
+            ++compared;
+            QVERIFY2(partial.pixel(x, y) == full.pixel(x, y),
+                     qPrintable(QStringLiteral("device pixel %1: %2 where a full paint has %3")
+                                    .arg(at(QPoint(x, y)), partial.pixelColor(x, y).name(QColor::HexArgb),
+                                         full.pixelColor(x, y).name(QColor::HexArgb))));
+        }
+    }
+    QVERIFY(compared > 0);
 }
 
 void tst_FramelessDialog::withoutCompositorTheShadowBecomesASolidBorder()

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -147,8 +148,41 @@ void paintSmallSolid(QPainter &painter, const QSize &size, const QColor &body, c
     painter.fillPath(frameOutside(inner), line);
 }
 
-// The shadow, s device pixels wide, around a window of \a device pixels whose
-// body is painted already.
+// One piece of the border or the body, in device pixels: a plain fill, or
+// pixels copied from an image, whose pixel at \a source lands on the rect's
+// top left.
+struct Piece
+{
+    QRect rect;
+    QColor color;
+    const QImage *image = nullptr;
+    QPoint source;
+};
+
+Piece fill(const QRect &rect, const QColor &color)
+{
+    return {rect, color, nullptr, QPoint()};
+}
+
+Piece copy(const QRect &rect, const QImage *image, const QPoint &source)
+{
+    return {rect, QColor(), image, source};
+}
+
+// Paints the part of \a piece that lies in \a area.
+void paintPiece(QPainter &painter, const Piece &piece, const QRect &area)
+{
+    const QRect part = piece.rect & area;
+    if (part.isEmpty())
+        return;
+    if (piece.image)
+        painter.drawImage(part.topLeft(), *piece.image,
+                          QRect(piece.source + (part.topLeft() - piece.rect.topLeft()), part.size()));
+    else
+        painter.fillRect(part, piece.color);
+}
+
+// The shadow, s device pixels wide, around a window of \a device pixels.
 //
 // Ring k is the one-pixel frame just outside the rectangle inset by k, so the
 // shadow fades one clean step per pixel from the body (ring 10, alpha 150) to
@@ -156,54 +190,79 @@ void paintSmallSolid(QPainter &painter, const QSize &size, const QColor &body, c
 // shadow's width, the rings never meet: the corners are always the same
 // pixels and each side repeats one line of pixels, so the shadow is laid as a
 // nine-patch instead of running forty outlines through the antialiasing
-// rasteriser.
-void layShadow(QPainter &painter, const QSize &device, int s)
+// rasteriser. The top and bottom sides are one row per ring; the corners and
+// the left and right sides are copied from images.
+void addShadow(QVector<Piece> &pieces, const QSize &device, int s)
 {
     const int dw = device.width();
     const int dh = device.height();
     ShadowTiles &tiles = shadowTiles(s);
-    const QImage &corners = tiles.corners;
-    const int far = corners.width() - s;
-    painter.drawImage(QPoint(0, 0), corners, QRect(0, 0, s, s));
-    painter.drawImage(QPoint(dw - s, 0), corners, QRect(far, 0, s, s));
-    painter.drawImage(QPoint(0, dh - s), corners, QRect(0, far, s, s));
-    painter.drawImage(QPoint(dw - s, dh - s), corners, QRect(far, far, s, s));
-
-    // The top and bottom sides are one row per ring; the left and right
-    // sides are copied from images of the rings running down.
+    const QImage *corners = &tiles.corners;
+    const int far = corners->width() - s;
+    pieces.append(copy(QRect(0, 0, s, s), corners, QPoint(0, 0)));
+    pieces.append(copy(QRect(dw - s, 0, s, s), corners, QPoint(far, 0)));
+    pieces.append(copy(QRect(0, dh - s, s, s), corners, QPoint(0, far)));
+    pieces.append(copy(QRect(dw - s, dh - s, s, s), corners, QPoint(far, far)));
     for (int j = 0; j < s; ++j) {
-        painter.fillRect(QRect(s, j, dw - 2 * s, 1), tiles.rings.at(j));
-        painter.fillRect(QRect(s, dh - 1 - j, dw - 2 * s, 1), tiles.rings.at(j));
+        pieces.append(fill(QRect(s, j, dw - 2 * s, 1), tiles.rings.at(j)));
+        pieces.append(fill(QRect(s, dh - 1 - j, dw - 2 * s, 1), tiles.rings.at(j)));
     }
     const int rows = dh - 2 * s;
     if (rows > 0) {
         growSides(tiles, rows);
-        painter.drawImage(QPoint(0, s), tiles.left, QRect(0, 0, s, rows));
-        painter.drawImage(QPoint(dw - s, s), tiles.right, QRect(0, 0, s, rows));
+        pieces.append(copy(QRect(0, s, s, rows), &tiles.left, QPoint(0, 0)));
+        pieces.append(copy(QRect(dw - s, s, s, rows), &tiles.right, QPoint(0, 0)));
     }
 }
 
 // The line on the outermost t device pixels of a window of \a device pixels.
 // It lies on the widget's outermost pixels, rather than smeared half over
-// them and half over nothing; drawn as four rectangles it covers them without
+// them and half over nothing; laid as four rectangles it covers them without
 // the antialiasing rasteriser walking every row of the window.
-void layLine(QPainter &painter, const QSize &device, int t, const QColor &line)
+void addLine(QVector<Piece> &pieces, const QSize &device, int t, const QColor &line)
 {
     const int dw = device.width();
     const int dh = device.height();
-    painter.fillRect(QRect(0, 0, dw, t), line);
-    painter.fillRect(QRect(0, dh - t, dw, t), line);
-    painter.fillRect(QRect(0, t, t, dh - 2 * t), line);
-    painter.fillRect(QRect(dw - t, t, t, dh - 2 * t), line);
+    pieces.append(fill(QRect(0, 0, dw, t), line));
+    pieces.append(fill(QRect(0, dh - t, dw, t), line));
+    pieces.append(fill(QRect(0, t, t, dh - 2 * t), line));
+    pieces.append(fill(QRect(dw - t, t, t, dh - 2 * t), line));
+}
+
+// \a exposed in the device pixels that \a painter draws in: the engine's
+// system clip, which holds the pixels Qt chose for the region (at a
+// fractional ratio it rounds the region's edges its own way). Where the
+// widget is painted at a fractional offset or transformed (rendered through
+// a painter of the caller's), every device pixel that the region touches.
+QRegion exposedPixels(QPainter &painter, const QRegion &exposed, qreal ratio)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const QPoint offset(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    const QRegion clip = painter.paintEngine()->systemClip();
+    if (!clip.isEmpty() && toDevice.type() <= QTransform::TxTranslate && offset.x() == toDevice.dx()
+        && offset.y() == toDevice.dy())
+        return clip.translated(-offset);
+    if (ratio == 1)
+        return exposed;
+    QRegion region;
+    for (const QRect &r : exposed) {
+        const QPoint topLeft(static_cast<int>(std::floor(r.x() * ratio)),
+                             static_cast<int>(std::floor(r.y() * ratio)));
+        const QPoint end(static_cast<int>(std::ceil((r.x() + r.width()) * ratio)),
+                         static_cast<int>(std::ceil((r.y() + r.height()) * ratio)));
+        region += QRect(topLeft, end - QPoint(1, 1));
+    }
+    return region;
 }
 
 } // namespace
 
 void BorderPainter::paint(QWidget *dialog, Border border, const QRegion &exposed)
 {
-    Q_UNUSED(exposed)
     const bool shadow = border == Border::Shadow;
     QPainter painter(dialog);
+    if (!painter.isActive())
+        return;
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QSize size = dialog->size();
     const QColor body = DialogBodyPalette::bodyColor(dialog);
@@ -225,11 +284,28 @@ void BorderPainter::paint(QWidget *dialog, Border border, const QRegion &exposed
     const qreal ratio = dialog->devicePixelRatioF();
     const int n = deviceWidth(width, ratio);
     const QSize device = paintInDevicePixels(painter, size, ratio);
-    painter.fillRect(QRect(n, n, device.width() - 2 * n, device.height() - 2 * n), body);
+    QVector<Piece> pieces;
+    pieces.reserve(shadow ? 2 * n + 7 : 5);
+    pieces.append(fill(QRect(n, n, device.width() - 2 * n, device.height() - 2 * n), body));
     if (shadow)
-        layShadow(painter, device, n);
+        addShadow(pieces, device, n);
     else
-        layLine(painter, device, n, line);
+        addLine(pieces, device, n, line);
+
+    // Only what the exposed region needs, one of its rectangles at a time as
+    // the clip. The region leaves out the children that paint themselves
+    // opaque (the title bar's buttons), so it is seldom one rectangle; under
+    // such a clip the raster engine sends every row of an image or a
+    // translucent fill down its general path, which Qt 6 moreover splits into
+    // thread-pool tasks (for the two side strips of a 1080-pixel window, some
+    // 80 context switches per repaint). Inside one rectangle it copies and
+    // fills rows directly.
+    const QRegion area = exposedPixels(painter, exposed, ratio) & QRect(QPoint(0, 0), device);
+    for (const QRect &r : area) {
+        painter.setClipRect(r);
+        for (const Piece &piece : qAsConst(pieces))
+            paintPiece(painter, piece, r);
+    }
 }
 
 } // namespace Widgets
