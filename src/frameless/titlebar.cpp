@@ -277,6 +277,7 @@ class MaximiseOffer : public QObject
 public:
     explicit MaximiseOffer(TitleBarPrivate *d)
         : QObject(d->q)
+        , m_bar(d->q)
         , m_d(d)
     {
         d->q->installEventFilter(this);
@@ -291,7 +292,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_d->q && event->type() == QEvent::Show) {
+        // The bar's private part goes before the bar's QWidget destructor
+        // deletes its layout and children, which still sends events here:
+        // only a Show, which no destructor sends, may reach for it.
+        if (event->type() == QEvent::Show && watched == m_bar) {
             if (const Platform *platform = Platform::instance())
                 m_d->offerMaximise(platform->maximiseAllowed(m_d->q->window()));
         }
@@ -299,6 +303,7 @@ protected:
     }
 
 private:
+    const QObject *m_bar;
     TitleBarPrivate *m_d;
 };
 
