@@ -326,6 +326,10 @@ private Q_SLOTS:
     void textsReadOnTheBodyWithoutTheme();
     void dialogsFollowTheApplicationPalette_data();
     void dialogsFollowTheApplicationPalette();
+    void standardButtonsShareTheirPaletteAcrossBoxes_data();
+    void standardButtonsShareTheirPaletteAcrossBoxes();
+    void ownButtonsWearTheColoursTheyWouldInherit_data();
+    void ownButtonsWearTheColoursTheyWouldInherit();
 
     void staticFunctionsAnswerAsTheUserChose_data();
     void staticFunctionsAnswerAsTheUserChose();
@@ -2334,6 +2338,174 @@ void tst_FramelessMessageBox::dialogsFollowTheApplicationPalette()
     QTRY_COMPARE(colours().first, defaultBody);
     if (!shadow)
         QCOMPARE(colours().second, FramelessDialog::m_defaultBorderColor);
+}
+
+void tst_FramelessMessageBox::standardButtonsShareTheirPaletteAcrossBoxes_data()
+{
+    QTest::addColumn<bool>("ours");
+    QTest::addColumn<bool>("applicationPalette");
+    QTest::newRow("FramelessMessageBox") << true << false;
+    QTest::newRow("QMessageBox") << false << false;
+    QTest::newRow("FramelessMessageBox, application palette set") << true << true;
+    QTest::newRow("QMessageBox, application palette set") << false << true;
+}
+
+// The style caches what it draws of a button under the key of the button's
+// palette: boxes whose buttons each had a palette of their own filled the
+// pixmap cache by two pictures per box, for the life of the process.
+void tst_FramelessMessageBox::standardButtonsShareTheirPaletteAcrossBoxes()
+{
+    QFETCH(bool, ours);
+    QFETCH(bool, applicationPalette);
+    // The style's own palette, set as the application's: the dialogs keep
+    // their look, but Qt now counts the palette as the application's choice.
+    if (applicationPalette)
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    auto make = [ours]() -> std::unique_ptr<QDialog> {
+        const QString text = QStringLiteral("Some text");
+        const auto buttons = QMessageBox::Save | QMessageBox::Discard;
+        if (ours)
+            return std::make_unique<FramelessMessageBox>(QMessageBox::Warning, QStringLiteral("T"), text, buttons);
+        return std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("T"), text, buttons);
+    };
+    auto keys = [](QDialog *box) {
+        QList<qint64> all;
+        const QList<QAbstractButton *> buttons =
+            box->findChild<QDialogButtonBox *>(QStringLiteral("qt_msgbox_buttonbox"))->buttons();
+        for (QAbstractButton *button : buttons)
+            all << button->palette().cacheKey();
+        return all;
+    };
+    const std::unique_ptr<QDialog> first = make();
+    first->show();
+    QVERIFY(QTest::qWaitForWindowExposed(first.get()));
+    const QList<qint64> firstKeys = keys(first.get());
+    const std::unique_ptr<QDialog> second = make();
+    second->show();
+    QVERIFY(QTest::qWaitForWindowExposed(second.get()));
+    QCOMPARE(firstKeys.size(), 2);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    if (ours) {
+        QEXPECT_FAIL("",
+                     "Qt 5 gives every widget that is given a palette a key of its own, whichever palette object "
+                     "it came from, and the buttons share their dialog's",
+                     Continue);
+    }
+#else
+    // Earlier tests may have set one too: Qt remembers that for good.
+    if (!ours && QCoreApplication::testAttribute(Qt::AA_SetPalette)) {
+        QEXPECT_FAIL("", "Qt 6 gives QMessageBox's buttons keys of their own once the application has set a palette",
+                     Continue);
+    }
+#endif
+    QCOMPARE(keys(second.get()), firstKeys);
+}
+
+namespace {
+
+// The first group and role in which two palettes differ, or an empty text.
+QString paletteDifference(const QPalette &a, const QPalette &b)
+{
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            if (a.brush(g, r) != b.brush(g, r)) {
+                return QStringLiteral("group %1 role %2: %3 against %4")
+                    .arg(group)
+                    .arg(role)
+                    .arg(a.color(g, r).name(QColor::HexArgb), b.color(g, r).name(QColor::HexArgb));
+            }
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+void tst_FramelessMessageBox::ownButtonsWearTheColoursTheyWouldInherit_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("afterShow");
+    for (bool after : {false, true}) {
+        const QByteArray when = after ? ", after the show" : "";
+        QTest::newRow("no theme" + when) << "none" << after;
+        QTest::newRow("application palette" + when) << "app palette" << after;
+        QTest::newRow("palette on the box" + when) << "box palette" << after;
+        QTest::newRow("palette on the button row" + when) << "row palette" << after;
+        QTest::newRow("palette on the bottom bar" + when) << "bar palette" << after;
+        QTest::newRow("body colour of the application" + when) << "body colour" << after;
+        QTest::newRow("style sheet on the box" + when) << "box sheet" << after;
+    }
+}
+
+// The box's own buttons (standard and details) are drawn in the colours a
+// button of the application's in the same row gets, whatever palette the
+// application gives the box, its application or a widget between.
+void tst_FramelessMessageBox::ownButtonsWearTheColoursTheyWouldInherit()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, afterShow);
+    const QColor originalBody = FramelessDialog::m_defaultBackgroundColor;
+    auto restore = qScopeGuard([originalBody] {
+        FramelessDialog::m_defaultBackgroundColor = originalBody;
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    });
+    FramelessMessageBox box(QMessageBox::Information, QStringLiteral("T"), QStringLiteral("Some text"),
+                            QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDetailedText(QStringLiteral("Details"));
+    auto *reference = new QPushButton(QStringLiteral("Mine"));
+    box.addButton(reference, QMessageBox::ActionRole);
+    auto *row = box.findChild<QDialogButtonBox *>(QStringLiteral("qt_msgbox_buttonbox"));
+    QVERIFY(row && row->parentWidget());
+
+    QPalette custom = QApplication::style()->standardPalette();
+    custom.setColor(QPalette::Button, QColor(0x20, 0x60, 0x30));
+    custom.setColor(QPalette::Window, QColor(0x50, 0x10, 0x40));
+    auto apply = [&] {
+        if (how == QLatin1String("app palette"))
+            QApplication::setPalette(custom);
+        else if (how == QLatin1String("box palette"))
+            box.setPalette(custom);
+        else if (how == QLatin1String("row palette"))
+            row->setPalette(custom);
+        else if (how == QLatin1String("bar palette"))
+            row->parentWidget()->setPalette(custom);
+        else if (how == QLatin1String("body colour"))
+            FramelessDialog::m_defaultBackgroundColor = QColor(0xf4, 0xf5, 0xf7);
+        else if (how == QLatin1String("box sheet"))
+            box.setStyleSheet(QStringLiteral("QLabel { color: #123456; }"));
+    };
+    if (!afterShow)
+        apply();
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    // A new application palette reaches the widgets through the event loop,
+    // a new body colour at the dialog's next layout request; a palette given
+    // to a widget reaches those inside it at once.
+    const bool throughEvents = how == QLatin1String("app palette") || how == QLatin1String("body colour");
+    if (afterShow) {
+        apply();
+        if (how == QLatin1String("body colour"))
+            QCoreApplication::postEvent(&box, new QEvent(QEvent::LayoutRequest));
+        if (throughEvents)
+            QCoreApplication::processEvents();
+    }
+    QVERIFY(!reference->testAttribute(Qt::WA_SetPalette));
+    const QList<QAbstractButton *> own{box.button(QMessageBox::Ok), box.button(QMessageBox::Cancel),
+                                       box.findChild<DetailButton *>()};
+    const bool paletteGiven = how.endsWith(QLatin1String(" palette"));
+    for (QAbstractButton *button : own) {
+        QVERIFY(button);
+        if (paletteGiven && throughEvents) {
+            QTRY_COMPARE(button->palette().color(QPalette::Button), custom.color(QPalette::Button));
+            QTRY_COMPARE(reference->palette().color(QPalette::Button), custom.color(QPalette::Button));
+        } else if (paletteGiven) {
+            QCOMPARE(button->palette().color(QPalette::Button), custom.color(QPalette::Button));
+        }
+        const QString difference = paletteDifference(button->palette(), reference->palette());
+        QVERIFY2(difference.isEmpty(), qPrintable(button->text() + QLatin1String(", ") + difference));
+    }
 }
 
 void tst_FramelessMessageBox::titleNamesTheNativeWindowAsQMessageBoxDoes_data()

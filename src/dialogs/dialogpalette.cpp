@@ -3,11 +3,13 @@
 
 #include "framelessdialog.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace HX {
 namespace Widgets {
@@ -68,6 +71,28 @@ QPalette everyRoleSet(const QPalette &palette)
     return set;
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+// One palette object for each look, however many dialogs wear it. Under Qt 6
+// a widget given a palette with every role set keeps that palette's cache
+// key, under which the style caches what it draws of the widget: widgets of
+// every dialog given the same object share the pictures.
+QPalette sharedPalette(const QPalette &palette)
+{
+    static QList<QPalette> palettes;
+    for (const QPalette &known : std::as_const(palettes)) {
+        if (known.resolveMask() == palette.resolveMask() && known == palette)
+            return known;
+    }
+    // Looks come and go with the application's palette and body colour; a
+    // few are enough to keep the current ones.
+    constexpr int kept = 8;
+    if (palettes.size() == kept)
+        palettes.removeFirst();
+    palettes.append(palette);
+    return palette;
+}
+#endif
+
 // Asked of the sheets themselves: while a dialog is first polished the style
 // sheet style may not have reached it yet.
 bool styleSheetReaches(const QWidget *widget)
@@ -117,7 +142,7 @@ void DialogBodyPalette::setFollowApplicationPalette(bool follow)
     for (QWidget *window : windows) {
         if (!qobject_cast<FramelessDialog *>(window))
             continue;
-        if (auto *body = window->findChild<DialogBodyPalette *>(QString(), Qt::FindDirectChildrenOnly))
+        if (DialogBodyPalette *body = of(window))
             body->update(true);
         window->update();
     }
@@ -142,6 +167,11 @@ QColor DialogBodyPalette::borderColor(const QWidget *dialog)
                                               : FramelessDialog::m_defaultBorderColor;
     color.setAlpha(255);
     return color;
+}
+
+DialogBodyPalette *DialogBodyPalette::of(const QWidget *dialog)
+{
+    return dialog ? dialog->findChild<DialogBodyPalette *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 DialogBodyPalette::DialogBodyPalette(QDialog *dialog)
@@ -180,8 +210,104 @@ bool DialogBodyPalette::applied() const
     return false;
 }
 
+void DialogBodyPalette::share(QAbstractButton *button)
+{
+    if (button && !m_shared.contains(button))
+        m_shared.append(button);
+}
+
+void DialogBodyPalette::shareStandardButtons(QDialogButtonBox *buttons)
+{
+    if (buttons && !m_sharedBoxes.contains(buttons))
+        m_sharedBoxes.append(buttons);
+}
+
+QList<QAbstractButton *> DialogBodyPalette::sharedButtons() const
+{
+    QList<QAbstractButton *> all;
+    for (QAbstractButton *button : m_shared) {
+        if (button)
+            all.append(button);
+    }
+    for (QDialogButtonBox *box : m_sharedBoxes) {
+        if (!box)
+            continue;
+        const QList<QAbstractButton *> inBox = box->buttons();
+        for (QAbstractButton *button : inBox) {
+            if (box->standardButton(button) != QDialogButtonBox::NoButton && !all.contains(button))
+                all.append(button);
+        }
+    }
+    return all;
+}
+
+bool DialogBodyPalette::paletteSetBetween(const QWidget *widget) const
+{
+    for (const QWidget *w = widget->parentWidget(); w && w != m_dialog; w = w->parentWidget()) {
+        if (!w->testAttribute(Qt::WA_SetPalette))
+            continue;
+        const auto given = std::find_if(m_given.begin(), m_given.end(),
+                                        [w](const Given &g) { return g.widget == w; });
+        if (given == m_given.end() || !wears(w, given->palette))
+            return true;
+    }
+    return false;
+}
+
+void DialogBodyPalette::updateShared()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const bool bodyWorn = wanted() && applied();
+    const QList<QAbstractButton *> buttons = sharedButtons();
+    for (QAbstractButton *button : buttons) {
+        // A palette given to a widget between would not reach the button
+        // while it has one of its own: those widgets are watched.
+        for (QWidget *w = button->parentWidget(); w && w != m_dialog; w = w->parentWidget()) {
+            if (!m_watched.contains(w)) {
+                m_watched.append(w);
+                w->installEventFilter(this);
+            }
+        }
+        auto mine = std::find_if(m_given.begin(), m_given.end(),
+                                 [button](const Given &g) { return g.widget == button; });
+        const bool set = button->testAttribute(Qt::WA_SetPalette);
+        const bool ours = set && mine != m_given.end() && button->palette() == mine->palette;
+        if (set && !ours)
+            continue; // the application's own palette on the button
+        if (!bodyWorn || paletteSetBetween(button)) {
+            if (ours) {
+                m_given.erase(mine);
+                button->setPalette(QPalette());
+            }
+            continue;
+        }
+        // What it would inherit: the dialog's roles over its own kind's.
+        const QPalette wanted = sharedPalette(
+            everyRoleSet(m_dialog->palette().resolve(QApplication::palette(button))));
+        if (ours && mine->palette.cacheKey() == wanted.cacheKey())
+            continue;
+        button->setPalette(wanted);
+        if (mine != m_given.end())
+            mine->palette = wanted;
+        else
+            m_given.append({button, wanted});
+    }
+#else
+    // Under Qt 5 every widget given a palette gets a cache key of its own,
+    // whichever palette object it came from, while widgets that inherit
+    // their palette share their parent's: the buttons are better left to
+    // inherit the dialog's, so that those of one dialog share one key.
+#endif
+}
+
 bool DialogBodyPalette::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::PaletteChange && !m_updating
+        && (watched == m_dialog || m_watched.contains(qobject_cast<QWidget *>(watched)))) {
+        m_updating = true;
+        updateShared();
+        m_updating = false;
+    }
     if (watched == m_dialog) {
         switch (event->type()) {
         case QEvent::Polish:
@@ -191,6 +317,14 @@ bool DialogBodyPalette::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::StyleChange:
         case QEvent::ApplicationPaletteChange:
+            // The shared buttons inherit again at once where a style sheet
+            // or the application's palette now has the say, as they would
+            // if they had inherited all along.
+            if (!m_updating) {
+                m_updating = true;
+                updateShared();
+                m_updating = false;
+            }
             // The dialog hears of a new or dropped style sheet before its
             // children are polished again; they are looked at once all are.
             if (!m_pending) {
@@ -239,6 +373,11 @@ void DialogBodyPalette::takeBackAll()
     }
 }
 
+bool DialogBodyPalette::wanted() const
+{
+    return !s_followApplicationPalette && !styleSheetReaches(m_dialog) && !applicationChoseItsPalette(m_dialog);
+}
+
 void DialogBodyPalette::update(bool repropagate)
 {
     if (m_updating)
@@ -246,9 +385,7 @@ void DialogBodyPalette::update(bool repropagate)
     m_updating = true;
     m_given.erase(std::remove_if(m_given.begin(), m_given.end(), [](const Given &g) { return !g.widget; }),
                   m_given.end());
-    const bool wanted = !s_followApplicationPalette && !styleSheetReaches(m_dialog)
-                        && !applicationChoseItsPalette(m_dialog);
-    if (!wanted) {
+    if (!wanted()) {
         takeBackAll();
         m_updating = false;
         return;
@@ -267,11 +404,16 @@ void DialogBodyPalette::update(bool repropagate)
     for (QWidget *widget : inside) {
         if (widget->isWindow())
             continue;
-        if (isEditor(widget))
+        if (isEditor(widget)) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+            give(widget, sharedPalette(everyRoleSet(QApplication::palette(widget))));
+#else
             give(widget, everyRoleSet(QApplication::palette(widget)));
-        else if (widget->testAttribute(Qt::WA_StyleSheet))
+#endif
+        } else if (widget->testAttribute(Qt::WA_StyleSheet))
             give(widget, body);
     }
+    updateShared();
     m_updating = false;
 }
 

@@ -15,7 +15,9 @@
 #include <QPointer>
 
 QT_BEGIN_NAMESPACE
+class QAbstractButton;
 class QDialog;
+class QDialogButtonBox;
 class QWidget;
 QT_END_NAMESPACE
 
@@ -44,6 +46,21 @@ public:
     /// Whether the dialog wears the palette made here right now.
     bool applied() const;
 
+    /// The one that looks after \a dialog's palette, if any.
+    static DialogBodyPalette *of(const QWidget *dialog);
+    /// Marks \a button as one of the library's own, which would otherwise
+    /// inherit the body palette from the dialog: it is given that palette
+    /// itself, as one object that every dialog of the same look shares, so
+    /// that the style's cached pictures of it are shared too (a palette that
+    /// a widget inherits is a new one in every dialog, and so are the keys
+    /// the style caches its pictures under). The colours stay those it would
+    /// inherit; it inherits again as soon as the dialog, or a widget between
+    /// the two, is given a palette of somebody else's. Takes effect at the
+    /// dialog's next polish, show or layout request.
+    void share(QAbstractButton *button);
+    /// The same for the standard buttons of \a buttons, whichever it holds.
+    void shareStandardButtons(QDialogButtonBox *buttons);
+
     /// Whether every frameless dialog takes its colours from its palette
     /// (the application's) rather than from the default colours; the dialogs
     /// that exist are told at once.
@@ -64,15 +81,30 @@ private:
         QPalette palette;
     };
 
+    /// Whether the dialog should wear the palette made here: nothing else
+    /// has a say in its colours.
+    bool wanted() const;
     void update(bool repropagate);
     /// Gives \a widget \a palette unless it has one of somebody else's.
     void give(QWidget *widget, const QPalette &palette);
     void takeBackAll();
+    /// Gives the buttons marked by share() the body palette they would
+    /// inherit, or takes it back where they should inherit another.
+    void updateShared();
+    QList<QAbstractButton *> sharedButtons() const;
+    /// Whether a widget between \a widget and the dialog has a palette of
+    /// somebody else's (which \a widget then must inherit).
+    bool paletteSetBetween(const QWidget *widget) const;
 
     static bool s_followApplicationPalette;
 
     QDialog *m_dialog;
     QList<Given> m_given;
+    QList<QPointer<QAbstractButton>> m_shared;
+    QList<QPointer<QDialogButtonBox>> m_sharedBoxes;
+    /// The widgets between shared buttons and the dialog, watched for
+    /// palettes given to them.
+    QList<QPointer<QWidget>> m_watched;
     bool m_updating = false;
     bool m_pending = false;
 };

@@ -3,6 +3,7 @@
 #include "framelessmessagebox_p.h"
 
 #include "detailbutton_p.h"
+#include "dialogpalette_p.h"
 #include "dialogscreen_p.h"
 #include "qmessageboxdetailstext_p.h"
 #include "titlebar.h"
@@ -163,6 +164,8 @@ void FramelessMessageBoxPrivate::initContents(const QString &title, const QStrin
     dialogButtons->setCenterButtons(styleCentersButtons(q));
     QObject::connect(dialogButtons, SIGNAL(clicked(QAbstractButton *)), q,
                      SLOT(slot_buttonClicked(QAbstractButton *)));
+    if (DialogBodyPalette *body = DialogBodyPalette::of(q))
+        body->shareStandardButtons(dialogButtons);
 
     rebuildLayout();
 
@@ -926,6 +929,8 @@ void FramelessMessageBox::setDetailedText(const QString &text)
     if (!d->detailsButton) {
         const bool addOkOnShow = d->addOkOnShow;
         d->detailsButton = new DetailButton(this);
+        if (DialogBodyPalette *body = DialogBodyPalette::of(this))
+            body->share(d->detailsButton);
         addButton(d->detailsButton, QMessageBox::ActionRole);
         d->addOkOnShow = addOkOnShow;
     }
