@@ -25,15 +25,23 @@
 //                pointer asks for (the pointer ends where it pressed, so that
 //                is the first width); short_h_px the same for the height
 // and the ratios frame_ratio and xcpu_ratio, ours / peer.
+//
+// With HX_BENCH_PAINTS set in the environment the program also prints, for
+// each drag, every widget that was painted: its paint events per frame, the
+// frames in which it was painted more than once, and the time its paint
+// handlers took (the event is then delivered from the counting filter, so
+// that it can be timed; the figures above are measured without that).
 #include "bench_support.h"
 
 #include <HXWidgets/framelessdialog.h>
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QTimer>
@@ -42,6 +50,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -69,6 +78,15 @@ double cpuMs(qint64 pid)
     return ticks * 1000.0 / double(::sysconf(_SC_CLK_TCK));
 }
 
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 // Runs the event loop for \a ms; a loop that waits, unlike processEvents(),
 // so that the event dispatcher reports each time it is about to block.
 void settle(int ms)
@@ -94,7 +112,12 @@ public:
             }
         });
     }
-    ~Watch() override { qApp->removeEventFilter(this); }
+    ~Watch() override
+    {
+        qApp->removeEventFilter(this);
+        if (m_breakdown)
+            printBreakdown();
+    }
 
     QSet<QPair<int, int>> sizes;
     int paints = 0;
@@ -107,8 +130,27 @@ protected:
         if (!watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Paint && widget->window() == m_window) {
+        if (event->type() == QEvent::Paint && widget->window() == m_window && !m_inPaint) {
             ++paints;
+            if (m_breakdown) {
+                Painted &painted = m_painted[widget];
+                // Named now: a widget may be gone by the time it is printed.
+                if (painted.name.isEmpty())
+                    painted.name = describe(widget);
+                ++painted.paints;
+                if (resizes > 0 && painted.lastFrame == resizes)
+                    ++painted.again;
+                painted.lastFrame = resizes;
+                // Delivered from here, through the widget's own filters, to
+                // time the widget's painting alone.
+                QElapsedTimer timer;
+                timer.start();
+                m_inPaint = true;
+                QCoreApplication::sendEvent(watched, event);
+                m_inPaint = false;
+                painted.ns += timer.nsecsElapsed();
+                return true;
+            }
         } else if (event->type() == QEvent::Resize && widget == m_window) {
             ++resizes;
             sizes.insert(qMakePair(widget->width(), widget->height()));
@@ -121,9 +163,59 @@ protected:
     }
 
 private:
+    // With HX_BENCH_PAINTS set: each widget's paint events, the frames that
+    // painted it again, and its paint handlers' time.
+    struct Painted
+    {
+        int paints = 0;
+        int again = 0;
+        int lastFrame = -1;
+        qint64 ns = 0;
+        QString name;
+    };
+
+    static QString describe(const QObject *widget)
+    {
+        // The last of its hooks names it best ("isTitleBarButton", then
+        // "isTitleBarCloseButton").
+        QString name = QString::fromLatin1(widget->metaObject()->className());
+        QByteArray hook;
+        for (const QByteArray &property : widget->dynamicPropertyNames()) {
+            if (property.startsWith("is") && widget->property(property.constData()).toBool())
+                hook = property;
+        }
+        if (!hook.isEmpty())
+            name += QLatin1Char(' ') + QString::fromLatin1(hook);
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            name += QLatin1String(" \"") + button->text() + QLatin1Char('"');
+        return name;
+    }
+
+    void printBreakdown() const
+    {
+        std::fprintf(stderr, "%s: %d resize events, frame median %.3f ms\n", m_window->metaObject()->className(),
+                     resizes, median(frameMs));
+        std::vector<Painted> rows(m_painted.cbegin(), m_painted.cend());
+        qint64 totalNs = 0;
+        for (const Painted &painted : rows)
+            totalNs += painted.ns;
+        std::sort(rows.begin(), rows.end(), [](const Painted &a, const Painted &b) { return a.ns > b.ns; });
+        for (const Painted &painted : rows) {
+            std::fprintf(stderr, "  %6.2f per frame, %4d frames again, %7.1f us each: %s\n",
+                         resizes ? double(painted.paints) / resizes : 0.0, painted.again,
+                         painted.paints ? double(painted.ns) / painted.paints / 1000.0 : 0.0,
+                         qPrintable(painted.name));
+        }
+        std::fprintf(stderr, "  paint handlers: %.1f us per frame\n",
+                     resizes ? double(totalNs) / resizes / 1000.0 : 0.0);
+    }
+
     QWidget *m_window;
     QElapsedTimer m_frame;
     bool m_open = false;
+    bool m_inPaint = false;
+    const bool m_breakdown = qEnvironmentVariableIsSet("HX_BENCH_PAINTS");
+    QMap<const QObject *, Painted> m_painted;
 };
 
 struct Drag
@@ -137,15 +229,6 @@ struct Drag
     int shortW = 0;
     int shortH = 0;
 };
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // Presses at \a pressAt (global), drags out and back and releases, while
 // watching \a window.
