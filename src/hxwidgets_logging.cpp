@@ -12,6 +12,7 @@ Q_LOGGING_CATEGORY(lcBasic, "hx.widgets.basic", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcColor, "hx.widgets.color", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcFileDialog, "hx.widgets.filedialog", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcUtils, "hx.widgets.utils", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPlatform, "hx.widgets.platform", QtInfoMsg)
 
 } // namespace Widgets
 } // namespace HX

@@ -12,13 +12,18 @@
 #include "toolbutton.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QScreen>
+#include <QSet>
 #include <QVBoxLayout>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <memory>
 
 using Desktop::barShows;
@@ -212,6 +217,99 @@ void tst_DesktopX11::libraryPlacedDialogMovesOnADragRightAfterShow_data()
     QTest::newRow("dialog shown again") << "dialog" << false << true;
 }
 
+namespace {
+
+// Where the X server has had the top-level windows since this was made: the
+// configure notifications of the root window's children (a window manager's
+// frames, or windows it does not frame), read on a connection of the test's
+// own, so that nothing between the server and the test merges or drops one.
+class ServerPlaces
+{
+public:
+    ServerPlaces()
+        : m_connection(xcb_connect(nullptr, &m_screen))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+        for (int i = 0; it.rem && i < m_screen; ++i)
+            xcb_screen_next(&it);
+        m_root = it.rem ? it.data->root : XCB_NONE;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        // In place before the caller goes on.
+        std::free(xcb_request_check(
+            m_connection, xcb_change_window_attributes_checked(m_connection, m_root, XCB_CW_EVENT_MASK, &mask)));
+    }
+    ~ServerPlaces() { xcb_disconnect(m_connection); }
+
+    bool isValid() const { return m_root != XCB_NONE; }
+
+    // The places the root window's child that holds \a window stood at
+    // since it was last mapped, first to last: where it was mapped (where
+    // its creation or a move since told), then every move.
+    QList<QPoint> of(const QWidget *window)
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            switch (event->response_type & 0x7f) {
+            case XCB_CREATE_NOTIFY: {
+                const auto *create = reinterpret_cast<const xcb_create_notify_event_t *>(event);
+                m_at.insert(create->window, QPoint(create->x, create->y));
+                break;
+            }
+            case XCB_MAP_NOTIFY: {
+                const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event);
+                QList<QPoint> &places = m_places[map->window];
+                places.clear();
+                if (m_at.contains(map->window))
+                    places.append(m_at.value(map->window));
+                m_mapped.insert(map->window);
+                break;
+            }
+            case XCB_UNMAP_NOTIFY:
+                m_mapped.remove(reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window);
+                break;
+            case XCB_CONFIGURE_NOTIFY: {
+                const auto *notify = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+                if (event->response_type & 0x80)
+                    break;
+                m_at.insert(notify->window, QPoint(notify->x, notify->y));
+                if (m_mapped.contains(notify->window))
+                    m_places[notify->window].append(QPoint(notify->x, notify->y));
+                break;
+            }
+            default:
+                break;
+            }
+            std::free(event);
+        }
+        return m_places.value(topLevelOf(xcb_window_t(window->winId())));
+    }
+
+private:
+    xcb_window_t topLevelOf(xcb_window_t window)
+    {
+        for (;;) {
+            xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window),
+                                                                nullptr);
+            const xcb_window_t parent = tree ? tree->parent : XCB_NONE;
+            std::free(tree);
+            if (parent == XCB_NONE || parent == m_root)
+                return window;
+            window = parent;
+        }
+    }
+
+    int m_screen = 0;
+    xcb_connection_t *m_connection;
+    xcb_window_t m_root = XCB_NONE;
+    QSet<xcb_window_t> m_mapped;
+    QHash<xcb_window_t, QPoint> m_at;
+    QHash<xcb_window_t, QList<QPoint>> m_places;
+    Q_DISABLE_COPY(ServerPlaces)
+};
+
+} // namespace
+
 // A dialog the library places itself, dragged by its title as soon as it is
 // there for a user: shown, exposed and active, nothing more. The drag moves
 // it from where the X server has it, and it stays there.
@@ -243,6 +341,8 @@ void tst_DesktopX11::libraryPlacedDialogMovesOnADragRightAfterShow()
         DESKTOP_TRY_VERIFY(
             !Desktop::serverProperty(dialog.get(), QStringLiteral("WM_STATE")).contains(QStringLiteral("Normal")));
     }
+    ServerPlaces places;
+    QVERIFY(places.isValid());
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     // openbox does not focus a window shown again without a user's input
@@ -254,11 +354,17 @@ void tst_DesktopX11::libraryPlacedDialogMovesOnADragRightAfterShow()
     QVERIFY(bar);
     // Pressed where the user sees the title: where the X server has the
     // dialog. At its first exposure the dialog asks the window manager for
-    // its place again, by a pixel aside and back: a reading taken between
-    // the two would see that pixel, so Qt's record and the server's agree
-    // first (they did in the fault too, at the place the drag never left).
+    // its place again; Qt's record and the server's agree first (they did
+    // in the fault too, at the place the drag never left).
     DESKTOP_TRY_COMPARE(Desktop::serverGeometry(dialog.get()), dialog->geometry());
     const QRect before = Desktop::serverGeometry(dialog.get());
+    // Nor has it been anywhere else since it first stood there (KWin maps
+    // its frame at the screen's corner and moves it there then): asked for
+    // its place again at the first exposure, the window manager never took
+    // it aside.
+    const QList<QPoint> stood = places.of(dialog.get());
+    for (int i = qMax(0, int(stood.indexOf(before.topLeft()))); i < stood.size(); ++i)
+        QCOMPARE(stood.at(i), before.topLeft());
     const QPoint delta(-110, 80);
     const QPoint pressAt = before.topLeft()
                            + bar->titleLabel()->mapTo(dialog.get(), bar->titleLabel()->rect().center());

@@ -139,15 +139,12 @@ void DialogScreenRules::confirmPlace()
 {
     if (m_dialog->isMaximized() || m_dialog->isFullScreen())
         return;
-    // Qt sends nothing for a move to the place it already records, so the
-    // request goes out as two: a pixel aside and back, answered together.
-    // The geometry, not move(): that would ask for the frame around the
-    // window, which Qt may measure while the window manager is still
-    // building it, and keep wrong.
+    Platform *platform = Platform::instance();
+    if (!platform)
+        return;
     const QRect place(m_shownAt, m_dialog->size());
     qCDebug(lcDialogs) << "confirming the place" << place << "to the window manager; Qt has" << m_dialog->geometry();
-    m_dialog->setGeometry(place.translated(1, 0));
-    m_dialog->setGeometry(place);
+    platform->confirmPlace(m_dialog, place);
 }
 
 bool DialogScreenRules::eventFilter(QObject *watched, QEvent *event)

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRect>
+#include <QWidget>
 
 namespace HX {
 namespace Widgets {
@@ -24,6 +26,18 @@ Platform *Platform::instance()
                                                                            : createGeneric(application);
     }
     return platform;
+}
+
+void Platform::confirmPlace(QWidget *window, const QRect &place)
+{
+    if (!window)
+        return;
+    // Two requests, answered together where the window manager keeps up.
+    // The geometry, not move(): that would ask for the frame around the
+    // window, which Qt may measure while the window manager is still
+    // building it, and keep wrong.
+    window->setGeometry(place.translated(1, 0));
+    window->setGeometry(place);
 }
 
 bool Platform::isCompositing() const

@@ -12,6 +12,7 @@
 
 QT_BEGIN_NAMESPACE
 class QPoint;
+class QRect;
 class QWidget;
 QT_END_NAMESPACE
 
@@ -62,6 +63,18 @@ public:
     /// whose geometry changed between the creation of its native window and
     /// its mapping to lie elsewhere than the X server has it.
     virtual bool placeConfirmedAfterMapping() const = 0;
+    /// Asks once more for the top-level \a window to be at \a place (its
+    /// geometry, without a frame), where placeConfirmedAfterMapping() says
+    /// so: the window manager's record of the window and Qt's then agree
+    /// with the display server's. On X11 that is one configure request of
+    /// exactly \a place, so that the window stands nowhere else on the way
+    /// and no reading (the window manager's, Qt's, another client's) finds
+    /// it a pixel aside: Qt's where Qt records another place, else one on
+    /// the library's own connection. Elsewhere, and on X11 for a window at
+    /// a device pixel ratio other than 1 whose place Qt records already, Qt
+    /// is asked for the geometry a pixel aside and back, since it sends
+    /// nothing for a move to the place it records.
+    virtual void confirmPlace(QWidget *window, const QRect &place);
     /// Follows the top-level \a window from its first show on, keeping Qt's
     /// record of its place, size and maximised state with what the window
     /// manager did (on X11; elsewhere nothing is to be kept).

@@ -7,9 +7,14 @@
 #include "platform_p.h"
 
 #if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+#    include "hxwidgets_logging_p.h"
 #    include "x11connection_p.h"
 #    include "x11placewatch_p.h"
 #    include "x11windowactions_p.h"
+
+#    include <QRect>
+#    include <QWidget>
+#    include <QWindow>
 
 #    include <xcb/xfixes.h>
 #endif
@@ -26,6 +31,7 @@ public:
 
     bool placesAreKnown() const override { return true; }
     bool placeConfirmedAfterMapping() const override { return true; }
+    void confirmPlace(QWidget *window, const QRect &place) override;
     void followWindow(QWidget *window) override;
     void systemResizeStarted(QWidget *window) override;
     bool startSystemDrag(QWidget *window, const QPoint &pressAt, Qt::Edges edges) override;
@@ -116,6 +122,39 @@ void X11Platform::followWindow(QWidget *window)
 #else
     Q_UNUSED(window)
 #endif
+}
+
+void X11Platform::confirmPlace(QWidget *window, const QRect &place)
+{
+    // Where Qt records another place, its own request is the one request,
+    // and its record is the place asked for until the window manager answers
+    // (weston, which puts windows where it likes, tells of the place it
+    // gives in the meantime).
+    if (window && window->geometry() != place) {
+        window->setGeometry(place);
+        return;
+    }
+#if defined(HXWIDGETS_HAVE_XCB_XFIXES)
+    // The server counts device pixels: a scaled window's place is left to Qt.
+    const QWindow *handle = window ? window->windowHandle() : nullptr;
+    const xcb_window_t id = m_x11 && handle && handle->devicePixelRatio() == 1.0 ? X11Connection::windowOf(window)
+                                                                                 : XCB_NONE;
+    if (id != XCB_NONE) {
+        // The place on the root window, as Qt asks for a top-level's
+        // geometry: a window manager takes the request as the client's and
+        // answers it as it answers Qt's, with the place it gave.
+        const uint32_t values[] = {static_cast<uint32_t>(place.x()), static_cast<uint32_t>(place.y()),
+                                   static_cast<uint32_t>(place.width()), static_cast<uint32_t>(place.height())};
+        xcb_connection_t *connection = m_x11->connection();
+        xcb_configure_window(
+            connection, id,
+            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+        xcb_flush(connection);
+        qCDebug(lcPlatform) << "asked for" << window << "at" << place;
+        return;
+    }
+#endif
+    Platform::confirmPlace(window, place);
 }
 
 void X11Platform::systemResizeStarted(QWidget *window)

@@ -197,7 +197,7 @@ void X11PlaceWatchPrivate::check(Followed &f)
         return;
     if (f.handed != server)
         f.tries = 0;
-    qCDebug(lcFrameless) << "window" << widget << "recorded at" << widget->geometry() << "is at" << server;
+    qCDebug(lcPlatform) << "window" << widget << "recorded at" << widget->geometry() << "is at" << server;
     if (f.handed == server) {
         // Handed once already and not taken: Qt keeps a move of the
         // application's that the window manager refused (weston keeps a
@@ -235,7 +235,7 @@ void X11PlaceWatchPrivate::mendResize(const xcb_configure_notify_event_t *notify
                            .expandedTo(resizing->minimumSize())
                            .boundedTo(resizing->maximumSize());
     asked = size;
-    qCDebug(lcFrameless) << "weston resized" << resizing << "to" << given << "asking" << size;
+    qCDebug(lcPlatform) << "weston resized" << resizing << "to" << given << "asking" << size;
     // Only the size: weston keeps the edges opposite the dragged ones where
     // they are while its resize runs.
     const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};

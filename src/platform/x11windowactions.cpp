@@ -142,7 +142,7 @@ bool X11WindowActionsPrivate::retype(Followed &f)
     types.removeAll(typeDialog);
     if (!types.contains(typeNormal))
         types.append(typeNormal);
-    qCDebug(lcFrameless) << "declaring dialog" << f.widget << "a normal window, which the window manager maximises";
+    qCDebug(lcPlatform) << "declaring dialog" << f.widget << "a normal window, which the window manager maximises";
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, f.window, windowType, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(types.size()), types.constData());
     xcb_flush(connection);
@@ -217,7 +217,7 @@ void X11WindowActionsPrivate::review(Followed &f)
 
 void X11WindowActionsPrivate::takeBackMaximise(QWidget *widget)
 {
-    qCDebug(lcFrameless) << "the window manager does not maximise" << widget << "; taking the request back";
+    qCDebug(lcPlatform) << "the window manager does not maximise" << widget << "; taking the request back";
     // After the request's own handling (the title bar follows the state
     // change that this makes).
     QTimer::singleShot(0, widget, [widget] {
@@ -295,7 +295,7 @@ bool X11WindowActionsPrivate::startDrag(QWindow *handle, xcb_window_t window, co
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
-    qCDebug(lcFrameless) << "drag handed to the window manager from" << rootX << rootY << "direction" << direction;
+    qCDebug(lcPlatform) << "drag handed to the window manager from" << rootX << rootY << "direction" << direction;
     return true;
 }
 
