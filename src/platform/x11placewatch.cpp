@@ -32,7 +32,7 @@ public:
         int tries = 0;
     };
 
-    void connect(X11PlaceWatch *q, X11Connection *connection);
+    X11PlaceWatchPrivate(X11PlaceWatch *q, X11Connection *connection);
     void track(QWidget *widget);
     void handle(const xcb_generic_event_t *event);
     void check(Followed &followed);
@@ -61,12 +61,11 @@ const int westonMargin = 32;
 
 } // namespace
 
-void X11PlaceWatchPrivate::connect(X11PlaceWatch *q, X11Connection *shared)
+X11PlaceWatchPrivate::X11PlaceWatchPrivate(X11PlaceWatch *q, X11Connection *shared)
+    : x11(shared)
+    , connection(shared->connection())
+    , root(shared->root())
 {
-    x11 = shared;
-    connection = x11->connection();
-    root = x11->root();
-    x11->listen(q, [this](const xcb_generic_event_t *event) { handle(event); });
     checkTimer.setSingleShot(true);
     // Once the window manager is done: the steps of its reparenting and
     // placing are no place to hand Qt.
@@ -76,23 +75,14 @@ void X11PlaceWatchPrivate::connect(X11PlaceWatch *q, X11Connection *shared)
 
 void X11PlaceWatchPrivate::track(QWidget *widget)
 {
-    Followed *entry = nullptr;
-    for (Followed &f : followed) {
-        if (f.widget == widget)
-            entry = &f;
-    }
     const xcb_window_t window = X11Connection::windowOf(widget);
+    Followed *entry = followedEntry(followed, widget, window != XCB_NONE);
     if (window == XCB_NONE) {
         if (entry) {
             entry->window = XCB_NONE;
             entry->frame = XCB_NONE;
         }
         return;
-    }
-    if (!entry) {
-        followed.append(Followed());
-        entry = &followed.last();
-        entry->widget = widget;
     }
     if (entry->window != window) {
         entry->window = window;
@@ -244,18 +234,16 @@ void X11PlaceWatchPrivate::mendResize(const xcb_configure_notify_event_t *notify
 }
 
 X11PlaceWatch::X11PlaceWatch(X11Connection *connection, QObject *parent)
-    : QObject(parent)
-    , d(new X11PlaceWatchPrivate)
+    : X11Follower(connection, parent)
+    , d(new X11PlaceWatchPrivate(this, connection))
 {
-    d->connect(this, connection);
 }
 
 X11PlaceWatch::~X11PlaceWatch() = default;
 
-void X11PlaceWatch::follow(QWidget *window)
+void X11PlaceWatch::x11Event(const xcb_generic_event_t *event)
 {
-    if (window)
-        window->installEventFilter(this);
+    d->handle(event);
 }
 
 void X11PlaceWatch::systemResizeStarted(QWidget *window)

@@ -4,20 +4,15 @@
 #ifndef HXWIDGETS_X11PLACEWATCH_P_H
 #define HXWIDGETS_X11PLACEWATCH_P_H
 
-#include <QObject>
+#include "x11follower_p.h"
 
 #include <memory>
-
-QT_BEGIN_NAMESPACE
-class QWidget;
-QT_END_NAMESPACE
 
 namespace HX {
 namespace Widgets {
 
 #if defined(HXWIDGETS_HAVE_XCB_XFIXES)
 
-class X11Connection;
 class X11PlaceWatchPrivate;
 
 /// Keeps Qt's record of where a frameless top-level window is in step with
@@ -38,19 +33,20 @@ class X11PlaceWatchPrivate;
 /// gives is answered with the size the drag asks for.
 ///
 /// The X11 platform makes one, on its connection, where it has one.
-class X11PlaceWatch : public QObject
+class X11PlaceWatch : public X11Follower
 {
 public:
     /// A watch on \a connection, owned by \a parent.
     X11PlaceWatch(X11Connection *connection, QObject *parent);
     ~X11PlaceWatch() override;
 
-    /// Follows the top-level \a window from its first show on.
-    void follow(QWidget *window);
     /// The platform took a resize of \a window from a border.
     void systemResizeStarted(QWidget *window);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+protected:
+    void x11Event(const xcb_generic_event_t *event) override;
 
 private:
     std::unique_ptr<X11PlaceWatchPrivate> d;

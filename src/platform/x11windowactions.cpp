@@ -34,7 +34,7 @@ public:
         bool retypePending = false;
     };
 
-    void connect(X11WindowActions *q, X11Connection *connection);
+    explicit X11WindowActionsPrivate(X11Connection *connection);
     void track(QWidget *widget);
     void handle(const xcb_generic_event_t *event);
     void review(Followed &followed);
@@ -64,10 +64,10 @@ public:
     xcb_atom_t moveResize = XCB_NONE;
 };
 
-void X11WindowActionsPrivate::connect(X11WindowActions *q, X11Connection *shared)
+X11WindowActionsPrivate::X11WindowActionsPrivate(X11Connection *shared)
+    : x11(shared)
+    , connection(shared->connection())
 {
-    x11 = shared;
-    connection = x11->connection();
     allowedActions = x11->atom("_NET_WM_ALLOWED_ACTIONS");
     actionResize = x11->atom("_NET_WM_ACTION_RESIZE");
     actionMaximizeHorz = x11->atom("_NET_WM_ACTION_MAXIMIZE_HORZ");
@@ -77,7 +77,6 @@ void X11WindowActionsPrivate::connect(X11WindowActions *q, X11Connection *shared
     typeNormal = x11->atom("_NET_WM_WINDOW_TYPE_NORMAL");
     supported = x11->atom("_NET_SUPPORTED");
     moveResize = x11->atom("_NET_WM_MOVERESIZE");
-    x11->listen(q, [this](const xcb_generic_event_t *event) { handle(event); });
 }
 
 X11WindowActionsPrivate::Followed *X11WindowActionsPrivate::find(const QWidget *widget)
@@ -91,21 +90,12 @@ X11WindowActionsPrivate::Followed *X11WindowActionsPrivate::find(const QWidget *
 
 void X11WindowActionsPrivate::track(QWidget *widget)
 {
-    for (int i = followed.size() - 1; i >= 0; --i) {
-        if (!followed.at(i).widget)
-            followed.removeAt(i);
-    }
-    Followed *entry = find(widget);
     const xcb_window_t window = X11Connection::windowOf(widget);
+    Followed *entry = followedEntry(followed, widget, window != XCB_NONE);
     if (window == XCB_NONE) {
         if (entry)
             entry->window = XCB_NONE;
         return;
-    }
-    if (!entry) {
-        followed.append(Followed());
-        entry = &followed.last();
-        entry->widget = widget;
     }
     if (entry->window != window) {
         entry->window = window;
@@ -300,18 +290,16 @@ bool X11WindowActionsPrivate::startDrag(QWindow *handle, xcb_window_t window, co
 }
 
 X11WindowActions::X11WindowActions(X11Connection *connection, QObject *parent)
-    : QObject(parent)
-    , d(new X11WindowActionsPrivate)
+    : X11Follower(connection, parent)
+    , d(new X11WindowActionsPrivate(connection))
 {
-    d->connect(this, connection);
 }
 
 X11WindowActions::~X11WindowActions() = default;
 
-void X11WindowActions::follow(QWidget *window)
+void X11WindowActions::x11Event(const xcb_generic_event_t *event)
 {
-    if (window)
-        window->installEventFilter(this);
+    d->handle(event);
 }
 
 bool X11WindowActions::maximiseAllowed(QWidget *window)

@@ -4,22 +4,16 @@
 #ifndef HXWIDGETS_X11WINDOWACTIONS_P_H
 #define HXWIDGETS_X11WINDOWACTIONS_P_H
 
-#include <QObject>
+#include "x11follower_p.h"
 
 #include <functional>
 #include <memory>
-
-QT_BEGIN_NAMESPACE
-class QPoint;
-class QWidget;
-QT_END_NAMESPACE
 
 namespace HX {
 namespace Widgets {
 
 #if defined(HXWIDGETS_HAVE_XCB_XFIXES)
 
-class X11Connection;
 class X11WindowActionsPrivate;
 
 /// Keeps a frameless top-level window's maximised state to what the X11
@@ -35,15 +29,13 @@ class X11WindowActionsPrivate;
 /// bar that follows it, stay with the window manager's.
 ///
 /// The X11 platform makes one, on its connection, where it has one.
-class X11WindowActions : public QObject
+class X11WindowActions : public X11Follower
 {
 public:
     /// Window actions read on \a connection, owned by \a parent.
     X11WindowActions(X11Connection *connection, QObject *parent);
     ~X11WindowActions() override;
 
-    /// Follows the top-level \a window from its first show on.
-    void follow(QWidget *window);
     /// Whether the window manager lets \a window be maximised: true where it
     /// says nothing.
     bool maximiseAllowed(QWidget *window);
@@ -55,6 +47,9 @@ public:
     void onMaximiseAllowedChanged(std::function<void(QWidget *, bool)> changed);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+protected:
+    void x11Event(const xcb_generic_event_t *event) override;
 
 private:
     std::unique_ptr<X11WindowActionsPrivate> d;
