@@ -137,7 +137,7 @@ public:
         reply = session(QStringLiteral("Start"), {});
         if (reply.type() != QDBusMessage::ReplyMessage)
             return failed(QStringLiteral("RemoteDesktop.Session.Start"), reply);
-        return QString();
+        return addDevices();
     }
 
     bool motionTo(double x, double y) override
@@ -167,11 +167,18 @@ public:
 
     QString windows() override
     {
-        const QString script = QStringLiteral("global.get_window_actors().map(a => a.meta_window)"
-                                              ".filter(w => w.get_window_type() != Meta.WindowType.DESKTOP)"
-                                              ".map(w => { const r = w.get_frame_rect(); return [r.x, r.y, r.width, "
-                                              "r.height, w.get_title()].join(' '); })"
-                                              ".join('\\n')");
+        return eval(QStringLiteral("global.get_window_actors().map(a => a.meta_window)"
+                                   ".filter(w => w.get_window_type() != Meta.WindowType.DESKTOP)"
+                                   ".map(w => { const r = w.get_frame_rect(); return [r.x, r.y, r.width, "
+                                   "r.height, w.get_title()].join(' '); })"
+                                   ".join('\\n')"));
+    }
+
+private:
+    // The value of a script the Shell runs, where it is a string; a null
+    // string where the script failed.
+    static QString eval(const QString &script)
+    {
         QDBusInterface shell(QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
                              QStringLiteral("org.gnome.Shell"), QDBusConnection::sessionBus());
         const QDBusMessage reply = shell.call(QStringLiteral("Eval"), script);
@@ -185,7 +192,31 @@ public:
             .replace(QStringLiteral("\\\""), QStringLiteral("\""));
     }
 
-private:
+    // A session's keyboard and pointer join the seat at their first event,
+    // and a headless Shell has no other: until then the seat offers its
+    // clients no keyboard (or pointer), and the event that adds it reaches
+    // none of them. Keys sent while a client's popup held the seat gave it
+    // no keyboard at all: a menu opened by the first click of a run never saw
+    // its Escape. One event of each, which changes nothing, before any test
+    // client connects, and the seat's list read back until both are there.
+    QString addDevices()
+    {
+        if (!ok(session(QStringLiteral("NotifyKeyboardKeysym"), {uint(XKB_KEY_Shift_L), true}))
+            || !ok(session(QStringLiteral("NotifyKeyboardKeysym"), {uint(XKB_KEY_Shift_L), false}))
+            || !ok(session(QStringLiteral("NotifyPointerMotionRelative"), {0.0, 0.0})))
+            return QStringLiteral("the session's first events failed");
+        const QString bothListed = QStringLiteral(
+            "const C = imports.gi.Clutter; const types = C.get_default_backend().get_default_seat().list_devices()"
+            ".filter(d => d.get_device_mode() != C.InputMode.LOGICAL).map(d => d.get_device_type()); "
+            "types.includes(C.InputDeviceType.KEYBOARD_DEVICE) && types.includes(C.InputDeviceType.POINTER_DEVICE)");
+        for (int tries = 0; tries < 100; ++tries) {
+            if (eval(bothListed) == QLatin1String("true"))
+                return QString();
+            QThread::msleep(100);
+        }
+        return QStringLiteral("the seat did not list the session's keyboard and pointer");
+    }
+
     QDBusMessage session(const QString &method, const QVariantList &arguments)
     {
         QDBusMessage call = QDBusMessage::createMethodCall(

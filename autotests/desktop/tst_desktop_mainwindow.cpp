@@ -11,6 +11,7 @@
 #include "titlebar.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -38,17 +39,30 @@ QString colourName(QRgb rgb)
 
 struct MenuWindow
 {
-    std::unique_ptr<FramelessWindow> window;
+    std::unique_ptr<QMainWindow> window;
     QAction *fileMenu = nullptr;
     QMenu *popup = nullptr;
+    QTextEdit *editor = nullptr;
+    FramelessWindow *frameless() const { return static_cast<FramelessWindow *>(window.get()); }
 };
 
-MenuWindow makeMenuWindow()
+// The library's main window, or Qt's QMainWindow with the same parts beside
+// it (\a qtClass).
+MenuWindow makeMenuWindow(bool qtClass = false)
 {
     MenuWindow made;
-    made.window = std::make_unique<FramelessWindow>();
-    FramelessWindow *window = made.window.get();
-    window->setCentralWidget(new QTextEdit);
+    made.editor = new QTextEdit;
+    // FramelessWindow's setCentralWidget() puts the title bar above the
+    // widget; QMainWindow's would leave it out.
+    if (qtClass) {
+        made.window = std::make_unique<QMainWindow>();
+        made.window->setCentralWidget(made.editor);
+    } else {
+        auto frameless = std::make_unique<FramelessWindow>();
+        frameless->setCentralWidget(made.editor);
+        made.window = std::move(frameless);
+    }
+    QMainWindow *window = made.window.get();
     window->setWindowTitle(QStringLiteral("main window"));
     made.popup = window->menuBar()->addMenu(QStringLiteral("File"));
     made.popup->addAction(QStringLiteral("Open"));
@@ -86,6 +100,10 @@ private Q_SLOTS:
     void menuOpensBelowTheTitleBar();
     void borderDragResizes_data();
     void borderDragResizes();
+    // Last: weston places each new window of a run by the same sequence,
+    // and the border drags above need room on each side of theirs.
+    void escapeClosesAClickedMenu_data();
+    void escapeClosesAClickedMenu();
 };
 
 void tst_DesktopMainWindow::initTestCase()
@@ -105,7 +123,7 @@ void tst_DesktopMainWindow::cleanup()
 void tst_DesktopMainWindow::menuOpensBelowTheTitleBar()
 {
     MenuWindow made = makeMenuWindow();
-    FramelessWindow *window = made.window.get();
+    FramelessWindow *window = made.frameless();
     window->resize(520, 360);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -145,6 +163,53 @@ void tst_DesktopMainWindow::menuOpensBelowTheTitleBar()
     DESKTOP_TRY_VERIFY(!made.popup->isVisible());
 }
 
+void tst_DesktopMainWindow::escapeClosesAClickedMenu_data()
+{
+    QTest::addColumn<bool>("qtClass");
+    QTest::newRow("FramelessWindow") << false;
+    QTest::newRow("Qt's QMainWindow") << true;
+}
+
+void tst_DesktopMainWindow::escapeClosesAClickedMenu()
+{
+    // A menu opened by a click takes the keyboard: Escape closes it, and the
+    // window takes keys again. The same steps on Qt's own class,
+    // whose frame (the window manager's, or Qt's own on Wayland) puts its
+    // menu bar elsewhere: the bar's colour on the output shows where.
+    QFETCH(bool, qtClass);
+    MenuWindow made = makeMenuWindow(qtClass);
+    QMainWindow *window = made.window.get();
+    window->resize(520, 360);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    DESKTOP_TRY_VERIFY(window->isActiveWindow() && !onScreen(menuBarColour).isNull());
+    // The window's place on the output, from its menu bar's.
+    const QPoint origin = onScreen(menuBarColour).topLeft() - window->menuBar()->mapTo(window, QPoint(0, 0));
+    const QRect item = window->menuBar()->actionGeometry(made.fileMenu);
+    QVERIFY(Desktop::click(origin + window->menuBar()->mapTo(window, item.center())));
+    DESKTOP_TRY_VERIFY(made.popup->isVisible());
+    DESKTOP_TRY_VERIFY(!onScreen(popupColour).isNull());
+    QVERIFY(Desktop::key(QStringLiteral("Escape")));
+    DESKTOP_TRY_VERIFY(!made.popup->isVisible());
+
+    // A click into the editor gives it the keys again.
+    QVERIFY(Desktop::click(origin + made.editor->mapTo(window, made.editor->rect().center())));
+    if (Desktop::kind() == QLatin1String("kwin-wayland")) {
+        // Measured with Qt's class as with ours (WAYLAND_DEBUG): when the
+        // popup goes, KWin moves the keyboard to no surface (wl_keyboard
+        // leave, no enter on the window), and a click on the window, still
+        // the one KWin counts as active, brings no enter either.
+        // Looked at once, a second after the click, not polled for ten.
+        QTest::qWait(1000);
+        QEXPECT_FAIL("", "KWin gives the window no keyboard back after its popup closed, whichever class it is",
+                     Abort);
+        QVERIFY(made.editor->hasFocus());
+    }
+    DESKTOP_TRY_VERIFY(made.editor->hasFocus());
+    QVERIFY(Desktop::type(QStringLiteral("typed")));
+    DESKTOP_TRY_COMPARE(made.editor->toPlainText(), QStringLiteral("typed"));
+}
+
 void tst_DesktopMainWindow::borderDragResizes_data()
 {
     QTest::addColumn<QPoint>("pressAt"); // local to the 520 x 360 window
@@ -166,7 +231,7 @@ void tst_DesktopMainWindow::borderDragResizes()
     QFETCH(QMargins, grown);
 
     MenuWindow made = makeMenuWindow();
-    FramelessWindow *window = made.window.get();
+    FramelessWindow *window = made.frameless();
     window->setWindowResizable(true);
     window->statusBar()->setSizeGripEnabled(false);
     window->resize(520, 360);
