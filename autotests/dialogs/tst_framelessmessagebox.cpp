@@ -358,6 +358,8 @@ private Q_SLOTS:
     void buttonRowIsNotSqueezed();
     void wrappedTextIsNotCutOff_data();
     void wrappedTextIsNotCutOff();
+    void sizeIsTheSizingRulesResult_data();
+    void sizeIsTheSizingRulesResult();
     void detailsGrowBoxAndShrinkItBack();
     void heightFollowsBorderInForce_data();
     void heightFollowsBorderInForce();
@@ -1180,6 +1182,154 @@ void tst_FramelessMessageBox::buttonRowIsNotSqueezed()
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QCOMPARE(box.width(), 700);
     }
+}
+
+namespace {
+
+// The size the sizing rule gives \a box, worked out step by step as the rule
+// reads, each width measured with the labels' word wrap and size policies
+// switched as it says. \a box is built as the box under test and not shown,
+// so that nothing has sized it yet.
+QSize sizeByTheRule(FramelessMessageBox &box, int screenWidth)
+{
+    box.ensurePolished();
+    auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *info = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    QLayout *content = box.layout();
+    auto contentMinimumWidth = [content] {
+        content->activate();
+        return content->totalMinimumSize().width();
+    };
+    const MessageBoxWidthLimits limits = messageBoxWidthLimits(screenWidth);
+    if (info)
+        info->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    text->setWordWrap(false);
+    int width = contentMinimumWidth();
+    text->setWordWrap(true);
+    if (width > limits.soft)
+        width = qMin(limits.hard, qMax(limits.soft, contentMinimumWidth()));
+    if (info) {
+        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        QSizePolicy minimumWithHeightForWidth(QSizePolicy::Minimum, QSizePolicy::Preferred);
+        minimumWithHeightForWidth.setHeightForWidth(true);
+        info->setSizePolicy(minimumWithHeightForWidth);
+        width = qMin(limits.hard, qMax(width, contentMinimumWidth()));
+        text->setSizePolicy(minimumWithHeightForWidth);
+    }
+    const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));
+    width = qMax(width, qMin(titleMetrics.horizontalAdvance(box.windowTitle()) + 50, limits.hard));
+    // The button row, with the dialog's own margins.
+    QLayout *main = box.getMainLayout();
+    const QMargins margins = main->contentsMargins();
+    QLayout *row = box.findChild<QDialogButtonBox *>(QStringLiteral("qt_msgbox_buttonbox"))->parentWidget()->layout();
+    width = qMax(width, qMin(row->totalSizeHint().width() + margins.left() + margins.right(), limits.hard));
+
+    content->activate();
+    int height = content->hasHeightForWidth() ? content->totalHeightForWidth(width)
+                                              : content->totalMinimumSize().height();
+    // noCentralHeight() counts a shadow's margins of ten pixels; the
+    // margins in force replace them.
+    height += 10 + box.noCentralHeight() - 2 * 10 + margins.top() + margins.bottom();
+    width = qMax(width, box.minimumWidth());
+    height = qMax(height, box.minimumHeight());
+    main->activate();
+    height = qMax(height,
+                  main->hasHeightForWidth() ? main->totalHeightForWidth(width) : main->totalMinimumSize().height());
+    return QSize(width, height);
+}
+
+} // namespace
+
+void tst_FramelessMessageBox::sizeIsTheSizingRulesResult_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("largeFont");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("informative");
+    QTest::addColumn<QString>("extra");
+
+    const QString sentence = QStringLiteral("The report was written to the shared folder. ");
+    const QList<QPair<QByteArray, QString>> texts{
+        {"short", QStringLiteral("Done.")},
+        {"long", sentence.repeated(12)},
+        {"multi-line", QStringLiteral("Line one\nLine two is a little longer than the first\nLine three")},
+        {"rich", QStringLiteral("<b>Bold</b> words and <i>italic</i> ones with a <a href=\"x\">link</a>. ")
+                     + sentence.repeated(6)},
+    };
+    const QList<QPair<QByteArray, QString>> informatives{
+        {"no informative text", QString()},
+        {"short informative text", QStringLiteral("Do you want to save your changes?")},
+        {"long informative text", sentence.repeated(9)},
+    };
+    for (int screen : {1920, 800}) {
+        for (bool largeFont : {false, true}) {
+            const QByteArray at = QByteArray::number(screen) + (largeFont ? ", large font" : "");
+            for (const auto &text : texts) {
+                for (const auto &informative : informatives) {
+                    QTest::newRow(text.first + ", " + informative.first + ", " + at)
+                        << screen << largeFont << text.second << informative.second << QString();
+                }
+                for (const char *extra : {"details", "many buttons", "check box", "long title", "no icon"}) {
+                    QTest::newRow(text.first + ", short informative text, " + extra + ", " + at)
+                        << screen << largeFont << text.second << informatives.at(1).second
+                        << QString::fromLatin1(extra);
+                }
+            }
+        }
+    }
+}
+
+// The box takes the size its sizing rule gives, for every kind of content.
+void tst_FramelessMessageBox::sizeIsTheSizingRulesResult()
+{
+    QFETCH(int, screen);
+    QFETCH(bool, largeFont);
+    QFETCH(QString, text);
+    QFETCH(QString, informative);
+    QFETCH(QString, extra);
+    const ScreenWidth width(screen);
+    const QFont originalFont = QApplication::font();
+    auto restore = qScopeGuard([originalFont] { QApplication::setFont(originalFont); });
+    if (largeFont) {
+        QFont font = originalFont;
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        QApplication::setFont(font);
+    }
+
+    auto build = [&](FramelessMessageBox &box) {
+        box.setIcon(extra == QLatin1String("no icon") ? QMessageBox::NoIcon : QMessageBox::Warning);
+        box.setWindowTitle(extra == QLatin1String("long title")
+                               ? QStringLiteral("A window title that goes on and on ").repeated(4)
+                               : QStringLiteral("Title"));
+        box.setText(text);
+        box.setInformativeText(informative);
+        box.setStandardButtons(extra == QLatin1String("many buttons")
+                                   ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
+                                         | QMessageBox::Apply | QMessageBox::Reset | QMessageBox::Help
+                                         | QMessageBox::Yes | QMessageBox::No | QMessageBox::Abort
+                                   : QMessageBox::Ok | QMessageBox::Cancel);
+        if (extra == QLatin1String("details"))
+            box.setDetailedText(QStringLiteral("Some details\nof what happened"));
+        if (extra == QLatin1String("check box"))
+            box.setCheckBox(new QCheckBox(QStringLiteral("Do not ask again")));
+    };
+    FramelessMessageBox shown;
+    build(shown);
+    FramelessMessageBox unsized;
+    build(unsized);
+    // Sized at its show, the first time the rule is applied to its labels
+    // (twice with details: the show moves the details button to the end of
+    // the row, which sizes the box once before the show does)...
+    shown.show();
+    if (extra == QLatin1String("details"))
+        sizeByTheRule(unsized, screen);
+    QCOMPARE(shown.size(), sizeByTheRule(unsized, screen));
+    // ... and again at each layout request, with the size policies the first
+    // time left on them.
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QCoreApplication::postEvent(&shown, new QEvent(QEvent::LayoutRequest));
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.size(), sizeByTheRule(unsized, screen));
 }
 
 void tst_FramelessMessageBox::wrappedTextIsNotCutOff_data()

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -31,6 +32,7 @@
 #include <QWindow>
 
 #include <cstring>
+#include <utility>
 
 namespace HX {
 namespace Widgets {
@@ -188,7 +190,7 @@ void FramelessMessageBoxPrivate::rebuildLayout()
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->addStretch();
 
-    auto *grid = new QGridLayout;
+    grid = new QGridLayout;
     grid->setContentsMargins(20, 10, 20, 10);
     grid->setVerticalSpacing(16);
 
@@ -252,6 +254,81 @@ int FramelessMessageBoxPrivate::contentMinimumWidth()
     return layout->totalMinimumSize().width();
 }
 
+namespace {
+
+// What a layout counts of a widget whose size policy is ignored in both
+// directions: no size hint of its own, only the minimum and maximum sizes
+// set on it, room to grow either way, no height for width.
+class IgnoredWidgetItem : public QLayoutItem
+{
+public:
+    IgnoredWidgetItem(const QWidget *widget, bool empty)
+        : m_widget(widget)
+        , m_empty(empty)
+    {
+    }
+
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSize() const override { return m_empty ? QSize(0, 0) : m_widget->minimumSize(); }
+    QSize maximumSize() const override
+    {
+        return m_empty ? QSize(0, 0) : m_widget->maximumSize().boundedTo(QSize(QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX));
+    }
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal | Qt::Vertical; }
+    bool isEmpty() const override { return m_empty; }
+    void setGeometry(const QRect &rect) override { m_rect = rect; }
+    QRect geometry() const override { return m_rect; }
+
+private:
+    const QWidget *m_widget;
+    bool m_empty;
+    QRect m_rect;
+};
+
+struct PlacedItem
+{
+    QLayoutItem *item;
+    int row, column, rowSpan, columnSpan;
+};
+
+// Puts \a replacement into the cell of \a grid's item at \a index and returns
+// the item taken out. The order of the items stays: where items span several
+// cells the grid shares out their sizes in that order.
+QLayoutItem *swapGridItem(QGridLayout *grid, int index, QLayoutItem *replacement)
+{
+    QList<PlacedItem> tail;
+    for (int i = grid->count() - 1; i >= index; --i) {
+        PlacedItem placed;
+        grid->getItemPosition(i, &placed.row, &placed.column, &placed.rowSpan, &placed.columnSpan);
+        placed.item = grid->takeAt(i);
+        tail.prepend(placed);
+    }
+    QLayoutItem *taken = tail.first().item;
+    replacement->setAlignment(taken->alignment());
+    tail.first().item = replacement;
+    for (const PlacedItem &placed : std::as_const(tail)) {
+        grid->addItem(placed.item, placed.row, placed.column, placed.rowSpan, placed.columnSpan,
+                      placed.item->alignment());
+    }
+    return taken;
+}
+
+} // namespace
+
+int FramelessMessageBoxPrivate::contentMinimumWidthIgnoring(QLabel *label)
+{
+    const int index = grid ? grid->indexOf(label) : -1;
+    if (index < 0)
+        return contentMinimumWidth();
+    QLayoutItem *own = grid->itemAt(index);
+    auto *ignored = new IgnoredWidgetItem(label, own->isEmpty());
+    swapGridItem(grid, index, ignored);
+    const int width = contentMinimumWidth();
+    swapGridItem(grid, index, own);
+    delete ignored;
+    return width;
+}
+
 void FramelessMessageBoxPrivate::fitSize()
 {
     Q_Q(FramelessMessageBox);
@@ -259,24 +336,29 @@ void FramelessMessageBoxPrivate::fitSize()
         return;
 
     const MessageBoxWidthLimits limits = messageBoxWidthLimits(screenWidth());
+    // The widths are measured with one label or the other counted as if its
+    // size policy were ignored. The labels get their final policies at once
+    // instead, and each is stood in for while it must not count: a label
+    // works out its size hints anew at every change of its policy (some 85
+    // microseconds for a wrapped text), and switching to ignored and back
+    // cost two of those per label at every sizing.
+    QSizePolicy infoPolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    infoPolicy.setHeightForWidth(true);
     if (infoLabel)
-        infoLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        infoLabel->setSizePolicy(infoPolicy);
+    auto measure = [this] { return infoLabel ? contentMinimumWidthIgnoring(infoLabel) : contentMinimumWidth(); };
 
     textLabel->setWordWrap(false);
-    int width = contentMinimumWidth();
+    int width = measure();
     textLabel->setWordWrap(true);
     if (width > limits.soft)
-        width = qMin(limits.hard, qMax(limits.soft, contentMinimumWidth()));
+        width = qMin(limits.hard, qMax(limits.soft, measure()));
 
     if (infoLabel) {
-        textLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        QSizePolicy infoPolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-        infoPolicy.setHeightForWidth(true);
-        infoLabel->setSizePolicy(infoPolicy);
-        width = qMin(limits.hard, qMax(width, contentMinimumWidth()));
         QSizePolicy textPolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         textPolicy.setHeightForWidth(textLabel->wordWrap());
         textLabel->setSizePolicy(textPolicy);
+        width = qMin(limits.hard, qMax(width, contentMinimumWidthIgnoring(textLabel)));
     }
 
     const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));

@@ -19,6 +19,7 @@ QT_BEGIN_NAMESPACE
 class QAbstractButton;
 class QCheckBox;
 class QDialogButtonBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 QT_END_NAMESPACE
@@ -53,6 +54,10 @@ public:
     void rebuildLayout();
     void fitSize();
     int contentMinimumWidth();
+    /// contentMinimumWidth() with \a label counted as a widget whose size
+    /// policy is ignored in both directions, without giving it that policy
+    /// (which would make it work out its size hints anew, twice).
+    int contentMinimumWidthIgnoring(QLabel *label);
     /// Hands a check box that another widget owned back to it, hidden; false
     /// when there is none or the box owns it.
     bool returnLentCheckBox();
@@ -93,6 +98,8 @@ public:
     bool addOkOnShow = true;
     QPointer<QAbstractButton> resolvedEscapeButton;
     QLabel *infoLabel = nullptr;
+    /// The grid of the content layout that rebuildLayout() made last.
+    QPointer<QGridLayout> grid;
     QPointer<QObject> closeReceiver;
     QByteArray closeMember;
     QByteArray closeSignal;
