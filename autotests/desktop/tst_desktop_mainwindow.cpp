@@ -241,20 +241,8 @@ void tst_DesktopMainWindow::borderDragResizes()
     const QPoint origin = onScreen(titleColour).topLeft();
     const QSize before = window->size();
 
-    const QPoint first = Desktop::drag(origin + pressAt, drag);
-    QVERIFY(!first.isNull());
-    const QSize expected = before.grownBy(grown);
-    if (Desktop::kind() == QLatin1String("kwin-wayland")) {
-        // KWin takes the drag from the pointer's place at the first motion
-        // after the press: the window trails the pointer by that motion.
-        const QSize trailing(expected.width() - ((grown.left() || grown.right()) ? qAbs(first.x()) : 0),
-                             expected.height() - ((grown.top() || grown.bottom()) ? qAbs(first.y()) : 0));
-        DESKTOP_TRY_COMPARE(window->size(), trailing);
-        QEXPECT_FAIL("", "KWin takes the drag from the pointer position of the first motion", Continue);
-        QCOMPARE(window->size(), expected);
-    } else {
-        DESKTOP_TRY_COMPARE(window->size(), expected);
-    }
+    QVERIFY(!Desktop::drag(origin + pressAt, drag).isNull());
+    DESKTOP_TRY_COMPARE(window->size(), before.grownBy(grown));
     // The edges that were not dragged stay where they were, once the
     // server shows the last size; the pointer, which weston draws into its
     // output, leaves the corner it dragged first.

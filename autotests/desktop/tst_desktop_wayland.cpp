@@ -103,15 +103,6 @@ QRect workArea()
 
 bool dragTo(QWidget *top, QRgb colour, const QPoint &target);
 
-// KWin, handed a move or resize at the first motion after the press, takes
-// it from the pointer's place at that motion: the window trails the pointer
-// by that motion. weston and GNOME Shell take it from the press.
-bool trailsByFirstMotion()
-{
-    return Desktop::kind() == QLatin1String("kwin-wayland");
-}
-constexpr const char *kwinTrails = "KWin takes the drag from the pointer position of the first motion";
-
 bool barShows(TitleBar *bar, bool maximised)
 {
     return bar->isTitleButtonVisible(TitleBar::MaximizeButton) == !maximised
@@ -130,6 +121,9 @@ private Q_SLOTS:
     void titleDragMoves_data();
     void titleDragMoves();
     void leftBorderDragGrowsToTheLeft();
+    void titleClickStaysAClick_data();
+    void titleClickStaysAClick();
+    void maximisedMainWindowStaysOnATitleDrag();
     void maximiseAndRestore_data();
     void maximiseAndRestore();
     void clickIntoDialogEditorTakesTheKeys_data();
@@ -182,20 +176,10 @@ void tst_DesktopWayland::titleDragMoves()
     const bool reads = !Desktop::inputHelper().isEmpty();
     if (reads)
         DESKTOP_TRY_COMPARE(Desktop::compositorFrame(window->windowTitle()), QRect(origin, window->size()));
-    const QPoint first = Desktop::drag(grab, delta);
-    QVERIFY(!first.isNull());
-    if (reads) {
-        const QPoint moved = trailsByFirstMotion() ? delta - first : delta;
-        DESKTOP_TRY_COMPARE(Desktop::compositorFrame(window->windowTitle()), QRect(origin + moved, window->size()));
-    }
-    if (trailsByFirstMotion()) {
-        DESKTOP_TRY_COMPARE(markedOnOutput(), before.translated(delta - first));
-        QEXPECT_FAIL("", kwinTrails, Continue);
-        QCOMPARE(markedOnOutput(), before.translated(delta));
-        return;
-    }
-    // Unlike openbox, weston and GNOME Shell keep the window exactly under
-    // the pointer.
+    QVERIFY(!Desktop::drag(grab, delta).isNull());
+    if (reads)
+        DESKTOP_TRY_COMPARE(Desktop::compositorFrame(window->windowTitle()), QRect(origin + delta, window->size()));
+    // The window stays exactly under the pointer, first motion and all.
     DESKTOP_TRY_COMPARE(markedOnOutput(), before.translated(delta));
 }
 
@@ -214,19 +198,72 @@ void tst_DesktopWayland::leftBorderDragGrowsToTheLeft()
     const QRect before = markedOnOutput();
     const QPoint origin = before.topLeft() - markedOffset(window.get());
 
-    const QPoint first = Desktop::drag(origin + QPoint(2, 150), QPoint(-60, 0));
-    QVERIFY(!first.isNull());
+    QVERIFY(!Desktop::drag(origin + QPoint(2, 150), QPoint(-60, 0)).isNull());
     QRect grown = before;
     grown.setLeft(before.left() - 60);
-    if (trailsByFirstMotion()) {
-        DESKTOP_TRY_COMPARE(markedOnOutput(), grown.adjusted(-first.x(), 0, 0, 0));
-        QCOMPARE(window->width(), 420 + 60 + first.x());
-        QEXPECT_FAIL("", kwinTrails, Continue);
-        QCOMPARE(markedOnOutput(), grown);
-        return;
-    }
     DESKTOP_TRY_COMPARE(markedOnOutput(), grown);
     QCOMPARE(window->width(), 420 + 60);
+}
+
+void tst_DesktopWayland::titleClickStaysAClick_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("dialog") << "dialog";
+    QTest::newRow("main window") << "window";
+}
+
+void tst_DesktopWayland::titleClickStaysAClick()
+{
+    // A press on the title hands the move to the compositor at once. A
+    // click there without a motion still ends in the window: the window
+    // stays where it was, no button is left held, and the next click
+    // reaches the title bar's button.
+    QFETCH(QString, kind);
+    TitleBar *bar = nullptr;
+    auto window = makeWindow(kind, &bar);
+    window->resize(420, 300);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    DESKTOP_TRY_VERIFY(!markedOnOutput().isNull());
+    const QRect before = markedOnOutput();
+    const QPoint origin = before.topLeft() - markedOffset(window.get());
+    auto onOutput = [&](QWidget *child) { return origin + child->mapTo(window.get(), child->rect().center()); };
+
+    QVERIFY(Desktop::click(onOutput(bar->titleLabel())));
+    DESKTOP_TRY_VERIFY(QGuiApplication::mouseButtons() == Qt::NoButton);
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QCOMPARE(markedOnOutput(), before);
+    QVERIFY(!window->isMaximized());
+
+    QVERIFY(Desktop::click(onOutput(bar->titleButton(TitleBar::MaximizeButton))));
+    DESKTOP_TRY_VERIFY(window->isMaximized());
+    DESKTOP_TRY_VERIFY(barShows(bar, true));
+}
+
+void tst_DesktopWayland::maximisedMainWindowStaysOnATitleDrag()
+{
+    // A maximised main window does not move by its title, and no move is
+    // handed to the compositor, which would take the window out of its
+    // maximised state and move it.
+    TitleBar *bar = nullptr;
+    auto window = makeWindow(QStringLiteral("window"), &bar);
+    window->resize(420, 300);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->showMaximized();
+    DESKTOP_TRY_VERIFY(window->isMaximized());
+    const QRect area = workArea();
+    DESKTOP_TRY_COMPARE(window->size(), area.size());
+    DESKTOP_TRY_COMPARE(originOnOutput(window.get()), area.topLeft());
+
+    QLabel *title = bar->titleLabel();
+    QVERIFY(!Desktop::drag(area.topLeft() + title->mapTo(window.get(), title->rect().center()), QPoint(120, 80))
+                 .isNull());
+    // Time for the compositor's answer to a move, had it been asked for one.
+    QTest::qWait(500);
+    QVERIFY(window->isMaximized());
+    QCOMPARE(window->size(), area.size());
+    QCOMPARE(originOnOutput(window.get()), area.topLeft());
 }
 
 void tst_DesktopWayland::maximiseAndRestore_data()

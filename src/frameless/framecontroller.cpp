@@ -254,15 +254,17 @@ void FrameController::mousePress(const QMouseEvent *event)
     m_pressZone = resizeZoneAt(event->pos());
     m_dragOffset = globalPos - frame.topLeft();
     m_pressAt = event->pos();
+    const bool resizing = m_pressZone.any && m_settings->resizable;
+    const bool moving = !resizing && m_pressMoves && m_settings->movable;
+    const bool banded = resizing ? m_settings->rubberBandOnResize : m_settings->rubberBandOnMove;
+    if ((resizing || moving) && !banded && dragOfferedAtPress()
+        && offerToPlatform(globalPos, resizing ? Drag::Resize : Drag::Move))
+        return;
 
     // The band previews the action this drag will take, so it is shown only
     // when that action is allowed: a band shown for a resize that turns into a
     // move would hand the widget its old rectangle back at the release.
-    if (!m_rubberBand)
-        return;
-    const bool resizing = m_pressZone.any && m_settings->resizable;
-    const bool moving = !resizing && m_pressMoves && m_settings->movable;
-    if ((resizing && m_settings->rubberBandOnResize) || (moving && m_settings->rubberBandOnMove)) {
+    if (m_rubberBand && (resizing || moving) && banded) {
         m_rubberBand->setGeometry(frame);
         m_rubberBand->show();
     }
@@ -385,41 +387,66 @@ bool FrameController::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// One move of a drag. The drag is offered to the platform once, at the first
-// move after the press rather than at the press itself (a window manager that
-// takes a mere click keeps its release, and the next click in the window is
-// lost), unless a rubber band previews the controller's own steps. It is
-// counted from the press, so that the window keeps the pointer's offset from
-// it, first motion and all. Where the platform takes it, it owns the drag
-// from then on; otherwise the controller moves or resizes the window itself.
+// Whether a drag is handed to the platform at the press itself rather than
+// at the first motion. A Wayland client can name neither its window's place
+// nor the press's: the compositor counts the drag from wherever the pointer
+// is when the request arrives, which at the first motion is that motion past
+// the press (KWin; GNOME Shell and weston count from the press either way).
+// KWin, GNOME Shell and weston hand the release of a mere click back to the
+// window, so a click on the title stays a click and a double-click still
+// reaches it. A maximised or full-screen window keeps the first motion: KWin,
+// handed a move of one at the press, takes it out of that state, also where
+// the window refuses title drags while maximised (FramelessWindow).
+bool FrameController::dragOfferedAtPress() const
+{
+    const Platform *platform = Platform::instance();
+    return platform && !platform->placesAreKnown() && m_window->isWindow()
+           && !(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+// One move of a drag. Unless it was handed over at the press
+// (dragOfferedAtPress()), the drag is offered to the platform once, at the
+// first move after the press rather than at the press itself (a window
+// manager that takes a mere click may keep its release, and the next click
+// in the window is lost), unless a rubber band previews the controller's own
+// steps. It is counted from the press, so that the window keeps the
+// pointer's offset from it, first motion and all. Where the platform takes
+// it, it owns the drag from then on; otherwise the controller moves or
+// resizes the window itself.
 void FrameController::dragStep(const QPoint &globalPos, Drag drag)
 {
     const bool resize = drag == Drag::Resize;
     const bool rubberBand = resize ? m_settings->rubberBandOnResize : m_settings->rubberBandOnMove;
-    if (!rubberBand && !m_askedPlatform) {
-        m_askedPlatform = true;
-        QWindow *handle = m_window->isWindow() ? m_window->windowHandle() : nullptr;
-        Platform *platform = Platform::instance();
-        const Qt::Edges edges = resize ? pressEdges(m_pressZone) : Qt::Edges();
-        const bool fromPress = handle && platform && platform->startSystemDrag(m_window, m_pressAt, edges);
-        bool taken = fromPress;
-        if (handle && !taken)
-            taken = resize ? handle->startSystemResize(edges) : handle->startSystemMove();
-        if (taken && resize && platform)
-            platform->systemResizeStarted(m_window);
-        qCDebug(lcFrameless) << (resize ? "system resize" : "system move") << (taken ? "taken" : "refused") << "at"
-                             << globalPos << (fromPress ? "from the press at" : "press at") << m_pressAt << "frame"
-                             << m_window->frameGeometry();
-        if (taken) {
-            // It may keep the release to itself: the press is over here.
-            endPress();
-            return;
-        }
-    }
+    if (!rubberBand && !m_askedPlatform && offerToPlatform(globalPos, drag))
+        return;
     if (resize)
         resizeStep(globalPos);
     else
         moveStep(globalPos);
+}
+
+// Hands the drag of this press to the platform, once; true where it took
+// it, and the press is then over here.
+bool FrameController::offerToPlatform(const QPoint &globalPos, Drag drag)
+{
+    const bool resize = drag == Drag::Resize;
+    m_askedPlatform = true;
+    QWindow *handle = m_window->isWindow() ? m_window->windowHandle() : nullptr;
+    Platform *platform = Platform::instance();
+    const Qt::Edges edges = resize ? pressEdges(m_pressZone) : Qt::Edges();
+    const bool fromPress = handle && platform && platform->startSystemDrag(m_window, m_pressAt, edges);
+    bool taken = fromPress;
+    if (handle && !taken)
+        taken = resize ? handle->startSystemResize(edges) : handle->startSystemMove();
+    if (taken && resize && platform)
+        platform->systemResizeStarted(m_window);
+    qCDebug(lcFrameless) << (resize ? "system resize" : "system move") << (taken ? "taken" : "refused") << "at"
+                         << globalPos << (fromPress ? "from the press at" : "press at") << m_pressAt << "frame"
+                         << m_window->frameGeometry();
+    // It may keep the release to itself: the press is over here.
+    if (taken)
+        endPress();
+    return taken;
 }
 
 void FrameController::resizeStep(const QPoint &globalPos)
@@ -554,8 +581,8 @@ bool FrameController::windowEvent(QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton || !m_settings->resizable || !resizeZoneAt(mouse->pos()).any)
             return false;
-        mousePress(mouse);
         m_pressFromHandle = true;
+        mousePress(mouse);
         return true;
     }
     case QEvent::MouseMove: {

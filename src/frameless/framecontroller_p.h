@@ -152,6 +152,8 @@ Q_SIGNALS:
 private:
     enum class Drag { Move, Resize };
     void dragStep(const QPoint &globalPos, Drag drag);
+    bool dragOfferedAtPress() const;
+    bool offerToPlatform(const QPoint &globalPos, Drag drag);
     void resizeStep(const QPoint &globalPos);
     void moveStep(const QPoint &globalPos);
     void endPress();
