@@ -8,6 +8,7 @@
 // the command run-on-server.sh names in HX_DESKTOP_COMPOSITOR.
 #include "desktoptest.h"
 #include "framelessdialog.h"
+#include "framelessmessagebox.h"
 #include "framelesswindow.h"
 #include "platform_p.h"
 #include "titlebar.h"
@@ -27,6 +28,7 @@
 #include <memory>
 
 using HX::Widgets::FramelessDialog;
+using HX::Widgets::FramelessMessageBox;
 using HX::Widgets::FramelessWindow;
 using HX::Widgets::Platform;
 using HX::Widgets::TitleBar;
@@ -86,11 +88,13 @@ int ratio()
 }
 
 // What the screen shows of \a widget's window and one logical pixel around
-// it, in device pixels.
-QImage onScreen(QWidget *widget)
+// it, in device pixels: of its frame as Qt records it, or, where \a byGeometry
+// is set, of its geometry (the same for a frameless window, unless Qt's record
+// of the frame is wrong, as it was for a dialog over its parent: below).
+QImage onScreen(QWidget *widget, bool byGeometry = false)
 {
     QApplication::processEvents();
-    const QRect frame = widget->frameGeometry().adjusted(-1, -1, 1, 1);
+    const QRect frame = (byGeometry ? widget->geometry() : widget->frameGeometry()).adjusted(-1, -1, 1, 1);
     const QImage image =
         widget->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
     if (image.size() != frame.size() * ratio())
@@ -122,15 +126,16 @@ QString describe(const QImage &image, const Walk &walk, int count)
     return colours.join(QLatin1Char(' '));
 }
 
-// The backdrop, then the line one logical pixel wide, then the body, on
-// every side.
-bool solidOnScreen(const QImage &image, QString *why)
+// What lies around the window (the backdrop, unless said otherwise; not
+// looked at where \a outside is invalid), then the line one logical pixel
+// wide, then the body, on every side.
+bool solidOnScreen(const QImage &image, QString *why, const QColor &outside = backdropColour)
 {
     const int r = ratio();
     for (const Walk &walk : walks(image)) {
         bool ok = true;
-        for (int i = 0; ok && i < 3 * r; ++i) {
-            const QColor expected = i < r ? backdropColour : i < 2 * r ? lineColour : bodyColour;
+        for (int i = outside.isValid() ? 0 : r; ok && i < 3 * r; ++i) {
+            const QColor expected = i < r ? outside : i < 2 * r ? lineColour : bodyColour;
             ok = opaque(image.pixelColor(walk.edge + i * walk.step)) == expected;
         }
         if (!ok) {
@@ -141,17 +146,17 @@ bool solidOnScreen(const QImage &image, QString *why)
     return true;
 }
 
-// The backdrop, then the rings of the ten logical pixels' shadow, one per
-// device pixel, each darkening the backdrop more than the one outside it,
-// then the body.
-bool softOnScreen(const QImage &image, QString *why)
+// What lies around the window (the backdrop, unless said otherwise), then
+// the rings of the ten logical pixels' shadow, one per device pixel, each
+// darkening what lies behind more than the one outside it, then the body.
+bool softOnScreen(const QImage &image, QString *why, const QColor &outside = backdropColour)
 {
     const int r = ratio();
     const int rings = 10 * r;
     for (const Walk &walk : walks(image)) {
         bool ok = true;
         for (int i = 0; ok && i <= r; ++i)
-            ok = opaque(image.pixelColor(walk.edge + i * walk.step)) == backdropColour;
+            ok = opaque(image.pixelColor(walk.edge + i * walk.step)) == outside;
         // The outermost ring is clear; each further one darker.
         const QPoint first = walk.edge + r * walk.step;
         int previous = image.pixelColor(first).green();
@@ -197,6 +202,25 @@ std::unique_ptr<FramelessDialog> shownDialog()
     return dialog;
 }
 
+// The depth of \a window's native window as the X server has it (32 for an
+// ARGB window, 24 for an opaque one), or 0 when xwininfo says nothing.
+int serverDepth(const QWidget *window)
+{
+    const QString info = Desktop::run(QStringLiteral("xwininfo"),
+                                      {QStringLiteral("-id"), QString::number(window->winId())});
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Depth:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// The window \a window is transient for, as the window manager reads it
+// (WM_TRANSIENT_FOR), or 0.
+WId transientFor(const QWidget *window)
+{
+    const QString property = Desktop::serverProperty(window, QStringLiteral("WM_TRANSIENT_FOR"));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("# (0x[0-9a-fA-F]+)")).match(property);
+    return m.hasMatch() ? m.captured(1).toULongLong(nullptr, 16) : 0;
+}
+
 // A real click by the pointer, through xdotool.
 void clickOnScreen(QWidget *widget)
 {
@@ -220,6 +244,10 @@ private Q_SLOTS:
     void compositorIsFollowed();
     void withoutCompositorTheBorderIsSolid();
     void withCompositorTheShadowIsSoft();
+    void windowIsOpaqueWithoutCompositor_data();
+    void windowIsOpaqueWithoutCompositor();
+    void shownWindowsKeepTheirsAsACompositorComesAndGoes_data();
+    void shownWindowsKeepTheirsAsACompositorComesAndGoes();
     void maximisedByTheButtonTheShadowGoes();
     void mainWindowIsOpaqueWithoutStyleSheet();
     void watchAsksTheApplicationsDisplay_data();
@@ -254,6 +282,8 @@ void tst_Compositing::initTestCase()
     if (windowManagerComposites())
         stopCompositor();
     QVERIFY(!Platform::instance()->isCompositing());
+    // The answer is the server's, so windows are made to fit it.
+    QVERIFY(Platform::instance()->compositingKnown());
 }
 
 void tst_Compositing::init()
@@ -346,9 +376,18 @@ void tst_Compositing::withoutCompositorTheBorderIsSolid()
     auto dialog = shownDialog();
     QString why;
     QVERIFY2(QTest::qWaitFor([&] { return solidOnScreen(onScreen(dialog.get()), &why); }), qPrintable(why));
-    // A compositor that starts later brings the shadow, and one that stops
-    // takes it away again.
+    // A compositor that starts later finds the dialog's window made without
+    // alpha: it keeps the line, also when shown again (what lies around it is
+    // not looked at, a compositing window manager may shadow an opaque
+    // window). A dialog made then has the shadow, and the line once the
+    // compositor stops.
     QVERIFY(startCompositor());
+    dialog->hide();
+    QTest::qWait(100);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY2(QTest::qWaitFor([&] { return solidOnScreen(onScreen(dialog.get()), &why, QColor()); }), qPrintable(why));
+    dialog = shownDialog();
     QVERIFY2(QTest::qWaitFor([&] { return softOnScreen(onScreen(dialog.get()), &why); }), qPrintable(why));
     stopCompositor();
     QVERIFY2(QTest::qWaitFor([&] { return solidOnScreen(onScreen(dialog.get()), &why); }), qPrintable(why));
@@ -361,6 +400,184 @@ void tst_Compositing::withCompositorTheShadowIsSoft()
     auto dialog = shownDialog();
     QString why;
     QVERIFY2(QTest::qWaitFor([&] { return softOnScreen(onScreen(dialog.get()), &why); }), qPrintable(why));
+}
+
+void tst_Compositing::windowIsOpaqueWithoutCompositor_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("compositor");
+    for (const char *kind : {"dialog", "message box", "main window"}) {
+        QTest::addRow("%s, no compositor", kind) << QString::fromLatin1(kind) << false;
+        QTest::addRow("%s, compositor", kind) << QString::fromLatin1(kind) << true;
+    }
+}
+
+// Nothing blends an ARGB window without a compositor, and the X server pays
+// for its depth at every frame: the frameless windows are opaque then.
+void tst_Compositing::windowIsOpaqueWithoutCompositor()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, compositor);
+    const auto backdrop = shownBackdrop();
+    if (compositor)
+        QVERIFY(startCompositor());
+    std::unique_ptr<QWidget> window;
+    if (kind == QLatin1String("dialog")) {
+        window = std::make_unique<FramelessDialog>();
+    } else if (kind == QLatin1String("message box")) {
+        window = std::make_unique<FramelessMessageBox>(QMessageBox::Information, QStringLiteral("Title"),
+                                                       QStringLiteral("Text"));
+    } else {
+        auto *main = new FramelessWindow;
+        main->setCentralWidget(new QWidget, false);
+        window.reset(main);
+    }
+    window->setGeometry(250, 200, 300, 200);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(serverDepth(window.get()), compositor ? 32 : 24);
+    QString why;
+    if (kind == QLatin1String("dialog")) {
+        QVERIFY2(QTest::qWaitFor([&] {
+                     const QImage image = onScreen(window.get());
+                     return compositor ? softOnScreen(image, &why) : solidOnScreen(image, &why);
+                 }),
+                 qPrintable(why));
+    }
+    if (kind == QLatin1String("main window")) {
+        // Filled with the palette's window colour to its edges.
+        const QColor body = opaque(window->palette().color(QPalette::Window));
+        QVERIFY(QTest::qWaitFor([&] {
+            const QImage image = onScreen(window.get());
+            const int r = ratio();
+            return opaque(image.pixelColor(r, r)) == body
+                   && opaque(image.pixelColor(image.width() - 1 - r, image.height() - 1 - r)) == body;
+        }));
+    }
+}
+
+void tst_Compositing::shownWindowsKeepTheirsAsACompositorComesAndGoes_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximised") << true;
+}
+
+// A window keeps its native window while a compositor starts and stops: a
+// window modal dialog stays transient for its parent, a maximised parent
+// stays maximised, and each paints what its window allows (the line, on a
+// window without alpha), also when hidden and shown again; a dialog made
+// then has the window the compositor asks for.
+void tst_Compositing::shownWindowsKeepTheirsAsACompositorComesAndGoes()
+{
+    QFETCH(bool, maximised);
+    const auto backdrop = shownBackdrop();
+    auto parent = shownDialog();
+    parent->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const auto maximise = [&] {
+        parent->showMaximized();
+        QTRY_VERIFY(parent->isMaximized());
+        QTRY_COMPARE(parent->frameGeometry(), parent->screen()->availableGeometry());
+    };
+    if (maximised)
+        maximise();
+    auto *child = new FramelessDialog(parent.get());
+    child->setWindowModality(Qt::WindowModal);
+    child->resize(200, 120);
+    child->show();
+    QVERIFY(QTest::qWaitForWindowExposed(child));
+    const WId parentWindow = parent->winId();
+    QCOMPARE(serverDepth(parent.get()), 24);
+    QCOMPARE(serverDepth(child), 24);
+    QTRY_COMPARE(transientFor(child), parentWindow);
+
+    const auto parentKept = [&] {
+        QCOMPARE(parent->winId(), parentWindow);
+        QCOMPARE(transientFor(child), parentWindow);
+        QVERIFY(Desktop::serverProperty(child, QStringLiteral("_NET_WM_STATE"))
+                    .contains(QLatin1String("_NET_WM_STATE_MODAL")));
+        QCOMPARE(QApplication::activeModalWidget(), child);
+        QCOMPARE(parent->isMaximized(), maximised);
+        if (maximised) {
+            QCOMPARE(parent->frameGeometry(), parent->screen()->availableGeometry());
+            QVERIFY(Desktop::serverProperty(parent.get(), QStringLiteral("_NET_WM_STATE"))
+                        .contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT")));
+        }
+    };
+    // The parent's line on the screen's edge where it is maximised, else
+    // around it (the child lies over its middle, the middle of each side
+    // is free).
+    // A compositing window manager may add a shadow of its own around an
+    // opaque window (xfwm4 does): what lies around is not looked at then.
+    const auto around = [](const QColor &colour) {
+        return Platform::instance()->isCompositing() ? QColor() : colour;
+    };
+    const auto parentShowsTheLine = [&](QString *why) {
+        if (!parent->isMaximized())
+            return solidOnScreen(onScreen(parent.get()), why, around(backdropColour));
+        const QImage screen = parent->screen()->grabWindow(0).toImage();
+        const int midY = screen.height() / 2;
+        const int r = ratio();
+        *why = describe(screen, {{0, midY}, {1, 0}}, 2 * r + 1);
+        return opaque(screen.pixelColor(0, midY)) == lineColour
+               && opaque(screen.pixelColor(r - 1, midY)) == lineColour
+               && opaque(screen.pixelColor(r, midY)) == bodyColour;
+    };
+    QString why;
+    QVERIFY(startCompositor());
+    // Time for the window manager to redirect and redraw them.
+    QTest::qWait(500);
+    parentKept();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(serverDepth(parent.get()), 24);
+    QVERIFY2(QTest::qWaitFor([&] { return parentShowsTheLine(&why); }), qPrintable(why));
+    QVERIFY2(QTest::qWaitFor([&] { return solidOnScreen(onScreen(child, true), &why, around(bodyColour)); }),
+             qPrintable(why));
+    if (maximised) {
+        // Restored, the parent no longer fills the screen, but has no alpha
+        // for a shadow: it keeps the line.
+        parent->showNormal();
+        QTRY_VERIFY(!parent->isMaximized());
+        QTRY_COMPARE(parent->frameGeometry().size(), QSize(400, 300));
+        QVERIFY2(QTest::qWaitFor([&] { return parentShowsTheLine(&why); }), qPrintable(why));
+        maximise();
+    }
+
+    // Shown again, the child keeps its window and the line.
+    child->hide();
+    QTest::qWait(100);
+    child->show();
+    QVERIFY(QTest::qWaitForWindowExposed(child));
+    QCOMPARE(serverDepth(child), 24);
+    QTRY_COMPARE(transientFor(child), parentWindow);
+    QVERIFY2(QTest::qWaitFor([&] { return solidOnScreen(onScreen(child, true), &why, around(bodyColour)); }),
+             qPrintable(why));
+    // One made now has alpha and the shadow, over the same parent. Its
+    // screen picture is taken by its geometry: Qt's record of its frame was
+    // 1 x 1 pixels in about half the runs under Qt 5 and now and then under
+    // Qt 6 (openbox with xcompmgr, the frameless dialog translucent over its
+    // parent as before the library made windows opaque without a
+    // compositor), until the dialog next moved.
+    delete child;
+    child = new FramelessDialog(parent.get());
+    child->setWindowModality(Qt::WindowModal);
+    child->resize(200, 120);
+    child->show();
+    QVERIFY(QTest::qWaitForWindowExposed(child));
+    QCOMPARE(serverDepth(child), 32);
+    QTRY_COMPARE(transientFor(child), parentWindow);
+    QVERIFY2(QTest::qWaitFor([&] { return softOnScreen(onScreen(child, true), &why, bodyColour); }), qPrintable(why));
+
+    stopCompositor();
+    QTest::qWait(500);
+    parentKept();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(serverDepth(child), 32);
+    QVERIFY2(QTest::qWaitFor([&] { return solidOnScreen(onScreen(child, true), &why, around(bodyColour)); }),
+             qPrintable(why));
+    QVERIFY2(QTest::qWaitFor([&] { return parentShowsTheLine(&why); }), qPrintable(why));
 }
 
 void tst_Compositing::maximisedByTheButtonTheShadowGoes()

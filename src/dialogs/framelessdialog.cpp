@@ -11,6 +11,7 @@
 #include "frameline.h"
 #include "platform_p.h"
 #include "titlebar.h"
+#include "windowalpha_p.h"
 #include "windowcaption_p.h"
 
 #include <QEvent>
@@ -98,11 +99,13 @@ void ownButtonsLastInFocusChain(QWidget *dialog, QWidget *bar, const QList<QWidg
     bar->setFocusPolicy(policy);
 }
 
-// The soft shadow needs a compositor to blend it with what lies behind,
-// and a window that does not fill its screen: the frame's rule.
+// The soft shadow needs a compositor to blend it with what lies behind, and
+// a window that does not fill its screen (the frame's rule); and a native
+// window with an alpha channel, which a dialog made before the compositor
+// started lacks.
 bool shadowShown(const QWidget *dialog)
 {
-    return FrameController::shadowShownFor(dialog);
+    return FrameController::shadowShownFor(dialog) && WindowAlpha::hasAlpha(dialog);
 }
 
 // The main layout's margins follow the border the dialog paints: room for
@@ -146,7 +149,13 @@ void FramelessDialog::createWidgets()
 {
     Q_D(FramelessDialog);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Translucent only where a compositor blends it; the body and border
+    // cover every pixel of an opaque one.
+    new WindowAlpha(this, WindowAlpha::Opaque::PaintsEveryPixel, [this, d] {
+        if (d->shadowBorder)
+            fitMargins(d->mainLayout, shadowShown(this));
+        update();
+    });
     setProperty("isFramelessDialog", true);
 
     m_titleBar = new TitleBar(this);
@@ -209,9 +218,9 @@ void FramelessDialog::createWidgets()
     // The shadow comes and goes with the compositor and with maximising;
     // its margin follows.
     if (FrameController *frame = frameControllerOf(d->framelessHelper, this)) {
-        connect(frame, &FrameController::shadowChanged, this, [this, d](bool shown) {
+        connect(frame, &FrameController::shadowChanged, this, [this, d] {
             if (d->shadowBorder)
-                fitMargins(d->mainLayout, shown);
+                fitMargins(d->mainLayout, shadowShown(this));
             update();
         });
     }

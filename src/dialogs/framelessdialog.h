@@ -32,11 +32,15 @@ class TitleBar;
 /// "OK" (the default button, accepts), "Cancel" (rejects) and a hidden
 /// "Apply" that is connected to nothing.
 ///
-/// The dialog paints its own background on a translucent window: an opaque
-/// body in a ten-pixel soft shadow, or, with shadowBorder false, an opaque
+/// The dialog paints its own background: an opaque body in a ten-pixel soft
+/// shadow on a translucent window, or, with shadowBorder false, an opaque
 /// body inside a one-pixel line. Where no compositor runs (a translucent
 /// shadow would be drawn black) and while the dialog is maximised or full
-/// screen, the shadow and its margin give way to the line. It can be
+/// screen, the shadow and its margin give way to the line. On X11 the
+/// dialog's native window is made translucent only while a compositor runs,
+/// opaque otherwise (which costs the X server less at every frame): a dialog
+/// whose native window was made before a compositor started keeps that
+/// opaque window, and the line, for its life. It can be
 /// dragged by its own title bar's free parts (TitleBar::hitTest(): the title,
 /// the margins and gaps, not the buttons) and by the shadow's margin beside
 /// and above the bar, so that dialogs with title bars of different heights
@@ -259,8 +263,9 @@ protected:
     void drawSolidBorder(QPaintEvent *event);
 
     /// Paints the shadow, or the solid line where no shadow is shown: with
-    /// shadowBorder() false, while maximised or full screen, or without a
-    /// compositor (which a translucent shadow needs).
+    /// shadowBorder() false, while maximised or full screen, without a
+    /// compositor or on an opaque native window (a translucent shadow needs
+    /// both).
     void paintEvent(QPaintEvent *event) override;
     /// Places a dialog the application did not place itself: centred over
     /// its parent window, or on its own screen without one, and inside that

@@ -6,6 +6,7 @@
 #include "platform_p.h"
 #include "titlebar.h"
 #include "toolbutton.h"
+#include "windowalpha_p.h"
 #include "windowcaption_p.h"
 
 #include <QCloseEvent>
@@ -139,7 +140,8 @@ FramelessWindow::~FramelessWindow() = default;
 void FramelessWindow::createWidgets()
 {
     setAttribute(Qt::WA_StyledBackground);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Translucent only where a compositor blends it; see paintEvent().
+    new WindowAlpha(this, WindowAlpha::Opaque::NeedsBackground, [this] { update(); });
     if (!d->startMaximized)
         setWindowFlags(windowFlags() | framelessFlags);
     setContentsMargins(0, 0, 0, 0);
@@ -342,12 +344,12 @@ void FramelessWindow::changeEvent(QEvent *event)
 void FramelessWindow::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    // The window is translucent so that a style sheet can shape it (round
-    // corners, a margin of shadow), but Qt does not paint a translucent
-    // window's own style sheet background; left alone it would be
-    // see-through, or black where no compositor runs. So the window paints
-    // its style sheet's background itself, or, where neither its sheet nor
-    // its container's paints anything, the palette's window colour.
+    // The window is translucent where a compositor runs, so that a style
+    // sheet can shape it (round corners, a margin of shadow), but Qt does not
+    // paint a translucent window's own style sheet background; left alone it
+    // would be see-through. So the window paints its style sheet's
+    // background itself, or, where neither its sheet nor its container's
+    // paints anything, the palette's window colour.
     QPainter painter(this);
     if (styleSheetPaints(this)) {
         QStyleOption option;

@@ -155,9 +155,12 @@ protected:
     /// Keeps the title bar's maximise/restore pair in step with the window
     /// state, whoever changed it.
     void changeEvent(QEvent *event) override;
-    /// The window is translucent, which Qt paints no style sheet background
-    /// for: it paints its style sheet's background itself, or the palette's
-    /// window colour where neither its sheet nor its container's paints one.
+    /// The window is translucent (on X11 only where a compositor ran when
+    /// its native window was made; opaque otherwise, Qt filling its
+    /// background first), and Qt paints a
+    /// translucent window no style sheet background: it paints its style
+    /// sheet's background itself, or the palette's window colour where
+    /// neither its sheet nor its container's paints one.
     void paintEvent(QPaintEvent *event) override;
     /// As QWidget::closeEvent(): accepts the close.
     void closeEvent(QCloseEvent *event) override;

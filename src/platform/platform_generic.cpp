@@ -20,6 +20,7 @@ public:
     {
     }
 
+    bool compositingKnown() const override { return false; }
     bool placesAreKnown() const override { return m_placesAreKnown; }
     bool placeConfirmedAfterMapping() const override { return false; }
     void followWindow(QWidget *) override {}

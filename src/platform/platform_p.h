@@ -53,6 +53,12 @@ public:
     /// notifications arrive here; tests use it to play a compositor that
     /// comes and goes on platforms that have none.
     void setCompositing(bool compositing);
+    /// Whether isCompositing() is the display server's own answer (on X11,
+    /// the owner of the compositing manager's selection, read from the
+    /// server), rather than what the platform assumes (Wayland, offscreen,
+    /// minimal, a build without xcb). Only where it is may a window be made
+    /// without an alpha channel while no compositor would blend one.
+    virtual bool compositingKnown() const = 0;
 
     /// Whether the places the application records of its windows are the
     /// display server's. A Wayland client's are not: the compositor places

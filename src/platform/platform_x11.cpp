@@ -29,6 +29,7 @@ class X11Platform : public Platform
 public:
     explicit X11Platform(QObject *parent);
 
+    bool compositingKnown() const override { return m_compositingKnown; }
     bool placesAreKnown() const override { return true; }
     bool placeConfirmedAfterMapping() const override { return true; }
     void confirmPlace(QWidget *window, const QRect &place) override;
@@ -39,6 +40,8 @@ public:
     QString windowManagerName() const override;
 
 private:
+    // Whether the selection's owner was read from the server.
+    bool m_compositingKnown = false;
 #if defined(HXWIDGETS_HAVE_XCB_XFIXES)
     void watchCompositor();
 
@@ -95,8 +98,10 @@ void X11Platform::watchCompositor()
     }
     XcbReply<xcb_get_selection_owner_reply_t> owner(
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, m_selection), nullptr));
-    if (owner)
+    if (owner) {
+        m_compositingKnown = true;
         setCompositing(owner->owner != XCB_NONE);
+    }
     // Without XFixes the first answer is the only one.
     if (!follow)
         return;
