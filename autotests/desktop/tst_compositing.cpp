@@ -504,14 +504,14 @@ void tst_Compositing::shownWindowsKeepTheirsAsACompositorComesAndGoes()
                         .contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT")));
         }
     };
-    // The parent's line on the screen's edge where it is maximised, else
-    // around it (the child lies over its middle, the middle of each side
-    // is free).
     // A compositing window manager may add a shadow of its own around an
     // opaque window (xfwm4 does): what lies around is not looked at then.
     const auto around = [](const QColor &colour) {
         return Platform::instance()->isCompositing() ? QColor() : colour;
     };
+    // The parent's line on the screen's edge where it is maximised, else
+    // around it (the child lies over its middle, the middle of each side
+    // is free).
     const auto parentShowsTheLine = [&](QString *why) {
         if (!parent->isMaximized())
             return solidOnScreen(onScreen(parent.get()), why, around(backdropColour));
