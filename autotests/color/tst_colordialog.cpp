@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -43,6 +44,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -458,6 +460,8 @@ private Q_SLOTS:
     void currentColorProperty();
     void captionsReadOnTheBodyWithoutTheme();
     void titleNamesTheNativeWindowAsQColorDialogDoes();
+    void buttonsSharePicturesAcrossDialogs_data();
+    void buttonsSharePicturesAcrossDialogs();
 };
 
 void tst_ColorDialog::init()
@@ -1594,6 +1598,59 @@ void tst_ColorDialog::titleNamesTheNativeWindowAsQColorDialogDoes()
     QVERIFY(bar);
     QCOMPARE(bar->title(), title);
     QCOMPARE(oursAccessible->text(QAccessible::Name), peerAccessible->text(QAccessible::Name));
+}
+
+void tst_ColorDialog::buttonsSharePicturesAcrossDialogs_data()
+{
+    QTest::addColumn<bool>("ours");
+    QTest::newRow("ColorDialog") << true;
+    QTest::newRow("QColorDialog") << false;
+}
+
+// The style keeps what it draws of a push button under the key of the
+// button's palette, for the life of the process: buttons whose palette is a
+// new one in every dialog filled the pixmap cache by their pictures at each
+// dialog shown.
+void tst_ColorDialog::buttonsSharePicturesAcrossDialogs()
+{
+    QFETCH(bool, ours);
+    auto make = [ours]() -> std::unique_ptr<QDialog> {
+        if (ours)
+            return std::make_unique<ColorDialog>(QColor(Qt::red));
+        auto peer = std::make_unique<QColorDialog>(QColor(Qt::red));
+        peer->setOption(QColorDialog::DontUseNativeDialog);
+        return peer;
+    };
+    // The keys of the dialog's own push buttons (not the title bar's), by text.
+    auto keys = [](QDialog *dialog) {
+        QMap<QString, qint64> byText;
+        const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+        for (QPushButton *button : buttons) {
+            bool inTitleBar = false;
+            for (QWidget *w = button->parentWidget(); w && w != dialog; w = w->parentWidget())
+                inTitleBar = inTitleBar || qobject_cast<TitleBar *>(w);
+            if (button->isVisible() && !inTitleBar)
+                byText.insert(button->text(), button->palette().cacheKey());
+        }
+        return byText;
+    };
+    const std::unique_ptr<QDialog> first = make();
+    first->show();
+    QVERIFY(QTest::qWaitForWindowExposed(first.get()));
+    const QMap<QString, qint64> firstKeys = keys(first.get());
+    QVERIFY2(firstKeys.size() >= 3, qPrintable(QStringList(firstKeys.keys()).join(QLatin1Char(','))));
+    const std::unique_ptr<QDialog> second = make();
+    second->show();
+    QVERIFY(QTest::qWaitForWindowExposed(second.get()));
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    if (ours) {
+        QEXPECT_FAIL("",
+                     "Qt 5 gives every widget that is given a palette a key of its own, whichever palette object "
+                     "it came from, and the buttons share their dialog's",
+                     Continue);
+    }
+#endif
+    QCOMPARE(keys(second.get()), firstKeys);
 }
 
 QTEST_MAIN(tst_ColorDialog)

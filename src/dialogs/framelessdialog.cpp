@@ -172,7 +172,7 @@ void FramelessDialog::createWidgets()
     // screen (its parent's until it is shown), kept up as it moves.
     new DialogScreenRules(this);
     // Texts that read on the body painted below, unless a theme says otherwise.
-    new DialogBodyPalette(this);
+    auto *body = new DialogBodyPalette(this);
     setContentsMargins(0, 0, 0, 0);
     installEventFilter(m_titleBar);
 
@@ -201,6 +201,11 @@ void FramelessDialog::createWidgets()
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     m_applyButton->hide();
+    // The style keeps its pictures of a button under its palette's key: the
+    // dialog's own buttons share one palette with every dialog of the same
+    // look, so that those pictures are made once for them all.
+    for (QPushButton *button : {m_okButton, m_cancelButton, m_applyButton})
+        body->share(button);
 
     m_bottomLayout->addWidget(m_okButton);
     m_bottomLayout->addWidget(m_cancelButton);
