@@ -57,8 +57,10 @@
 # (hx_desktop_input, whose build names it in HX_DESKTOP_INPUT_HELPER).
 # HX_DESKTOP_KIND names the kind.
 #
-# Every server is started here, remembered by its PID and ended by that PID
-# when the script exits, however it exits.
+# Every process is started here, by this shell, remembered by its PID and
+# ended by that PID when the script exits or is sent TERM, INT or HUP; a KILL
+# (ctest's, at a test's timeout) ends it with every process that descends
+# from it, and nothing started here is left to init.
 set -u
 
 kind=${1:-}
@@ -81,8 +83,10 @@ end_process() {
     wait "$1" 2>/dev/null
 }
 # The processes end one by one, the last started first: a desktop goes
-# before the buses it talks to.
+# before the buses it talks to. A second signal (Ctrl+C pressed again) does
+# not cut that short: it left GNOME Shell, PipeWire and both buses behind.
 cleanup() {
+    trap '' INT TERM HUP
     for pid in $pids; do end_process "$pid"; done
     rm -rf "$tmp"
 }
@@ -218,9 +222,8 @@ start_xvfb_openbox() {
 # the EWMH check window.
 start_xfwm4() {
     mkdir -p "$tmp/home" "$tmp/config" "$tmp/cache" "$tmp/data"
-    bus=$(start_bus session)
-    remember_buses
-    [ -n "$bus" ] || exit 1
+    start_bus session || exit 1
+    bus=$bus_address
     # Run in a subshell that then becomes the program, so that $! is its PID.
     # Without the accessibility bridge GTK asks the bus for no service.
     session() {
@@ -362,18 +365,18 @@ INI
 start_desktop_buses() {
     mkdir -p "$tmp/home" "$tmp/config" "$tmp/cache" "$tmp/data"
     mkdir -m 700 "$tmp/session"
-    session_bus=$(start_bus session)
-    remember_buses
-    [ -n "$session_bus" ] || exit 1
+    start_bus session || exit 1
+    session_bus=$bus_address
     system_bus=""
     if [ "${1:-}" = system ]; then
-        system_bus=$(start_bus system)
-        remember_buses
-        [ -n "$system_bus" ] || exit 1
+        start_bus system || exit 1
+        system_bus=$bus_address
     fi
 }
-# One bus of the type $1; prints its address. (The PID reaches the list
-# through a file: this runs in a command substitution.)
+# One bus of the type $1; sets $bus_address. Started by this shell itself,
+# never in a command substitution, whose subshell would leave the bus to
+# init: ctest, ending a run on its timeout, kills the script and what
+# descends from it, and a bus that does not would stay behind.
 start_bus() {
     cat >"$tmp/bus-$1.conf" <<BUS
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -392,18 +395,11 @@ BUS
     : >"$tmp/bus-$1.address"
     dbus-daemon --config-file="$tmp/bus-$1.conf" --nofork --nopidfile --print-address=3 \
         3>"$tmp/bus-$1.address" >"$tmp/dbus-$1.log" 2>&1 &
-    echo $! >"$tmp/bus-$1.pid"
-    wait_for "[ -s '$tmp/bus-$1.address' ] || ! kill -0 $! 2>/dev/null" "the $1 bus" >&2 && [ -s "$tmp/bus-$1.address" ] \
-        || { cat "$tmp/dbus-$1.log" >&2; return 1; }
-    head -n1 "$tmp/bus-$1.address"
-}
-# Moves the PIDs of the buses started so far into the list.
-remember_buses() {
-    for file in "$tmp"/bus-*.pid; do
-        [ -f "$file" ] || continue
-        pids="$(cat "$file") $pids"
-        rm -f "$file"
-    done
+    bus_pid=$!
+    pids="$! $pids"
+    wait_for "[ -s '$tmp/bus-$1.address' ] || ! kill -0 $bus_pid 2>/dev/null" "the $1 bus" \
+        && [ -s "$tmp/bus-$1.address" ] || { cat "$tmp/dbus-$1.log" >&2; return 1; }
+    bus_address=$(head -n1 "$tmp/bus-$1.address")
 }
 # The environment of the desktop's own processes on the X display $1 (none
 # for a Wayland session, "-"): the session's folders and buses, software GL
@@ -455,24 +451,30 @@ start_kwin_x11() {
     wait_for_window_manager "$1" KWin || { cat "$tmp/kwin.log" >&2; exit 1; }
 }
 
+# GNOME Shell on the X display $1 (none, "-", for its Wayland session) once
+# it is done starting up and has left the overview it opens then, where no
+# window takes the focus: left through the Shell's own JavaScript interface
+# (--unsafe-mode), as the Super key would, it is back in its normal mode (1)
+# with no modal grab. Sets $shell, the command that hands it a script.
+wait_for_gnome_shell() {
+    shell="desktop '$1' gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell --method org.gnome.Shell.Eval"
+    wait_for "($shell 'Main.layoutManager._startingUp') 2>/dev/null | grep -q \"(true, 'false')\"" \
+        "GNOME Shell to start up" || { cat "$tmp/gnome-shell.log" >&2; exit 1; }
+    wait_for "($shell 'Main.overview.hide(); [Main.actionMode, Main.modalCount, Main.overview.visible].join()') 2>/dev/null | grep -q \"'\\\"1,0,false\\\"'\"" \
+        "GNOME Shell to leave its overview" || { cat "$tmp/gnome-shell.log" >&2; exit 1; }
+}
+
 # mutter, or GNOME Shell ($2 = gnome-shell), as the window manager and
 # compositor of an X11 session on the X server $1, with its default keys.
 # Its Alt+F10 (toggle maximised) is not named, for the reason given for
-# KWin's key: measured the same here. GNOME Shell opens its overview at the start,
-# where no window takes the focus; it is left through the Shell's own
-# JavaScript interface (--unsafe-mode), as the Super key would.
+# KWin's key: measured the same here. GNOME Shell opens its overview at the
+# start, which is left (wait_for_gnome_shell).
 start_mutter_x11() {
     if [ "$2" = gnome-shell ]; then start_desktop_buses system; else start_desktop_buses; fi
     if [ "$2" = gnome-shell ]; then
         (desktop "$1" gnome-shell --x11 --replace --sm-disable --unsafe-mode) >"$tmp/gnome-shell.log" 2>&1 &
         pids="$! $pids"
-        shell="desktop '$1' gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell --method org.gnome.Shell.Eval"
-        # It opens the overview once it is done starting up; left, the
-        # shell is back in its normal mode (1), with no modal grab.
-        wait_for "($shell 'Main.layoutManager._startingUp') 2>/dev/null | grep -q \"(true, 'false')\"" \
-            "GNOME Shell to start up" || { cat "$tmp/gnome-shell.log" >&2; exit 1; }
-        wait_for "($shell 'Main.overview.hide(); [Main.actionMode, Main.modalCount, Main.overview.visible].join()') 2>/dev/null | grep -q \"'\\\"1,0,false\\\"'\"" \
-            "GNOME Shell to leave its overview" || { cat "$tmp/gnome-shell.log" >&2; exit 1; }
+        wait_for_gnome_shell "$1"
         wait_for_window_manager "$1" "GNOME Shell" || { cat "$tmp/gnome-shell.log" >&2; exit 1; }
     else
         (desktop "$1" mutter --x11 --replace --sm-disable) >"$tmp/mutter.log" 2>&1 &
@@ -483,10 +485,11 @@ start_mutter_x11() {
 
 # The desktop's own input and picture where no X display shows its output
 # (hx_desktop_input, which the build names in HX_DESKTOP_INPUT_HELPER), run
-# in the session's environment for the output size $1 on the desktop $2;
-# ready once it answers on the session bus.
+# in the session's environment for the output size $1 on the desktop $2,
+# its temporary files under $tmp, so that they go with it; ready once it
+# answers on the session bus.
 start_input_helper() {
-    (desktop - WAYLAND_DISPLAY="$socket" "$HX_DESKTOP_INPUT_HELPER" serve "$2" "$1") >"$tmp/input.log" 2>&1 &
+    (desktop - WAYLAND_DISPLAY="$socket" TMPDIR="$tmp" "$HX_DESKTOP_INPUT_HELPER" serve "$2" "$1") >"$tmp/input.log" 2>&1 &
     input_pid=$!
     pids="$! $pids"
     wait_for "(desktop - '$HX_DESKTOP_INPUT_HELPER' ping) >/dev/null 2>&1 || ! kill -0 $input_pid 2>/dev/null" \
@@ -498,7 +501,9 @@ start_input_helper() {
 # with one virtual monitor of the size $1 and without Xwayland; left its
 # overview as on X11 (start_mutter_x11). Its pointer is mutter's remote
 # desktop, whose absolute motion needs a screen cast stream, which PipeWire
-# carries: a PipeWire daemon runs in the session too. Sets $socket.
+# carries: a PipeWire daemon runs in the session too. Its Alt+F10, which
+# lets the key through now and then on X11 (start_mutter_x11), toggled
+# maximised every time here, and is named. Sets $socket.
 start_gnome_wayland() {
     start_desktop_buses system
     (desktop - pipewire) >"$tmp/pipewire.log" 2>&1 &
@@ -510,11 +515,7 @@ start_gnome_wayland() {
     (desktop - gnome-shell --headless --wayland --no-x11 --virtual-monitor "$1" --wayland-display "$socket" \
         --unsafe-mode --sm-disable) >"$tmp/gnome-shell.log" 2>&1 &
     pids="$! $pids"
-    shell="desktop - gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell --method org.gnome.Shell.Eval"
-    wait_for "($shell 'Main.layoutManager._startingUp') 2>/dev/null | grep -q \"(true, 'false')\"" \
-        "GNOME Shell to start up" || { cat "$tmp/gnome-shell.log" >&2; exit 1; }
-    wait_for "($shell 'Main.overview.hide(); [Main.actionMode, Main.modalCount, Main.overview.visible].join()') 2>/dev/null | grep -q \"'\\\"1,0,false\\\"'\"" \
-        "GNOME Shell to leave its overview" || { cat "$tmp/gnome-shell.log" >&2; exit 1; }
+    wait_for_gnome_shell -
     # Super pressed and let go alone opens the overview; the tests hold it
     # to move windows (as under weston), where it must do nothing else. The
     # settings live in the Shell's memory, and are set through it.
@@ -556,12 +557,27 @@ start_kwin_wayland() {
         "KWin's X window manager" || { cat "$tmp/kwin.log" >&2; exit 1; }
 }
 
+# Runs the program: env's arguments ($@, the environment's changes, then the
+# program and its own), in the background and waited for, since a shell
+# runs no trap while a command of its own runs in the foreground: a TERM or
+# an INT ends the run at once, the program and the servers with it, by
+# their PIDs. The program's status is this function's.
+run_program() {
+    env "$@" &
+    program_pid=$!
+    pids="$program_pid $pids"
+    wait "$program_pid"
+    status=$?
+    pids=${pids#"$program_pid "}
+    return $status
+}
+
 export QT_LOGGING_RULES="qt.qpa.*=false" HX_DESKTOP_KIND="$kind"
 unset WAYLAND_DISPLAY
 case "$kind" in
 x11)
     start_xvfb_openbox -screen 0 1280x1024x24 || exit 1
-    DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
+    run_program DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@"
     ;;
 screens)
     start_x Xvfb -screen 0 3300x1300x24 || exit 1
@@ -569,7 +585,7 @@ screens)
     start_x Xephyr +xinerama -extension RANDR -screen 1280x1024 -screen 1920x1200 || exit 1
     unset DISPLAY
     start_openbox "$display" || exit 1
-    DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
+    run_program DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@"
     ;;
 screens-randr)
     # Input hot-plugging off: the server takes no input device of the
@@ -612,55 +628,57 @@ CONF
         && DISPLAY=$display xrandr --setmonitor HX-RIGHT 1920/508x1200/317+1280+0 none >/dev/null \
         || { cat "$tmp/xorg.log" >&2; exit 1; }
     start_openbox "$display" || exit 1
-    DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
+    run_program DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@"
     ;;
 wayland)
     start_x Xvfb -screen 0 1280x1024x24 || exit 1
     start_weston "$display" 1024x768
     # Qt's Wayland client must not fall back to X11 behind the test's back.
-    (unset DISPLAY; HX_DESKTOP_X11_DISPLAY=$outer WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
-        HX_DESKTOP_MAXIMISE_KEY=super+shift+m "$@")
+    run_program -u DISPLAY HX_DESKTOP_X11_DISPLAY="$outer" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+        HX_DESKTOP_MAXIMISE_KEY=super+shift+m "$@"
     ;;
 xwayland)
     start_x Xvfb -screen 0 1400x1100x24 || exit 1
     start_weston "$display" 1280x1024 --xwayland
-    (unset WAYLAND_DISPLAY; HX_DESKTOP_COMPOSITOR_PLACES=1 HX_DESKTOP_X11_DISPLAY=$outer DISPLAY=$xwayland QT_QPA_PLATFORM=xcb "$@")
+    run_program -u WAYLAND_DISPLAY HX_DESKTOP_COMPOSITOR_PLACES=1 HX_DESKTOP_X11_DISPLAY="$outer" DISPLAY="$xwayland" \
+        QT_QPA_PLATFORM=xcb "$@"
     ;;
 xwayland-screens)
     start_x Xvfb -screen 0 3300x1300x24 || exit 1
     start_weston "$display" 1280x1024,1920x1200 --xwayland
-    (unset WAYLAND_DISPLAY; HX_DESKTOP_COMPOSITOR_PLACES=1 HX_DESKTOP_X11_DISPLAY=$outer DISPLAY=$xwayland QT_QPA_PLATFORM=xcb "$@")
+    run_program -u WAYLAND_DISPLAY HX_DESKTOP_COMPOSITOR_PLACES=1 HX_DESKTOP_X11_DISPLAY="$outer" DISPLAY="$xwayland" \
+        QT_QPA_PLATFORM=xcb "$@"
     ;;
 xfwm4 | xfwm4-nocomp)
     start_x Xvfb -screen 0 1280x1024x24 || exit 1
     if [ "$kind" = xfwm4 ]; then start_xfwm4 "$display" on; else start_xfwm4 "$display" off; fi
-    DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
+    run_program DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@"
     ;;
 kwin-x11)
     start_x Xvfb -screen 0 1280x1024x24 || exit 1
     start_kwin_x11 "$display"
-    DISPLAY=$display QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=$session_bus "$@"
+    run_program DISPLAY="$display" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="$session_bus" "$@"
     ;;
 kwin-wayland)
     start_kwin_wayland 1280x1024
-    (unset DISPLAY; XDG_RUNTIME_DIR="$tmp/session" WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
-        DBUS_SESSION_BUS_ADDRESS=$session_bus HX_DESKTOP_INPUT=$HX_DESKTOP_INPUT_HELPER "$@")
+    run_program -u DISPLAY XDG_RUNTIME_DIR="$tmp/session" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+        DBUS_SESSION_BUS_ADDRESS="$session_bus" HX_DESKTOP_INPUT="$HX_DESKTOP_INPUT_HELPER" "$@"
     ;;
 kwin-xwayland)
     start_kwin_wayland 1280x1024 --xwayland
     # The pointer is KWin's fake input, as for its Wayland clients.
-    (unset WAYLAND_DISPLAY; DISPLAY=$xwayland QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=$session_bus \
-        HX_DESKTOP_INPUT=$HX_DESKTOP_INPUT_HELPER "$@")
+    run_program -u WAYLAND_DISPLAY DISPLAY="$xwayland" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="$session_bus" \
+        HX_DESKTOP_INPUT="$HX_DESKTOP_INPUT_HELPER" "$@"
     ;;
 gnome-wayland)
     start_gnome_wayland 1280x1024
-    (unset DISPLAY; XDG_RUNTIME_DIR="$tmp/session" WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
-        DBUS_SESSION_BUS_ADDRESS=$session_bus HX_DESKTOP_INPUT=$HX_DESKTOP_INPUT_HELPER \
-        HX_DESKTOP_WORK_AREA=$work_area "$@")
+    run_program -u DISPLAY XDG_RUNTIME_DIR="$tmp/session" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+        DBUS_SESSION_BUS_ADDRESS="$session_bus" HX_DESKTOP_INPUT="$HX_DESKTOP_INPUT_HELPER" \
+        HX_DESKTOP_WORK_AREA="$work_area" HX_DESKTOP_MAXIMISE_KEY=alt+F10 "$@"
     ;;
 mutter-x11 | gnome-x11)
     start_x Xvfb -screen 0 1280x1024x24 || exit 1
     if [ "$kind" = gnome-x11 ]; then start_mutter_x11 "$display" gnome-shell; else start_mutter_x11 "$display" mutter; fi
-    DISPLAY=$display QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=$session_bus "$@"
+    run_program DISPLAY="$display" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="$session_bus" "$@"
     ;;
 esac

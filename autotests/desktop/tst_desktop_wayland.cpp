@@ -14,6 +14,7 @@
 #include "toolbutton.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -318,8 +319,9 @@ void tst_DesktopWayland::maximiseAndRestore()
     auto toggle = [&](bool toMaximised) {
         if (how == QLatin1String("double-click"))
             return Desktop::click(onOutput(bar->titleLabel()), 2);
-        // weston's own binding: it toggles the focused window between
-        // maximised and normal, without the client asking.
+        // The compositor's own binding (weston's Super+Shift+M, GNOME
+        // Shell's Alt+F10): it toggles the focused window between maximised
+        // and normal, without the client asking.
         if (how == QLatin1String("desktop key"))
             return Desktop::key(maximiseKey);
         return Desktop::click(
@@ -495,9 +497,13 @@ void tst_DesktopWayland::clickIntoDialogEditorTakesTheKeys()
 
 void tst_DesktopWayland::modalBoxKeepsTheKeysAfterAClickOnItsParent_data()
 {
-    QTest::addColumn<bool>("library"); // FramelessMessageBox, or Qt's QMessageBox beside it
-    QTest::newRow("FramelessMessageBox") << true;
-    QTest::newRow("Qt's QMessageBox") << false;
+    // FramelessMessageBox, Qt's QMessageBox beside it, and a plain QDialog
+    // with the same buttons: what a window-modal dialog of Qt's own meets.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("escapeAnswer"); // what Escape finishes it with
+    QTest::newRow("FramelessMessageBox") << "FramelessMessageBox" << int(QMessageBox::No);
+    QTest::newRow("Qt's QMessageBox") << "QMessageBox" << int(QMessageBox::No);
+    QTest::newRow("Qt's QDialog") << "QDialog" << int(QDialog::Rejected);
 }
 
 void tst_DesktopWayland::modalBoxKeepsTheKeysAfterAClickOnItsParent()
@@ -505,7 +511,8 @@ void tst_DesktopWayland::modalBoxKeepsTheKeysAfterAClickOnItsParent()
     // A window-modal message box over a main window: a click into the
     // blocked window's editor gives it no keys, and a click on the box
     // leaves them with the box: Escape answers it.
-    QFETCH(bool, library);
+    QFETCH(QString, kind);
+    QFETCH(int, escapeAnswer);
     EditorWindow main(otherMarker);
     main.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main.window));
@@ -513,14 +520,27 @@ void tst_DesktopWayland::modalBoxKeepsTheKeysAfterAClickOnItsParent()
     QVERIFY(dragTo(&main.window, otherMarker, workArea().topLeft()));
 
     std::unique_ptr<QDialog> box;
-    if (library) {
+    QLabel *text = nullptr;
+    if (kind == QLatin1String("FramelessMessageBox")) {
         box = std::make_unique<FramelessMessageBox>(QMessageBox::Question, QStringLiteral("title"),
                                                     QStringLiteral("Proceed?"), QMessageBox::Yes | QMessageBox::No,
                                                     &main.window);
     } else {
-        box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("title"),
-                                            QStringLiteral("Proceed?"), QMessageBox::Yes | QMessageBox::No,
-                                            &main.window);
+        if (kind == QLatin1String("QMessageBox")) {
+            box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("title"),
+                                                QStringLiteral("Proceed?"), QMessageBox::Yes | QMessageBox::No,
+                                                &main.window);
+        } else {
+            box = std::make_unique<QDialog>(&main.window);
+            box->setWindowTitle(QStringLiteral("title"));
+            auto *layout = new QVBoxLayout(box.get());
+            text = new QLabel(QStringLiteral("Proceed?"));
+            layout->addWidget(text);
+            auto *buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No);
+            connect(buttons, &QDialogButtonBox::accepted, box.get(), &QDialog::accept);
+            connect(buttons, &QDialogButtonBox::rejected, box.get(), &QDialog::reject);
+            layout->addWidget(buttons);
+        }
         box->setAutoFillBackground(true);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Window, QColor(marker));
@@ -538,25 +558,31 @@ void tst_DesktopWayland::modalBoxKeepsTheKeysAfterAClickOnItsParent()
     QVERIFY(Desktop::type(QStringLiteral("x")));
     // Measured under GNOME Shell and KWin: the compositor gives the keyboard
     // to the blocked window, where Qt drops the keys; neither window reads
-    // them, whichever class the box is. weston leaves it with the box.
+    // them, whichever class the box is, a plain QDialog too. weston leaves
+    // it with the box.
     const bool focusesBlocked = Desktop::kind() != QLatin1String("wayland");
     if (focusesBlocked) {
+        // Looked at once, a second after the keys, not polled for ten.
+        QTest::qWait(1000);
+        QCOMPARE(keys.windows, QSet<QWidget *>());
         QEXPECT_FAIL("", "the compositor gives the clicked blocked parent the keyboard, whichever class the box is",
                      Continue);
-    }
-    DESKTOP_TRY_VERIFY(keys.windows.contains(box.get()));
-    if (!focusesBlocked)
+        QVERIFY(keys.windows.contains(box.get()));
+    } else {
+        DESKTOP_TRY_VERIFY(keys.windows.contains(box.get()));
         QCOMPARE(keys.windows, QSet<QWidget *>{box.get()});
+    }
     QCOMPARE(main.edit->text(), QString());
     QVERIFY(box->isVisible());
 
-    QLabel *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!text)
+        text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     QVERIFY(text);
     QVERIFY(Desktop::click(onOutput(box.get(), marker, text)));
     DESKTOP_TRY_VERIFY(box->isActiveWindow());
     QVERIFY(Desktop::key(QStringLiteral("Escape")));
     DESKTOP_TRY_COMPARE(finished.count(), 1);
-    QCOMPARE(finished.at(0).at(0).toInt(), int(QMessageBox::No));
+    QCOMPARE(finished.at(0).at(0).toInt(), escapeAnswer);
     QCOMPARE(main.edit->text(), QString());
 }
 
